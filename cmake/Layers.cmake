@@ -1,0 +1,33 @@
+# Layers are object libraries: authored kinds register themselves from their own files, and an
+# archive would drop every file that no code refers to.
+
+function(brisk_sources result)
+  list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/)
+  list(TRANSFORM ARGN APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# brisk_layer(NAME FOLDERS folder... [ON lower-layer...])
+function(brisk_layer name)
+  cmake_parse_arguments(arg "" "" "FOLDERS;ON" ${ARGN})
+  brisk_sources(sources ${arg_FOLDERS})
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${arg_ON})
+    return()
+  endif()
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(${name} PUBLIC ${arg_ON})
+  target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
+endfunction()
+
+# brisk_program(NAME FOLDER folder ON library...)
+function(brisk_program name)
+  cmake_parse_arguments(arg "" "FOLDER" "ON" ${ARGN})
+  brisk_sources(sources ${arg_FOLDER})
+  if(sources)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${arg_ON})
+  endif()
+endfunction()
