@@ -47,10 +47,9 @@ class Either {
   template <class T>
   constexpr Either(Right<T> right) : _right(R(std::move(right.value))) {}
 
-  template <detail::BelongsTo<L, R> T>
-  constexpr Either(T left) : _left(L(std::move(left))) {}
-  template <detail::BelongsTo<R, L> T>
-  constexpr Either(T right) : _right(R(std::move(right))) {}
+  template <class T>
+  requires(detail::BelongsTo<T, L, R> || detail::BelongsTo<T, R, L>) constexpr Either(T value)
+      : Either(std::conditional_t<detail::BelongsTo<T, L, R>, Left<T>, Right<T>>(std::move(value))) {}
 
   constexpr bool isLeft() const { return _left.isSome(); }
   constexpr bool isRight() const { return !isLeft(); }
