@@ -1,0 +1,32 @@
+#pragma once
+
+namespace brisk {
+
+/// Game time in seconds. It stands still within a frame and runs on across scene reloads.
+class Clock {
+ public:
+  static constexpr float fixedDeltaTime = 0.02f;
+  static constexpr float minDeltaTime = 1e-5f;
+  static constexpr float maxDeltaTime = 0.1f;
+
+  static float time();
+  static float unscaledTime();
+  static double preciseTime();
+  static double preciseUnscaledTime();
+  /// The length of this frame, or of the step while a physics step runs.
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  static int frameCount();
+
+  static float timeScale();
+  /// Takes effect from the next frame; a negative scale counts as 0.
+  static void setTimeScale(float scale);
+
+  /// Begins a frame. `realDelta` is held between the two limits, so a stall does not make the game jump.
+  static void advance(float realDelta);
+  static bool inPhysicsStep();
+  static void setInPhysicsStep(bool inStep);
+  static void reset();
+};
+
+}  // namespace brisk
