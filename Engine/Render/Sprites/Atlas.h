@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Render/Sprites/Bitmap.h"
+#include "Engine/Render/Sprites/DrawList.h"
+
+namespace brisk {
+
+/// Packs sprites and glyphs into a few large textures, so that a screen that mixes them is one draw call.
+class Atlas {
+ public:
+  static constexpr int pageSide = 2048;
+
+  static Atlas& shared();
+
+  /// The picture's outermost pixels are repeated around it, so that no neighbour bleeds in and stretched or abutting
+  /// copies show no seam. A very large picture gets a texture of its own.
+  TextureRegion add(const Bitmap& picture);
+
+ private:
+  /// A row of pictures of about one height.
+  struct Shelf {
+    Texture* page;
+    int y;
+    int height;
+    int usedWidth = 0;
+  };
+
+  Shelf& shelfFor(int width, int height);
+
+  std::vector<std::shared_ptr<Texture>> _textures;
+  std::vector<Shelf> _shelves;
+};
+
+}  // namespace brisk

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Render/Sprites/Bitmap.h"
+#include "Engine/Render/Sprites/DrawList.h"
+
+namespace brisk {
+
+/// The strips of a sprite that keep their size when it is stretched, in points.
+struct SpriteBorder {
+  float left = 0;
+  float bottom = 0;
+  float right = 0;
+  float top = 0;
+};
+
+/// A picture that can be rasterised at any size. Its own measures are in points, the units of the UI; a density is in
+/// screen pixels per point. Nothing is rasterised until it is drawn.
+class Sprite : public Asset {
+ public:
+  struct Metrics {
+    Vector2 size{100, 100};
+    SpriteBorder border;
+    /// In fractions of the size from the bottom left; where a world sprite is attached.
+    Vector2 pivot{0.5f, 0.5f};
+    /// Points per world unit.
+    float pixelsPerUnit = 100;
+  };
+
+  virtual Metrics metrics() const = 0;
+  Vector2 size() const { return metrics().size; }
+  SpriteBorder border() const { return metrics().border; }
+  Vector2 worldSize() const;
+
+  /// The sprite in the shared atlas, sharp at `density`. Cheap enough to ask every frame; valid for good.
+  TextureRegion region(float density) const;
+  /// Likewise, for the whole sprite covering this many pixels.
+  TextureRegion regionCovering(Vector2 pixels) const;
+  /// The sprite alone in a repeating texture with mipmaps, for materials, tiles and particles.
+  const std::shared_ptr<Texture>& texture() const;
+
+  /// Adds the sprite stretched between two corners, its border strips unstretched (a sprite without a border is
+  /// stretched as a whole). One point of them takes `unitsPerPoint` of the list's units, or less where the rectangle is
+  /// too small for them. `pixelsPerUnit` is how many screen pixels one of the list's units covers.
+  void drawSliced(DrawList& list, Vector2 min, Vector2 max, Color color, float pixelsPerUnit,
+                  float unitsPerPoint = 1) const;
+
+ protected:
+  /// The whole sprite at exactly this size. Called while a frame's draw lists are collected, or from `texture`.
+  virtual Bitmap rasterise(int width, int height) const = 0;
+
+ private:
+  Bitmap rasteriseAt(float density) const;
+
+  /// By density.
+  mutable std::map<float, TextureRegion> _regions;
+  mutable std::shared_ptr<Texture> _texture;
+};
+
+}  // namespace brisk
