@@ -1,0 +1,116 @@
+#include "Engine/Prefs/Database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+namespace brisk {
+namespace {
+
+void check(int result, sqlite3* connection) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  // Our statements are fixed, so a plain error means that the table is not the one we made.
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+    throw DamagedDatabase(sqlite3_errmsg(connection));
+  }
+  throw std::runtime_error(sqlite3_errmsg(connection));
+}
+
+std::string uriOf(const std::string& path, Database::Access access) {
+  std::string uri = "file://";
+  for (const char letter : std::filesystem::absolute(path).string()) {
+    uri += letter == '/' ? "/" : fmt::format("%{:02x}", static_cast<unsigned char>(letter));
+  }
+  switch (access) {
+    case Database::Access::ReadWrite:
+      return uri + "?mode=rwc";
+    case Database::Access::PrivateRead:
+      return uri + "?mode=ro&vfs=unix-none";
+    case Database::Access::FileOnlyRead:
+      break;
+  }
+  return uri + "?mode=ro&immutable=1";
+}
+
+int bindValue(sqlite3_stmt* statement, int parameter, int value) {
+  return sqlite3_bind_int(statement, parameter, value);
+}
+
+int bindValue(sqlite3_stmt* statement, int parameter, float value) {
+  // SQLite would turn NaN into NULL, so its bits go in as a blob.
+  if (std::isnan(value)) return sqlite3_bind_blob(statement, parameter, &value, sizeof value, SQLITE_TRANSIENT);
+  return sqlite3_bind_double(statement, parameter, value);
+}
+
+int bindValue(sqlite3_stmt* statement, int parameter, const std::string& value) {
+  return sqlite3_bind_text64(statement, parameter, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+std::string_view bytesOf(sqlite3_stmt* statement, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+  return {bytes, static_cast<size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+}  // namespace
+
+Database::Database(const std::string& path, Access access) : _connection(nullptr, sqlite3_close) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(uriOf(path, access).c_str(), &connection,
+                                     SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  _connection.reset(connection);
+  check(result, connection);
+  if (access == Access::PrivateRead) execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+void Database::execute(const char* sql) {
+  check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr), _connection.get());
+}
+
+Database::Statement Database::prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr), _connection.get());
+  return Statement(statement);
+}
+
+Database::Statement::Statement(sqlite3_stmt* statement) : _statement(statement, sqlite3_finalize) {}
+
+void Database::Statement::bind(int parameter, const Preference& value) {
+  sqlite3_stmt* statement = _statement.get();
+  check(std::visit([&](const auto& held) { return bindValue(statement, parameter, held); }, value),
+        sqlite3_db_handle(statement));
+}
+
+bool Database::Statement::step() {
+  const int result = sqlite3_step(_statement.get());
+  check(result, sqlite3_db_handle(_statement.get()));
+  if (result == SQLITE_DONE) sqlite3_reset(_statement.get());
+  return result == SQLITE_ROW;
+}
+
+std::optional<Preference> Database::Statement::column(int index) const {
+  sqlite3_stmt* statement = _statement.get();
+  switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_INTEGER: {
+      const int64_t number = sqlite3_column_int64(statement, index);
+      if (!std::in_range<int>(number)) return std::nullopt;
+      return static_cast<int>(number);
+    }
+    case SQLITE_FLOAT:
+      return static_cast<float>(sqlite3_column_double(statement, index));
+    case SQLITE_TEXT:
+      return std::string(bytesOf(statement, index));
+    default: {
+      const std::string_view bits = bytesOf(statement, index);
+      float number = 0;
+      if (bits.size() != sizeof number) return std::nullopt;
+      std::memcpy(&number, bits.data(), sizeof number);
+      return number;
+    }
+  }
+}
+
+}  // namespace brisk

@@ -1,0 +1,88 @@
+#include "Engine/Prefs/PreferenceFile.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <utility>
+
+namespace brisk {
+namespace {
+
+bool exists(const std::string& path) {
+  std::error_code unreachableCountsAsAbsent;
+  return std::filesystem::exists(path, unreachableCountsAsAbsent);
+}
+
+void verify(Database& database) {
+  auto check = database.prepare("PRAGMA integrity_check(1)");
+  if (!check.step() || check.column(0) != Preference("ok")) throw DamagedDatabase("it fails the integrity check");
+}
+
+Preferences readTable(Database& database) {
+  Preferences values;
+  const bool diedBeforeFirstCommit = !database.prepare("SELECT 1 FROM sqlite_schema").step();
+  if (diedBeforeFirstCommit) return values;
+  for (auto rows = database.prepare("SELECT CAST(key AS TEXT), value FROM prefs WHERE key IS NOT NULL"); rows.step();) {
+    const auto key = rows.column(0);
+    auto value = rows.column(1);
+    if (key && value) values.emplace(std::get<std::string>(*key), std::move(*value));
+  }
+  return values;
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(std::string path) : _path(std::move(path)) {}
+
+Preferences PreferenceFile::read() {
+  if (!exists(_path)) return {};
+  _holdsUnreadSave = true;
+  // Only a run that was cut short leaves a write-ahead log behind.
+  Database database(_path, exists(_path + "-wal") ? Database::Access::PrivateRead : Database::Access::FileOnlyRead);
+  verify(database);
+  Preferences values = readTable(database);
+  _holdsUnreadSave = false;
+  return values;
+}
+
+std::string PreferenceFile::setAside() {
+  std::string newPath = _path + ".damaged";
+  for (int number = 2; exists(newPath); ++number) newPath = fmt::format("{}.damaged-{}", _path, number);
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    if (exists(_path + suffix)) std::filesystem::rename(_path + suffix, newPath + suffix);
+  }
+  _holdsUnreadSave = false;
+  return newPath;
+}
+
+Database& PreferenceFile::connect() {
+  if (_database) return *_database;
+  if (_holdsUnreadSave) throw std::runtime_error("the file could not be read at the start, so it is left as it is");
+  std::filesystem::create_directories(std::filesystem::absolute(_path).parent_path());
+  Database& database = _database.emplace(_path, Database::Access::ReadWrite);
+  database.execute(
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  return database;
+}
+
+void PreferenceFile::write(const Preferences& values, const std::set<std::string, std::less<>>& changedKeys,
+                           bool clearFirst) {
+  try {
+    Database& database = connect();
+    database.execute("BEGIN IMMEDIATE");
+    if (clearFirst) database.execute("DELETE FROM prefs");
+    auto store = database.prepare("INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    for (const std::string& key : changedKeys) {
+      store.bind(1, key);
+      store.bind(2, values.at(key));
+      store.step();
+    }
+    database.execute("COMMIT");
+  } catch (const std::runtime_error&) {
+    _database.reset();
+    throw;
+  }
+}
+
+}  // namespace brisk

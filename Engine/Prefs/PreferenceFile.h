@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "Engine/Prefs/Database.h"
+
+namespace brisk {
+
+/// The preference store's table on disk. Failures throw as those of `Database` do.
+class PreferenceFile {
+ public:
+  explicit PreferenceFile(std::string path);
+
+  const std::string& path() const { return _path; }
+
+  /// Empty when there is no file yet. Changes nothing on disk.
+  Preferences read();
+  /// Renames a damaged file, with its write-ahead log, to a free name, and returns that name.
+  std::string setAside();
+  /// One transaction. The table is emptied first when `clearFirst` is set.
+  void write(const Preferences& values, const std::set<std::string, std::less<>>& changedKeys, bool clearFirst);
+
+ private:
+  Database& connect();
+
+  std::string _path;
+  /// Opened by the first write, and again after each failure.
+  std::optional<Database> _database;
+  /// A file that could not be read may hold a good save, which a game begun without it must not write into.
+  bool _holdsUnreadSave = false;
+};
+
+}  // namespace brisk

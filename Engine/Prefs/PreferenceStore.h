@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "Engine/Prefs/Preference.h"
+
+namespace brisk {
+
+class PreferenceFile;
+
+/// The player's saved values. Reads come from memory; a frame's writes reach the disk as one transaction,
+/// so a price and the item it bought land together or not at all. Main thread only.
+class PreferenceStore {
+ public:
+  /// While one exists, frames end without a commit, so that two steps land together.
+  /// Copies share the hold. Pause, quit and `commit` still write.
+  using Hold = std::shared_ptr<const void>;
+
+  /// The game's store; in memory until `open`.
+  static PreferenceStore& instance();
+  /// Claims `saveDir` as the `SaveFolder` and loads its prefs.db into `instance()`. Throws `SaveFolderInUse`.
+  static void open(const std::string& saveDir);
+  /// Commits and closes what was open, and leaves `instance()` empty.
+  static void openInMemory();
+
+  /// In memory only.
+  PreferenceStore();
+  /// A damaged file is renamed and kept, and the store starts empty.
+  explicit PreferenceStore(const std::string& databasePath);
+  PreferenceStore(PreferenceStore&&) noexcept;
+  PreferenceStore& operator=(PreferenceStore&&) noexcept;
+  ~PreferenceStore();
+
+  /// A key that is absent, or holds another kind, reads as `fallback`.
+  int getInt(std::string_view key, int fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0) const;
+  std::string getString(std::string_view key, std::string_view fallback = {}) const;
+  bool hasKey(std::string_view key) const { return _values.contains(key); }
+  /// Sorted by key.
+  const Preferences& entries() const { return _values; }
+
+  void setInt(std::string_view key, int value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+  void deleteAll();
+
+  /// Writes now. After a failure, which is logged once, the writes are kept for the next try.
+  bool commit();
+  /// The commit at the end of a frame: skipped during a hold, and tried only now and then while the disk fails.
+  void commitFrame();
+  [[nodiscard]] Hold hold() const { return _holds; }
+  bool hasUnsavedChanges() const { return _wasCleared || !_changedKeys.empty(); }
+
+ private:
+  void set(std::string_view key, Preference value);
+  void load();
+  void noteFailure(std::string_view problem);
+
+  Preferences _values;
+  std::set<std::string, std::less<>> _changedKeys;
+  bool _wasCleared = false;
+  /// Null in memory.
+  std::unique_ptr<PreferenceFile> _file;
+  Hold _holds = std::make_shared<char>();
+  bool _isFailing = false;
+  int _framesUntilRetry = 0;
+};
+
+}  // namespace brisk

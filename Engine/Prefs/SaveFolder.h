@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace brisk {
+
+/// Its text is meant for the player.
+class SaveFolderInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The folder of one game's saved values and logs.
+class SaveFolder {
+ public:
+  /// $XDG_DATA_HOME/brisk/GAME, or the same under ~/.local/share.
+  static std::string defaultPath(std::string_view game);
+
+  /// Creates the folder and locks it against other instances until `release` or the end of the process.
+  /// Throws `SaveFolderInUse`. A folder that cannot be made is no reason not to play: saving reports that.
+  static void claim(const std::string& path);
+  static void release();
+  /// Nothing while the game runs without saving.
+  static std::optional<std::string> current();
+};
+
+}  // namespace brisk
