@@ -1,0 +1,77 @@
+#include "Engine/Render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace brisk {
+namespace {
+
+std::size_t bytesIn(int width, int height) {
+  if (width < 0 || height < 0) throw std::invalid_argument("A picture's size cannot be negative");
+  return static_cast<std::size_t>(width) * height * 4;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) : Texture(width, height, std::vector<std::uint8_t>(bytesIn(width, height))) {}
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
+    : _width(width), _height(height), _pixels(std::move(pixels)) {
+  if (_pixels.size() != bytesIn(width, height)) throw std::invalid_argument("The pixels do not fill the texture");
+}
+
+void Texture::update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+  if (pixels.size() != bytesIn(width, height) || x < 0 || y < 0 || x > _width - width || y > _height - height) {
+    throw std::invalid_argument("The pixels do not fit the texture");
+  }
+  for (int row = 0; row < height; ++row) {
+    std::copy_n(pixels.data() + bytesIn(width, row), bytesIn(width, 1),
+                _pixels.data() + bytesIn(_width, y + row) + bytesIn(x, 1));
+  }
+  markRowsChanged(y, y + height);
+}
+
+void Texture::setWrap(Wrap wrap) {
+  if (_wrap != wrap) markRowsChanged(0, _height);
+  _wrap = wrap;
+}
+
+void Texture::setFilter(Filter filter) {
+  if (_filter != filter) markRowsChanged(0, _height);
+  _filter = filter;
+}
+
+void Texture::bind() const {
+  const bool isNew = _name.createIfMissing();
+  glBindTexture(GL_TEXTURE_2D, _name.id());
+  if (isNew) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    _firstChangedRow = 0;
+    _changedRowsEnd = _height;
+  }
+  if (_firstChangedRow < _changedRowsEnd) uploadChanges();
+}
+
+void Texture::markRowsChanged(int first, int end) {
+  _firstChangedRow = _firstChangedRow < _changedRowsEnd ? std::min(_firstChangedRow, first) : first;
+  _changedRowsEnd = std::max(_changedRowsEnd, end);
+}
+
+void Texture::uploadChanges() const {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstChangedRow, _width, _changedRowsEnd - _firstChangedRow, GL_RGBA,
+                  GL_UNSIGNED_BYTE, _pixels.data() + bytesIn(_width, _firstChangedRow));
+  _firstChangedRow = _changedRowsEnd = 0;
+
+  const GLint wrap = _wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  const GLint filter = _filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+  const bool mipmapped = _filter == Filter::Mipmapped;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace brisk

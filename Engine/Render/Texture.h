@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Engine/Render/Gl/GlName.h"
+
+namespace brisk {
+
+/// RGBA pixels with premultiplied alpha, bottom row first. They reach the GPU when the texture is next bound.
+class Texture {
+ public:
+  enum class Wrap : std::uint8_t { Clamp, Repeat };
+  enum class Filter : std::uint8_t { Nearest, Linear, Mipmapped };
+
+  /// Transparent.
+  Texture(int width, int height);
+  /// Throws `std::invalid_argument` unless there are four bytes for each pixel.
+  Texture(int width, int height, std::vector<std::uint8_t> pixels);
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  std::span<const std::uint8_t> pixels() const { return _pixels; }
+  /// Replaces a rectangle; throws `std::invalid_argument` when it sticks out or `pixels` does not fill it.
+  void update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+
+  Wrap wrap() const { return _wrap; }
+  void setWrap(Wrap wrap);
+  Filter filter() const { return _filter; }
+  void setFilter(Filter filter);
+
+  /// To texture unit 0.
+  void bind() const;
+
+ private:
+  void markRowsChanged(int first, int end);
+  void uploadChanges() const;
+
+  int _width;
+  int _height;
+  std::vector<std::uint8_t> _pixels;
+  Wrap _wrap = Wrap::Clamp;
+  Filter _filter = Filter::Linear;
+  mutable GlName _name{GlName::Kind::Texture};
+  mutable int _firstChangedRow = 0;
+  mutable int _changedRowsEnd = 0;
+};
+
+}  // namespace brisk
