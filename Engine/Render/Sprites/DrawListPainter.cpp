@@ -1,0 +1,143 @@
+#include "Engine/Render/Sprites/DrawListPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstddef>
+
+#include "Engine/Render/Gl/GlGeometry.h"
+#include "Engine/Render/Gl/GlProgram.h"
+#include "Engine/Render/Sprites/DrawList.h"
+#include "Engine/Render/Sprites/DrawListSource.h"
+#include "Engine/Render/Texture.h"
+
+namespace brisk {
+namespace {
+
+constexpr const char* vertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 shading;
+uniform mat4 projection;
+uniform vec3 eye;
+uniform vec2 fogRamp;
+out vec2 vUv;
+out vec4 vColor;
+out float vFog;
+flat out vec3 vShading;
+
+void main() {
+  gl_Position = projection * vec4(position, 1.0);
+  vUv = uv;
+  vColor = vec4(color.rgb * color.a, color.a);
+  vFog = clamp((distance(position, eye) - fogRamp.x) * fogRamp.y, 0.0, 1.0);
+  vShading = shading;
+}
+)";
+
+// The result is premultiplied, so writing an alpha of 0 adds light under the same blend function.
+constexpr const char* fragmentShader = R"(
+uniform sampler2D picture;
+uniform vec2 fieldPerUv;
+uniform vec3 fogColor;
+in vec2 vUv;
+in vec4 vColor;
+in float vFog;
+flat in vec3 vShading;
+out vec4 result;
+
+void main() {
+  vec4 texel = texture(picture, vUv);
+
+  vec2 alongX = dFdx(vUv) * fieldPerUv;
+  vec2 alongY = dFdy(vUv) * fieldPerUv;
+  float edge = vShading.z;
+  // Far away, the ramp must still end inside the field, or the glyph's whole rectangle would show.
+  float fieldPerPixel = clamp(sqrt(0.5 * (dot(alongX, alongX) + dot(alongY, alongY))), 0.001, 2.0 * edge + 0.001);
+  float coverage = clamp((texel.a - edge) / fieldPerPixel + 0.5, 0.0, 1.0);
+
+  vec4 color = vColor * (edge > 0.0 ? vec4(coverage) : mix(vec4(1.0), texel, vShading.x));
+  color.a *= 1.0 - vShading.y;
+  result = vec4(mix(color.rgb, fogColor * color.a, vFog), color.a);
+}
+)";
+
+constexpr std::array<GlAttribute, 4> vertexLayout{{
+    {0, 3, GlAttribute::Type::Float, offsetof(DrawList::Vertex, position)},
+    {1, 2, GlAttribute::Type::Float, offsetof(DrawList::Vertex, uv)},
+    {2, 4, GlAttribute::Type::UnitByte, offsetof(DrawList::Vertex, color)},
+    {3, 4, GlAttribute::Type::UnitByte, offsetof(DrawList::Vertex, shading)},
+}};
+
+void setEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
+
+void clipTo(const std::optional<Rect>& clip, Vector2 screenSize) {
+  setEnabled(GL_SCISSOR_TEST, clip.has_value());
+  if (!clip) return;
+  Rect visible = clip->intersection({{0, 0}, screenSize});
+  int left = math::roundToInt(visible.xMin());
+  int bottom = math::roundToInt(visible.yMin());
+  glScissor(left, bottom, math::roundToInt(visible.xMax()) - left, math::roundToInt(visible.yMax()) - bottom);
+}
+
+}  // namespace
+
+struct DrawListPainter::Pipeline {
+  GlProgram program{vertexShader, fragmentShader};
+  GlGeometry geometry;
+
+  void paint(const DrawList& list, const DrawView& view, const Matrix4& projection, const Fog& fog, bool depthTest) {
+    if (list.empty()) return;
+    program.use();
+    glUniformMatrix4fv(program.uniform("projection"), 1, GL_FALSE, projection.data());
+    glUniform3f(program.uniform("eye"), view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
+    glUniform2f(program.uniform("fogRamp"), fog.start, fog.end > fog.start ? 1 / (fog.end - fog.start) : 0);
+    glUniform3f(program.uniform("fogColor"), fog.color.r, fog.color.g, fog.color.b);
+
+    geometry.bind();
+    geometry.setVertices(list.vertices(), vertexLayout);
+    geometry.setIndices(list.indices());
+
+    setEnabled(GL_DEPTH_TEST, depthTest);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const DrawList::Batch& batch : list.batches()) {
+      if (batch.texture) use(*batch.texture);
+      clipTo(batch.clip, view.screenSize);
+      geometry.draw(batch.firstIndex, batch.indexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+
+  void use(const Texture& texture) {
+    texture.bind();
+    glUniform2f(program.uniform("fieldPerUv"), static_cast<float>(texture.width()) / DrawList::fieldRange,
+                static_cast<float>(texture.height()) / DrawList::fieldRange);
+  }
+};
+
+DrawListPainter::DrawListPainter() : _pipeline(std::make_unique<Pipeline>()) {}
+
+DrawListPainter::~DrawListPainter() = default;
+
+void DrawListPainter::paintScreen(const DrawList& list, const DrawView& view) {
+  Matrix4 projection = Matrix4::orthographic(0, view.screenSize.x, 0, view.screenSize.y, -1, 1);
+  // A panel that is turned about x or y leaves the screen's plane, and must not be cut off for it.
+  projection.at(2, 2) = 0;
+  _pipeline->paint(list, view, projection, {}, false);
+}
+
+void DrawListPainter::paintWorld(const DrawList& list, const DrawView& view, const Fog& fog) {
+  _pipeline->paint(list, view, view.viewProjection, fog, true);
+}
+
+void DrawListPainter::paintOverWorld(const DrawList& list, const DrawView& view) {
+  _pipeline->paint(list, view, view.viewProjection, {}, false);
+}
+
+}  // namespace brisk

@@ -1,0 +1,245 @@
+#include "Engine/Render/Text/Typeface.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "Engine/Render/Sprites/GObjectPtr.h"
+#include "Engine/Render/Text/Glyph.h"
+#include "Engine/Render/Text/Markup.h"
+#include "Engine/Render/Text/TextLocale.h"
+
+namespace brisk {
+namespace {
+
+/// Text is shaped at one size, unhinted, and scaled afterwards.
+constexpr int unitsPerEm = 16 * PANGO_SCALE;
+/// Keeps the widest possible line within Pango's integers.
+constexpr std::size_t longestText = 8192;
+constexpr float widestWrap = 10000;
+constexpr float stackedMarksLeading = 0.08f;
+
+std::uint64_t shapings = 0;
+
+float toEms(int units) { return static_cast<float>(units) / unitsPerEm; }
+
+std::string cjkFamilyFor(std::string_view language) {
+  auto mentions = [language](std::string_view part) { return language.find(part) != std::string_view::npos; };
+  if (language.starts_with("ja")) return "Noto Sans CJK JP";
+  if (language.starts_with("ko")) return "Noto Sans CJK KR";
+  return mentions("TW") || mentions("HK") || mentions("Hant") ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
+}
+
+using FontDescription = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
+
+/// The fallbacks are named, so that what else is installed does not change the game's look.
+FontDescription describe(const std::string& font, const std::string& language) {
+  FontDescription description(pango_font_description_from_string(font.empty() ? "Lato Heavy" : font.c_str()),
+                              pango_font_description_free);
+  const char* family = pango_font_description_get_family(description.get());
+  std::string families = std::string(family ? family : "Lato") +
+                         ",Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Thai,Noto Sans Devanagari," +
+                         cjkFamilyFor(language) + ",FontAwesome";
+  pango_font_description_set_family(description.get(), families.c_str());
+  pango_font_description_set_absolute_size(description.get(), unitsPerEm);
+  return description;
+}
+
+/// The glyphs of every font met so far. A face is one entry for all its sizes and languages.
+class GlyphStore {
+ public:
+  const Glyph* glyph(PangoFont* font, PangoGlyph index) {
+    Face& face = faceOf(font);
+    return &face.glyphs.try_emplace(index, face.outlines, index, face.colored).first->second;
+  }
+
+ private:
+  struct Face {
+    cairo_font_face_t* outlines = nullptr;
+    bool colored = false;
+    std::unordered_map<PangoGlyph, Glyph> glyphs;
+  };
+
+  struct KnownFont {
+    GObjectPtr<PangoFont> font;
+    Face* face = nullptr;
+  };
+
+  static std::string nameOf(PangoFont* font) {
+    FontDescription description(pango_font_describe(font), pango_font_description_free);
+    pango_font_description_unset_fields(description.get(), PANGO_FONT_MASK_SIZE);
+    std::unique_ptr<char, decltype(&g_free)> name(pango_font_description_to_string(description.get()), g_free);
+    return name.get();
+  }
+
+  Face& faceOf(PangoFont* font) {
+    KnownFont& known = _fonts[font];
+    if (!known.face) {
+      known.font.reset(static_cast<PangoFont*>(g_object_ref(font)));
+      std::string name = nameOf(font);
+      cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(font));
+      Face face{scaled ? cairo_scaled_font_get_font_face(scaled) : nullptr, name.find("Emoji") != std::string::npos};
+      known.face = &_faces.try_emplace(name, std::move(face)).first->second;
+    }
+    return *known.face;
+  }
+
+  std::map<std::string, Face> _faces;
+  std::unordered_map<PangoFont*, KnownFont> _fonts;
+};
+
+GlyphStore& glyphStore() {
+  static GlyphStore store;
+  return store;
+}
+
+bool stacksMarks(const PangoItem& item) {
+  auto script = static_cast<GUnicodeScript>(item.analysis.script);
+  return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI || script == G_UNICODE_SCRIPT_DEVANAGARI;
+}
+
+/// Calls `visit(item, glyph, offset)` from left to right, with the offset of the glyph's characters in the text.
+template <class Visit>
+void forEachGlyph(const PangoLayoutLine& line, Visit visit) {
+  for (GSList* node = line.runs; node; node = node->next) {
+    const auto& run = *static_cast<PangoGlyphItem*>(node->data);
+    for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+      visit(*run.item, run.glyphs->glyphs[i], run.item->offset + run.glyphs->log_clusters[i]);
+    }
+  }
+}
+
+template <class Visit>
+void forEachLine(PangoLayout* layout, Visit visit) {
+  for (GSList* node = pango_layout_get_lines_readonly(layout); node; node = node->next) {
+    visit(*static_cast<PangoLayoutLine*>(node->data));
+  }
+}
+
+bool isMissing(const PangoGlyphInfo& info) { return (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0; }
+
+void appendLine(TextLayout& layout, const PangoLayoutLine& line, const Markup& markup, float spacing) {
+  float pen = 0;
+  float scale = line.runs ? 0 : markup.spanAt(line.start_index).scale;
+  float leading = 0;
+  forEachGlyph(line, [&](const PangoItem& item, const PangoGlyphInfo& info, int offset) {
+    const Markup::Span& span = markup.spanAt(offset);
+    scale = std::max(scale, span.scale);
+    if (stacksMarks(item)) leading = stackedMarksLeading;
+    if (info.glyph != PANGO_GLYPH_EMPTY && !isMissing(info) && item.analysis.font) {
+      Vector2 position{pen + toEms(info.geometry.x_offset), -toEms(info.geometry.y_offset)};
+      layout.glyphs.push_back({glyphStore().glyph(item.analysis.font, info.glyph), position, span.scale, span.color});
+    }
+    pen += toEms(info.geometry.width);
+  });
+  layout.endLine(pen, scale, leading, spacing, line.resolved_dir == PANGO_DIRECTION_RTL);
+}
+
+}  // namespace
+
+struct Typeface::Shaper {
+  GObjectPtr<PangoLayout> layout;
+
+  PangoLayout* load(const Markup& markup, std::optional<Wrapping> wrapping) const {
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (std::size_t i = 0; i < markup.spans.size(); ++i) {
+      if (markup.spans[i].scale == 1) continue;
+      PangoAttribute* scale = pango_attr_scale_new(markup.spans[i].scale);
+      scale->start_index = markup.spans[i].start;
+      if (i + 1 < markup.spans.size()) scale->end_index = markup.spans[i + 1].start;
+      pango_attr_list_change(attributes, scale);
+    }
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+
+    pango_layout_set_text(layout.get(), markup.text.data(), static_cast<int>(markup.text.size()));
+    bool wraps = wrapping && wrapping->width < widestWrap;
+    pango_layout_set_width(layout.get(), wraps ? static_cast<int>(std::max(wrapping->width, 0.0f) * unitsPerEm) : -1);
+    pango_layout_set_wrap(layout.get(), wraps && wrapping->breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    return layout.get();
+  }
+};
+
+Typeface& Typeface::of(const std::string& font) {
+  static std::map<std::string, std::map<std::string, Typeface>> byLanguage;
+  const std::string& language = TextLocale::language();
+  return byLanguage[language].try_emplace(font, font, language).first->second;
+}
+
+Typeface::Typeface(const std::string& font, const std::string& language) : _shaper(std::make_unique<Shaper>()) {
+  GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context.get(), options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context.get(), FALSE);
+  pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
+  pango_context_set_font_description(context.get(), describe(font, language).get());
+  _shaper->layout.reset(pango_layout_new(context.get()));
+}
+
+Typeface::~Typeface() = default;
+
+TextLayout Typeface::shape(const Markup& markup, float lineSpacing, std::optional<Wrapping> wrapping) {
+  ++shapings;
+  TextLayout layout;
+  forEachLine(_shaper->load(markup, wrapping),
+              [&](const PangoLayoutLine& line) { appendLine(layout, line, markup, lineSpacing); });
+  return layout;
+}
+
+std::optional<TextLayout> Typeface::setNumber(std::string_view text) {
+  if (text.find_first_not_of(numberCharacters) != std::string_view::npos) return std::nullopt;
+
+  TextLayout layout{.wrappable = false};
+  layout.glyphs.reserve(text.size());
+  float pen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t next = i + 1 < text.size() ? numberCharacters.find(text[i + 1]) : numberCharacters.size();
+    const Step& step = stepOf(numberCharacters.find(text[i]), next);
+    if (step.glyph) layout.glyphs.push_back({step.glyph, {pen, 0}});
+    pen += step.advance;
+  }
+  layout.endLine(pen, 1, 0, 1, false);
+  return layout;
+}
+
+const Typeface::Step& Typeface::stepOf(std::size_t character, std::size_t next) {
+  std::optional<Step>& step = _steps[character][next];
+  if (!step) {
+    Markup pair{std::string(1, numberCharacters[character]).append(numberCharacters.substr(next, 1))};
+    TextLayout shaped = shape(pair, 1, std::nullopt);
+    step = Step{shaped.glyphs.empty() ? nullptr : shaped.glyphs[0].glyph,
+                shaped.glyphs.size() > 1 ? shaped.glyphs[1].position.x : shaped.extent.x};
+  }
+  return *step;
+}
+
+std::vector<std::string> Typeface::missingCharacters(std::string_view text) {
+  Markup markup{displayableText(text)};
+  std::vector<std::string> missing;
+  forEachLine(_shaper->load(markup, std::nullopt), [&](const PangoLayoutLine& line) {
+    forEachGlyph(line, [&](const PangoItem&, const PangoGlyphInfo& info, int) {
+      if (!isMissing(info)) return;
+      std::array<char, 8> bytes{};
+      g_unichar_to_utf8(info.glyph & ~PANGO_GLYPH_UNKNOWN_FLAG, bytes.data());
+      if (std::find(missing.begin(), missing.end(), bytes.data()) == missing.end()) missing.emplace_back(bytes.data());
+    });
+  });
+  return missing;
+}
+
+std::uint64_t Typeface::shapingsSoFar() { return shapings; }
+
+std::string displayableText(std::string_view text) {
+  if (text.empty()) return {};
+  auto length = static_cast<gssize>(std::min(text.size(), longestText));
+  std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), length), g_free);
+  return valid.get();
+}
+
+}  // namespace brisk

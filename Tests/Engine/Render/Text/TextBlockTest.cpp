@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Render/Sprites/DrawList.h"
+#include "Engine/Render/Text/Markup.h"
+#include "Engine/Render/Text/TextBlock.h"
+#include "Engine/Render/Text/TextLocale.h"
+#include "Engine/Render/Text/Typeface.h"
+
+namespace brisk {
+namespace {
+
+TextBlock blockOf(std::string_view text, Vector2 box = {}, const TextStyle& style = {.size = 20}) {
+  TextBlock block;
+  block.setText(text);
+  block.setStyle(style);
+  block.setBox(box);
+  return block;
+}
+
+DrawList drawn(const TextBlock& block) {
+  DrawList list;
+  block.draw(list, {0, 0}, Color::white());
+  return list;
+}
+
+TextLayout shaped(const std::string& markup) { return Typeface::of("").shape(Markup::parse(markup), 1, std::nullopt); }
+
+TEST(TextBlock, HasFontsForEveryScriptAndNamesWhatIsMissing) {
+  for (const char* text : {"Tiếng Việt ğşőłð", "Українська ўґ", "Ελληνικά", "العربية", "עברית", "ภาษาไทย", "हिन्दी",
+                           "日本語のテキスト", "简体繁體", "한국어", "🎉\n\t"}) {
+    EXPECT_THAT(Typeface::of("").missingCharacters(text), testing::IsEmpty()) << text;
+  }
+  EXPECT_THAT(Typeface::of("").missingCharacters("a\U00050000b\U00050000"), testing::ElementsAre("\U00050000"));
+}
+
+TEST(TextBlock, RightToLeftTextIsJoinedAndKeepsItsNumbersInOrder) {
+  TextLayout layout = shaped("<color=red>بب</color> 12");
+  ASSERT_TRUE(layout.lines[0].rightToLeft);
+  EXPECT_EQ(layout.glyphs[0].glyph, shaped("ب 1").glyphs[0].glyph);
+  EXPECT_EQ(layout.glyphs.back().color, Color::red());
+  EXPECT_LT(shaped("بب").extent.x, 1.8f * shaped("ب").extent.x);
+}
+
+TEST(TextBlock, AChangeOfLanguageChangesTheFaceOfSharedCharacters) {
+  TextBlock block = blockOf("直");
+  TextLocale::setLanguage("ja");
+  Vector2 japanese = drawn(block).vertices()[0].uv;
+  TextLocale::setLanguage("zh-CN");
+  EXPECT_NE(drawn(block).vertices()[0].uv, japanese);
+  TextLocale::setLanguage("en");
+}
+
+TEST(TextBlock, WrapsBeforeItShrinksAndBreaksAWordOnlyAsALastResort) {
+  TextBlock roomy = blockOf("Watch an ad to continue", {120, 100});
+  EXPECT_EQ(roomy.fittedSize(), 20);
+  EXPECT_FLOAT_EQ(roomy.fittedExtent().y, roomy.preferredHeight(120));
+  EXPECT_FLOAT_EQ(roomy.fittedExtent().y, 2 * roomy.preferredSize().y);
+
+  TextBlock tight = blockOf("Watch an ad to continue", {120, 36});
+  EXPECT_FLOAT_EQ(tight.fittedSize(), 15);
+
+  TextBlock word = blockOf("Geschwindigkeit", {80, 100});
+  EXPECT_FLOAT_EQ(word.fittedExtent().x, 80);
+  EXPECT_LT(word.fittedExtent().y, 20);
+
+  TextBlock broken = blockOf("Geschwindigkeit", {80, 100}, {.size = 20, .minSize = 18});
+  EXPECT_EQ(broken.fittedSize(), 18);
+  EXPECT_LE(broken.fittedExtent().x, 80);
+}
+
+TEST(TextBlock, ABoxOfThePreferredSizeNeitherWrapsNorShrinks) {
+  TextBlock block = blockOf("Start level 4\n<size=60%>Best: 12", {}, {.size = 23, .outline = 0.13f});
+  block.setBox(block.preferredSize());
+  EXPECT_EQ(block.fittedSize(), 23);
+  EXPECT_EQ(block.fittedExtent(), block.preferredSize());
+  EXPECT_FLOAT_EQ(block.preferredSize().y, 23 * 1.2f * 1.6f);
+}
+
+TEST(TextBlock, UnchangedLabelsAndChangingNumbersCostNoShaping) {
+  TextBlock label = blockOf("Watch an ad to continue", {120, 36});
+  TextBlock number;
+  auto play = [&] {
+    for (int value = 0; value < 200; ++value) {
+      label.setText("Watch an ad to continue");
+      label.preferredHeight(120);
+      drawn(label);
+      number.setText(std::to_string(value));
+      drawn(number);
+    }
+  };
+  play();
+  std::uint64_t before = Typeface::shapingsSoFar();
+  play();
+  EXPECT_EQ(Typeface::shapingsSoFar(), before);
+}
+
+TEST(TextBlock, NumbersLookTheSameAsWhenShaped) {
+  for (const char* text : {"+1.2K", "7.4/10", "x47", "-100%", "12 / 40"}) {
+    TextLayout quick = Typeface::of("").setNumber(text).value();
+    TextLayout slow = shaped(text);
+    ASSERT_EQ(quick.glyphs.size(), slow.glyphs.size());
+    for (std::size_t i = 0; i < slow.glyphs.size(); ++i) {
+      EXPECT_EQ(quick.glyphs[i].glyph, slow.glyphs[i].glyph) << text;
+      EXPECT_NEAR(quick.glyphs[i].position.x, slow.glyphs[i].position.x, 1e-4) << text;
+    }
+  }
+}
+
+TEST(TextBlock, TransparentTextHasNoOutlineButKeepsItsRoom) {
+  TextBlock block = blockOf("\n<color=#ffffff00>...", {}, {.size = 10, .outline = 0.13f, .shadow = 0.07f});
+  EXPECT_TRUE(drawn(block).empty());
+  EXPECT_FLOAT_EQ(block.preferredSize().y, 24);
+}
+
+TEST(TextBlock, BadInputHarmsNothing) {
+  using namespace std::string_literals;
+  for (const std::string& text :
+       {"a\xFF\xC3"s, "a\0b"s, "\xE2<color=red>\x82\xAC"s, "<size=900%>" + std::string(20000, 'W')}) {
+    for (Vector2 box : {Vector2{0, 0}, Vector2{1, 1}, Vector2{-5, math::infinity}, Vector2{NAN, 1e30f}}) {
+      EXPECT_FALSE(drawn(blockOf(text, box)).empty());
+    }
+  }
+  EXPECT_EQ(blockOf("no size", {10, 10}, {.size = 0}).fittedExtent(), Vector2::zero());
+}
+
+}  // namespace
+}  // namespace brisk
