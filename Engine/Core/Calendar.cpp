@@ -9,12 +9,11 @@ namespace brisk {
 namespace {
 
 struct FixedDate {
-  int64_t ticksAtGameTimeZero;
+  int64_t ticks;
+  double setAtUptime;
   int utcOffsetMinutes;
 };
 std::optional<FixedDate> fixedDate;
-
-int64_t gameTimeTicks() { return static_cast<int64_t>(Clock::preciseUnscaledTime() * Calendar::ticksPerSecond); }
 
 int64_t fromUnixSeconds(time_t seconds) { return Calendar::unixEpochTicks + seconds * Calendar::ticksPerSecond; }
 
@@ -33,7 +32,8 @@ std::tm localDate() {
 }  // namespace
 
 int64_t Calendar::utcTicks() {
-  if (fixedDate) return fixedDate->ticksAtGameTimeZero + gameTimeTicks();
+  if (fixedDate)
+    return fixedDate->ticks + static_cast<int64_t>((Clock::uptime() - fixedDate->setAtUptime) * ticksPerSecond);
   std::timespec now{};
   std::timespec_get(&now, TIME_UTC);
   return fromUnixSeconds(now.tv_sec) + now.tv_nsec / 100;
@@ -60,7 +60,7 @@ std::optional<int64_t> Calendar::parse(std::string_view text) {
 }
 
 void Calendar::useFixedDate(int64_t utcTicks, int utcOffsetMinutes) {
-  fixedDate = FixedDate{utcTicks - gameTimeTicks(), utcOffsetMinutes};
+  fixedDate = FixedDate{utcTicks, Clock::uptime(), utcOffsetMinutes};
 }
 
 void Calendar::useRealDate() { fixedDate.reset(); }

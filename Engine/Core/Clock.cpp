@@ -15,6 +15,7 @@ struct ClockState {
   bool inPhysicsStep = false;
 };
 constinit ClockState state;
+double timeOfEarlierRuns = 0;
 
 }  // namespace
 
@@ -22,6 +23,7 @@ float Clock::time() { return static_cast<float>(state.time); }
 float Clock::unscaledTime() { return static_cast<float>(state.unscaledTime); }
 double Clock::preciseTime() { return state.time; }
 double Clock::preciseUnscaledTime() { return state.unscaledTime; }
+double Clock::uptime() { return timeOfEarlierRuns + state.unscaledTime; }
 float Clock::deltaTime() { return state.inPhysicsStep ? fixedDeltaTime : state.deltaTime; }
 float Clock::unscaledDeltaTime() { return state.unscaledDeltaTime; }
 int Clock::frameCount() { return state.frameCount; }
@@ -38,6 +40,10 @@ void Clock::advance(float realDelta) {
 
 bool Clock::inPhysicsStep() { return state.inPhysicsStep; }
 void Clock::setInPhysicsStep(bool inStep) { state.inPhysicsStep = inStep; }
-void Clock::reset() { state = {}; }
+
+void Clock::reset() {
+  timeOfEarlierRuns = uptime();
+  state = {};
+}
 
 }  // namespace brisk

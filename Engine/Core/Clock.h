@@ -13,6 +13,8 @@ class Clock {
   static float unscaledTime();
   static double preciseTime();
   static double preciseUnscaledTime();
+  /// The unscaled time of all frames in this process, which `reset` does not turn back.
+  static double uptime();
   /// The length of this frame, or of the step while a physics step runs.
   static float deltaTime();
   static float unscaledDeltaTime();

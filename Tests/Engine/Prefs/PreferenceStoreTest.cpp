@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Core/EngineLog.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Prefs/PreferenceStore.h"
+#include "Engine/Prefs/SaveFolder.h"
+
+namespace brisk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// While it exists, no file can be written to.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_previous);
+    const rlimit nothing{0, _previous.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nothing);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_previous);
+    std::signal(SIGXFSZ, _previousHandler);
+  }
+
+ private:
+  rlimit _previous{};
+  void (*_previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// Root ignores permissions, so a test run by root becomes another user meanwhile.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
+    fs::permissions(_folder, fs::perms{0555});
+    if (getuid() == 0) {
+      EXPECT_EQ(seteuid(nobody), 0);
+    }
+  }
+  ~ReadOnlyFolder() {
+    EXPECT_EQ(seteuid(getuid()), 0);
+    fs::permissions(_folder, fs::perms::owner_all);
+  }
+
+ private:
+  static constexpr uid_t nobody = 65534;
+  fs::path _folder;
+};
+
+class PreferenceStoreTest : public testing::Test {
+ protected:
+  ~PreferenceStoreTest() override {
+    PreferenceStore::openInMemory();
+    EngineLog::setSink(_previousSink);
+    fs::remove_all(folder);
+  }
+
+  void reopen() { PreferenceStore::open(folder); }
+  int coinsOnDisk() const { return PreferenceStore(database).getInt("coins"); }
+  void saveCoins(int coins) {
+    reopen();
+    store.setInt("coins", coins);
+    PreferenceStore::openInMemory();
+  }
+
+  /// Plays `frame` over and over in another process, which is killed `microseconds` after its first commit.
+  void playUntilKilled(int microseconds, const std::function<void()>& frame) {
+    int committed[2];
+    ASSERT_EQ(pipe(committed), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      reopen();
+      for (;; close(committed[1]), committed[1] = -1) {
+        frame();
+        store.commitFrame();
+      }
+    }
+    close(committed[1]);
+    char none = 0;
+    EXPECT_EQ(read(committed[0], &none, 1), 0);
+    close(committed[0]);
+    usleep(microseconds);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("brisk prefs?#%" + std::to_string(getpid()));
+  const fs::path database = folder / "prefs.db";
+  PreferenceStore& store = PreferenceStore::instance();
+  std::vector<std::string> errors;
+
+ private:
+  EngineLog::Listener _previousSink = EngineLog::setSink([this](const LogMessage& message) {
+    if (message.isFailure()) errors.push_back(message.text);
+  });
+};
+
+TEST_F(PreferenceStoreTest, ValuesComeBackExactlyAndOnlyAsTheirOwnKind) {
+  const std::vector<uint32_t> floatBits{0x3dcccccd, 0x40000000, 0x80000000, 1, 0x7f800000, 0xffc01234};
+  const std::string oddText("12\0'; \xff", 7);
+  reopen();
+  for (const uint32_t bits : floatBits) store.setFloat(std::to_string(bits), std::bit_cast<float>(bits));
+  store.setInt("int", INT_MIN);
+  store.setString(oddText, oddText);
+  store.setString("", "");
+  store.setString("digits", "12");
+  reopen();
+
+  for (const uint32_t bits : floatBits) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(store.getFloat(std::to_string(bits), 9)), bits);
+    EXPECT_EQ(store.getInt(std::to_string(bits), 9), 9);
+  }
+  EXPECT_EQ(store.getInt("int"), INT_MIN);
+  EXPECT_EQ(store.getString(oddText), oddText);
+  EXPECT_EQ(store.getString("", "absent"), "");
+  EXPECT_EQ(store.getInt("digits", 9), 9);
+  EXPECT_EQ(store.getFloat("int", 9), 9);
+  EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(PreferenceStoreTest, DeleteAllKeepsOnlyLaterWrites) {
+  saveCoins(5);
+  reopen();
+  store.setInt("before", 1);
+  store.deleteAll();
+  store.setInt("after", 1);
+  reopen();
+  EXPECT_THAT(store.entries(), ElementsAre(testing::Key("after")));
+}
+
+TEST_F(PreferenceStoreTest, AFrameWithoutChangesDoesNotTouchTheDisk) {
+  saveCoins(5);
+  reopen();
+  store.setInt("coins", 5);
+  store.commitFrame();
+  EXPECT_FALSE(fs::exists(folder / "prefs.db-wal"));
+}
+
+TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAndTheGameStartsFresh) {
+  const struct {
+    int offset;
+    const char* keptAs;
+  } damages[] = {{0, "prefs.db.damaged"}, {4096, "prefs.db.damaged-2"}, {8192, "prefs.db.damaged-3"}};
+  saveCoins(5);
+  for (const auto& [offset, keptAs] : damages) {
+    std::fstream(database).seekp(offset) << std::string(64, 'x');
+    reopen();
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr(keptAs)));
+    EXPECT_TRUE(fs::exists(folder / keptAs));
+    EXPECT_THAT(store.entries(), IsEmpty());
+    saveCoins(6);
+    EXPECT_EQ(coinsOnDisk(), 6);
+  }
+}
+
+TEST_F(PreferenceStoreTest, AFailingDiskIsReportedOnceAndTriedAgain) {
+  const auto playWhile = [&](const std::function<std::shared_ptr<void>()>& breakDisk) {
+    saveCoins(5);
+    auto trouble = breakDisk();
+    reopen();
+    store.setInt("coins", store.getInt("coins") + 1);
+    const bool committed = store.commit();
+    for (int frame = 0; frame < 200; ++frame) store.commitFrame();
+    trouble.reset();
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(coinsOnDisk(), 5);
+
+    for (int frame = 0; frame < 200; ++frame) store.commitFrame();
+    EXPECT_EQ(coinsOnDisk(), 6);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot be saved")));
+  };
+  playWhile([] { return std::make_shared<FullDisk>(); });
+  playWhile([&] { return std::make_shared<ReadOnlyFolder>(folder); });
+}
+
+TEST_F(PreferenceStoreTest, TheLastCommitBeforeACrashIsReadEvenFromAFailingDisk) {
+  playUntilKilled(0, [&] { store.setInt("coins", 7); });
+  int coins = 0;
+  {
+    const FullDisk full;
+    coins = coinsOnDisk();
+  }
+  EXPECT_EQ(coins, 7);
+  const ReadOnlyFolder readOnly(folder);
+  EXPECT_EQ(coinsOnDisk(), 7);
+}
+
+TEST_F(PreferenceStoreTest, ASecondInstanceIsRefused) {
+  reopen();
+  const auto startAnother = [&] {
+    try {
+      reopen();
+    } catch (const SaveFolderInUse& refusal) {
+      std::fputs(refusal.what(), stderr);
+      _exit(1);
+    }
+  };
+  EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "already running");
+}
+
+TEST_F(PreferenceStoreTest, ATransferIsWholeOrAbsentAfterAKill) {
+  constexpr int total = 1'000'000'000;
+  saveCoins(total);
+  RandomGenerator random(1);
+  int previouslySpent = 0;
+  for (int round = 0; round < 100; ++round) {
+    playUntilKilled(random.range(0, 20'000), [&] {
+      store.setInt("coins", store.getInt("coins") - 3);
+      store.setInt("spent", store.getInt("spent") + 3);
+    });
+    const PreferenceStore survivor(database);
+    ASSERT_EQ(survivor.getInt("coins") + survivor.getInt("spent"), total);
+    ASSERT_GT(survivor.getInt("spent"), std::exchange(previouslySpent, survivor.getInt("spent")));
+  }
+  EXPECT_THAT(errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace brisk
