@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -106,6 +107,9 @@ class Either {
   friend constexpr bool operator==(const Either& a, const Either& b) {
     return a._left == b._left && a._right == b._right;
   }
+
+  /// Whether a check of authored data looks at that field: the side that is not held is skipped.
+  constexpr bool shouldValidate(std::string_view field) const { return field != (isLeft() ? "_right" : "_left"); }
 
   std::uint32_t hashCode() const {
     return isLeft() ? hashMultiplier ^ brisk::hashCode(*_left) : brisk::hashCode(*_right);

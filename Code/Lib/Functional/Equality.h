@@ -24,6 +24,9 @@ inline constexpr bool isInstanceOf = false;
 template <template <class...> class Template, class... Arguments>
 inline constexpr bool isInstanceOf<Template<Arguments...>, Template> = true;
 
+template <class T>
+inline constexpr bool isTuple = isInstanceOf<T, std::tuple> || isInstanceOf<T, std::pair>;
+
 template <class T, std::size_t count>
 concept SizeOfFloats = std::is_trivially_copyable_v<T> && sizeof(T) == count * sizeof(float);
 
@@ -40,8 +43,8 @@ constexpr auto componentsOf(const T& v) {
     return std::tie(v.r, v.g, v.b, v.a);
   } else if constexpr (SizeOfFloats<T, 4> && requires { v.x + v.y + v.width + v.height; }) {
     return std::tie(v.x, v.y, v.width, v.height);
-  } else if constexpr (SizeOfFloats<T, 6> && requires { v.center + v.extents; }) {
-    return std::tie(v.center, v.extents);
+  } else if constexpr (SizeOfFloats<T, 6> && requires { v.center + v.size; }) {
+    return std::tie(v.center, v.size);
   }
 }
 
@@ -72,7 +75,7 @@ constexpr bool sameValue(const T& a, const T& b) {
     return a == b || (a != a && b != b);
   } else if constexpr (std::is_scalar_v<T>) {
     return a == b;
-  } else if constexpr (detail::isInstanceOf<T, std::tuple> || detail::isInstanceOf<T, std::pair>) {
+  } else if constexpr (detail::isTuple<T>) {
     return detail::sameElements(a, b, std::make_index_sequence<std::tuple_size_v<T>>());
   } else if constexpr (detail::isInstanceOf<T, std::variant>) {
     return detail::sameAlternative(a, b, std::make_index_sequence<std::variant_size_v<T>>());

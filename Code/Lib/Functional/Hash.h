@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <type_traits>
+
+#include "Code/Lib/Functional/Equality.h"
 
 namespace brisk {
 
@@ -19,12 +22,25 @@ std::uint32_t hashCode(const T& value) {
     return value.hashCode();
   } else if constexpr (std::is_floating_point_v<T>) {
     return value != value ? 0 : static_cast<std::uint32_t>(std::hash<T>()(value));
-  } else if constexpr (requires { value.first, value.second; }) {
-    return (hashCode(value.first) * hashMultiplier) ^ hashCode(value.second);
+  } else if constexpr (detail::isTuple<T>) {
+    std::uint32_t hash = 0;
+    std::apply([&hash](const auto&... parts) { ((hash = (hash * hashMultiplier) ^ hashCode(parts)), ...); }, value);
+    return hash;
   } else {
     return static_cast<std::uint32_t>(std::hash<T>()(value));
   }
 }
+
+struct TupleHash {
+  template <class Tuple>
+  std::size_t operator()(const Tuple& key) const {
+    return hashCode(key);
+  }
+};
+
+/// The standard hash, extended to pairs and tuples.
+template <class Key>
+using KeyHash = std::conditional_t<detail::isTuple<Key>, TupleHash, std::hash<Key>>;
 
 /// Marks a type whose `hashCode()` member also serves the standard containers.
 template <class T>

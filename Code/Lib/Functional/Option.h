@@ -2,8 +2,10 @@
 
 #include <concepts>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "Code/Lib/Functional/Equality.h"
 #include "Code/Lib/Functional/Hash.h"
@@ -104,6 +106,12 @@ class Option {
   /// The left one when it is present, else the right one.
   friend constexpr Option operator|(const Option& a, const Option& b) { return a.isSome() ? a : b; }
   friend constexpr bool operator==(const Option& a, const Option& b) { return sameValue(a._value, b._value); }
+
+  /// The fields that a check of authored data skips.
+  std::vector<std::string_view> blacklistedValidationFields() const {
+    if (isSome()) return {};
+    return {"_value"};
+  }
 
   std::uint32_t hashCode() const { return isSome() ? (brisk::hashCode(*_value) * hashMultiplier) ^ 1U : 0; }
 

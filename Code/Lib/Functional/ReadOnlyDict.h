@@ -19,13 +19,13 @@ class ReadOnlyDict {
  public:
   using key_type = K;
   using mapped_type = V;
-  using Entries = OrderedMap<K, V>;
+  using Entries = OrderedMap<K, V, KeyHash<K>>;
 
   ReadOnlyDict() = default;
   ReadOnlyDict(Entries entries) : _entries(std::make_shared<const Entries>(std::move(entries))) {}
   ReadOnlyDict(std::initializer_list<std::pair<K, V>> pairs) {
     Entries entries;
-    for (const auto& [key, value] : pairs) entries.insert_or_assign(key, value);
+    for (const auto& [key, value] : pairs) entries.set(key, value);
     *this = std::move(entries);
   }
 
@@ -53,7 +53,7 @@ class ReadOnlyDict {
   /// A key that is already there keeps its place.
   [[nodiscard]] ReadOnlyDict setItem_(const K& key, V value) const {
     Entries copy = entries();
-    copy.insert_or_assign(key, std::move(value));
+    copy.set(key, std::move(value));
     return copy;
   }
 

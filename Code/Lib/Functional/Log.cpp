@@ -1,0 +1,50 @@
+#include "Code/Lib/Functional/Log.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/TypeName.h"
+
+namespace brisk::Log {
+
+AnalyticsSink analyticsSink;
+
+namespace {
+
+void mirror(const char* eventName, const std::string& message) {
+  // A failing send logs its failure, which must not be sent in turn.
+  thread_local bool sending = false;
+  if (sending || !Runtime::isPlaying() || !analyticsSink) return;
+  sending = true;
+  try {
+    const AnalyticsSink sink = analyticsSink;
+    sink(eventName, message);
+  } catch (const std::exception& failure) {
+    EngineLog::exception(failure);
+  } catch (...) {
+    EngineLog::error("Sending a log line to analytics failed");
+  }
+  sending = false;
+}
+
+}  // namespace
+
+void info(const std::string& message, LogContext context) {
+  EngineLog::info(message, context);
+  mirror("info", message);
+}
+
+void error(const std::string& message, LogContext context) {
+  EngineLog::error(message, context);
+  mirror("error", message);
+}
+
+void error(const std::exception& failure, LogContext context) {
+  EngineLog::error(std::string(typeName(typeid(failure))) + ": " + failure.what(), context);
+  mirror("error", failure.what());
+}
+
+void exception(const std::exception& failure, LogContext context) {
+  EngineLog::exception(failure, context);
+  mirror("error", failure.what());
+}
+
+}  // namespace brisk::Log
