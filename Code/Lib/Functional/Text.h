@@ -49,7 +49,8 @@ std::string toText(const T& value) {
   } else if constexpr (requires { value.unsafeGetC(); }) {
     return value.fold(labelled("A"), labelled("B"), labelled("C"));
   } else if constexpr (detail::isTuple<T>) {
-    const auto texts = std::apply([](const auto&... parts) { return std::vector<std::string>{toText(parts)...}; }, value);
+    const auto texts =
+        std::apply([](const auto&... parts) { return std::vector<std::string>{toText(parts)...}; }, value);
     return "(" + Exts::mkStr(texts, ", ") + ")";
   } else if constexpr (requires { value->name(); }) {
     return value ? std::string(value->name()) : std::string();

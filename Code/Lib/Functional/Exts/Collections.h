@@ -17,11 +17,12 @@
 namespace brisk::Exts {
 
 template <class T>
-concept Dictionary = requires { typename T::mapped_type; };
+concept Dictionary = requires {
+  typename T::mapped_type;
+};
 
 template <class List>
-  requires(!Dictionary<List>)
-Option<ElementOf<const List>> get(const List& list, int index) {
+requires(!Dictionary<List>) Option<ElementOf<const List>> get(const List& list, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= std::size(list)) return None;
   return Option<ElementOf<const List>>(list[index]);
 }

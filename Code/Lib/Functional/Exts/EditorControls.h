@@ -38,7 +38,8 @@ template <class Range, class Extract, class ToName>
 auto toInspectorDropdownList(const Range& items, Extract extract, ToName toName) {
   using Value = std::decay_t<std::invoke_result_t<Extract&, const ElementOf<const Range>&>>;
   std::vector<DropdownEntry<Value>> entries;
-  for (const auto& item : items) entries.push_back({std::string(std::invoke(toName, item)), std::invoke(extract, item)});
+  for (const auto& item : items)
+    entries.push_back({std::string(std::invoke(toName, item)), std::invoke(extract, item)});
   return entries;
 }
 

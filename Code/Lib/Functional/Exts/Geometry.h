@@ -17,7 +17,8 @@ constexpr Vector3 withX(Vector3 v, float x) { return {x, v.y, v.z}; }
 constexpr Vector3 withY(Vector3 v, float y) { return {v.x, y, v.z}; }
 constexpr Vector3 withZ(Vector3 v, float z) { return {v.x, v.y, z}; }
 
-/// Read back with `xy()`, the first two are the 2D vector with one component replaced. `withY` also lifts a ground point.
+/// Read back with `xy()`, the first two are the 2D vector with one component replaced. `withY` also lifts a ground
+/// point.
 constexpr Vector3 withX(Vector2 v, float x) { return {x, v.y, v.x}; }
 constexpr Vector3 withY(Vector2 v, float y) { return {v.x, y, v.y}; }
 constexpr Vector3 withZ(Vector2 v, float z) { return {v.x, v.y, z}; }

@@ -131,7 +131,8 @@ Option<int> indexOf(const Range& range, Predicate matches) {
   });
 }
 
-/// The first element with the greatest key above `floor`, and that key. If none is above, a default element and `floor`.
+/// The first element with the greatest key above `floor`, and that key. If none is above, a default element and
+/// `floor`.
 template <class Range, class F, class Key = std::decay_t<std::invoke_result_t<F&, const ElementOf<const Range>&>>>
 std::pair<ElementOf<const Range>, Key> maxSafe2(const Range& range, F keyOf, std::type_identity_t<Key> floor) {
   std::pair<ElementOf<const Range>, Key> best({}, std::move(floor));

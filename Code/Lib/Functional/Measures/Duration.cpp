@@ -45,7 +45,7 @@ std::string Duration::toString() const {
   }
   if (_seconds < secondsPerDay) {
     return format("{0:0.#}h {1:0.#}m", _seconds / secondsPerHour,
-                      std::fmod(_seconds, secondsPerHour) / secondsPerMinute);
+                  std::fmod(_seconds, secondsPerHour) / secondsPerMinute);
   }
   return format("{0:0.#}d {1:0.#}h", days(), std::fmod(_seconds, secondsPerDay) / secondsPerHour);
 }

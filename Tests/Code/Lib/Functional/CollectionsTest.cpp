@@ -1,11 +1,10 @@
-#include "Code/Lib/Functional/Exts/Collections.h"
-
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <string>
 
 #include "Code/Lib/Functional/Containers/KV.h"
+#include "Code/Lib/Functional/Exts/Collections.h"
 #include "Code/Lib/Functional/Exts/EditorControls.h"
 #include "Code/Lib/Functional/Exts/Matching.h"
 #include "Code/Lib/Functional/Exts/Strings.h"

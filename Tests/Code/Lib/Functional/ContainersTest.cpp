@@ -56,10 +56,12 @@ TEST(Enums, NegativeValuesComeLast) {
 /// An entry such as "ab1" is filed under its letters, and a branch holds its own path.
 using Files = Tree<std::string, char, std::string>;
 
-Files::Root fileAll(const std::vector<std::string>& entries, const Option<ComparerExts::Comp<std::string>>& order = None) {
+Files::Root fileAll(const std::vector<std::string>& entries,
+                    const Option<ComparerExts::Comp<std::string>>& order = None) {
   return Files::create(
       entries, [](const std::string& entry) { return entry.substr(0, entry.size() - 1); },
-      [](const std::string&, std::span<const char> prefix) { return std::string(prefix.begin(), prefix.end()); }, order);
+      [](const std::string&, std::span<const char> prefix) { return std::string(prefix.begin(), prefix.end()); },
+      order);
 }
 
 TEST(Tree, VisitsSortedBranchesBeforeOwnEntries) {
@@ -72,7 +74,8 @@ TEST(Tree, VisitsSortedBranchesBeforeOwnEntries) {
             return depth + 1;
           },
       .actionAfterBranch = [](char, std::string& trace, const Files::Branch&, int) { trace += ")"; },
-      .actionForValue = [](const std::string& entry, std::string& trace, int depth) { trace += entry + "@" + toText(depth); }};
+      .actionForValue = [](const std::string& entry, std::string& trace,
+                           int depth) { trace += entry + "@" + toText(depth); }};
   std::string trace;
   fileAll({"7", "ac8", "ab9", "ab9"}).visit(trace, tracer);
   EXPECT_EQ(trace, "a(ab(ab9@2)ac(ac8@2))7@0.");

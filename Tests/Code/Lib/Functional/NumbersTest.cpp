@@ -1,5 +1,3 @@
-#include "Code/Lib/Functional/Exts/Numbers.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +5,7 @@
 #include <cmath>
 
 #include "Code/Lib/Functional/Exts/Geometry.h"
+#include "Code/Lib/Functional/Exts/Numbers.h"
 #include "Code/Lib/Functional/Measures/AverageNumber.h"
 #include "Code/Lib/Functional/Measures/Ranges.h"
 #include "Code/Lib/Functional/Measures/Rotation.h"
@@ -24,8 +23,8 @@ TEST(Numbers, RemapClampsToTheTargetEitherWayRound) {
 }
 
 TEST(Numbers, RoundDigitsGrowsItsStepAndSaturates) {
-  const std::pair<float, int> cases[] = {{-3.5F, -4},     {19.9F, 19},         {37, 35},          {999, 990},
-                                         {4321, 4300},    {54321, 54000},      {123456, 120000},  {3e9F, INT_MAX},
+  const std::pair<float, int> cases[] = {{-3.5F, -4},      {19.9F, 19},         {37, 35},         {999, 990},
+                                         {4321, 4300},     {54321, 54000},      {123456, 120000}, {3e9F, INT_MAX},
                                          {-3e9F, INT_MIN}, {INFINITY, INT_MAX}, {NAN, 0}};
   for (const auto& [number, rounded] : cases) EXPECT_EQ(Exts::roundDigits(number), rounded) << number;
 }
@@ -51,8 +50,9 @@ TEST(Geometry, ClampIntoTestsTheUpperEdgeFirst) {
 }
 
 TEST(Duration, ReadsInItsTwoLargestUnits) {
-  const std::pair<float, const char*> cases[] = {{-5, "-5s"},       {59.999F, "60s"},   {60, "1m 0s"},   {90, "1.5m 30s"},
-                                                 {3599, "60m 59s"}, {5400, "1.5h 30m"}, {90000, "1d 1h"}};
+  const std::pair<float, const char*> cases[] = {{-5, "-5s"},      {59.999F, "60s"},  {60, "1m 0s"},
+                                                 {90, "1.5m 30s"}, {3599, "60m 59s"}, {5400, "1.5h 30m"},
+                                                 {90000, "1d 1h"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(Duration(seconds).toString(), text);
 }
 
