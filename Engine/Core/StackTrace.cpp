@@ -40,7 +40,8 @@ int appendFrame(void* text, uintptr_t /*address*/, const char* file, int line, c
   if (file == nullptr || function == nullptr) return 0;
   const std::string_view path = file;
   const std::string_view fileName = path.substr(path.rfind('/') + 1);
-  if (path.starts_with("/usr/include/") || fileName == "StackTrace.cpp" || fileName == "EngineLog.cpp") return 0;
+  const bool isSystemCode = path.starts_with("/usr/include/") || std::string_view(function).starts_with("__");
+  if (isSystemCode || fileName == "StackTrace.cpp" || fileName == "EngineLog.cpp") return 0;
   *static_cast<std::string*>(text) +=
       fmt::format("{} ({}:{})\n", withoutArguments(readableSymbol(function)), fileName, line);
   return 0;
