@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Scene/Component.h"
+
+namespace brisk {
+
+/// Ends objects in three steps: their callbacks run while all of them still exist; their handles die; and at the end
+/// of the frame, when no call can be inside them any more, their memory is freed.
+class Destruction {
+ public:
+  static void defer(Handle<SceneObject> object);
+  static void defer(Handle<Component> component);
+  static void destroy(SceneObject& object);
+  static void destroy(Component& component);
+  /// Destroys every root that `doomed` picks, also those that appear meanwhile.
+  static void destroyRoots(bool (*doomed)(const SceneObject&));
+
+  /// Destroys what was deferred, and frees the memory of all that is destroyed.
+  static void finishFrame();
+
+ private:
+  static bool endCallbacks(SceneObject& object);
+  static void markEnding(SceneObject& object, std::vector<Handle<Component>>& components);
+  static void remove(SceneObject& object);
+  static void bury(SceneObject& object);
+  static void bury(Component& component);
+};
+
+}  // namespace brisk

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Scene/Component.h"
+
+namespace brisk {
+
+/// Puts a tree of objects together in silence, for loading and copying: no callback runs until the tree is whole.
+class ObjectAssembly {
+ public:
+  /// A root that is not yet part of anything. It must end in `enterScene`, `sealAsTemplate` or `discard`.
+  static SceneObject& createObject(std::string name);
+  static SceneObject& createChild(SceneObject& parent, std::string name);
+  /// Takes ownership of `component`.
+  static void attach(SceneObject& object, Component& component, FrameCallbacks callbacks, const Kind* kind);
+  static void copyState(const SceneObject& from, SceneObject& to);
+  /// Null for a component that was added by code.
+  static const Kind* kindOf(const Component& component) { return component._kind; }
+
+  static void enterScene(SceneObject& root, Handle<SceneObject> parent);
+  static void sealAsTemplate(SceneObject& root);
+  /// Frees a template, an unfinished tree or a piece of one.
+  static void discard(SceneObject& object);
+  static void discard(Component& component);
+
+ private:
+  static void announceAttached(SceneObject& root);
+  static void clearTemplateFlag(SceneObject& object);
+};
+
+}  // namespace brisk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Scene/Handle.h"
+
+namespace brisk {
+
+class SceneObject;
+
+/// The live objects of the game.
+class Scene {
+ public:
+  /// Unloads the present scene and runs `populate`, now and again at every reload. Not from inside a frame.
+  /// `Content::loadScene` is the usual way in.
+  static void load(std::function<void()> populate);
+  /// Reloads at the end of the frame. Several requests give one reload.
+  static void requestReload();
+  static bool isReloadRequested();
+  /// Loads and reloads since the start of the game.
+  static int loadCount();
+
+  /// Valid until a root is added or removed.
+  static std::span<SceneObject* const> roots() { return rootList(); }
+  /// Every live object, active or not, depth first.
+  static std::vector<Handle<SceneObject>> allObjects();
+  /// The first of `allObjects` with this name, or an empty handle.
+  static Handle<SceneObject> find(std::string_view name);
+
+ private:
+  friend class Application;
+  friend class FrameLoop;
+  friend class SceneObject;
+
+  static std::vector<SceneObject*>& rootList();
+  static void reloadIfRequested();
+  static void shutDown();
+};
+
+}  // namespace brisk
