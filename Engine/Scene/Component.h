@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <string_view>
 
 #include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Routine.h"
@@ -80,6 +81,7 @@ class Component : public EngineObject {
 
   SceneObject* _owner = nullptr;
   const Kind* _kind = nullptr;
+  std::string_view _label;
   FrameCallbacks _callbacks;
   std::uint8_t _listedIn = 0;
   bool _enabled = true;

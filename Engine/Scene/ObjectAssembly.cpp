@@ -19,10 +19,11 @@ SceneObject& ObjectAssembly::createChild(SceneObject& parent, std::string name) 
   return child;
 }
 
-void ObjectAssembly::attach(SceneObject& object, Component& component, FrameCallbacks callbacks, const Kind* kind) {
+void ObjectAssembly::attach(SceneObject& object, Component& component, FrameCallbacks callbacks, const Kind* kind, std::string_view label) {
   component._owner = &object;
   component._callbacks = callbacks;
   component._kind = kind;
+  component._label = label;
   object._components.push_back(&component);
 }
 

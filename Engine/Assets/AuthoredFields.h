@@ -1,0 +1,95 @@
+#pragma once
+
+// An authored type lists its fields once, and that list drives loading, copying, checking and error messages:
+//
+//     class Lamp : public Component {                        // Lamp.h
+//       Handle<Light> _light;                                //   a handle or `AnyKind` must be set...
+//       Handle<SoundClip> _click;
+//       float _seconds = 1;                                  //   absent from content: keeps this default
+//       AUTHORED_FIELDS(_light, mayBeUnset(_click), nonZero(_seconds));   // ...unless marked so
+//     };
+//     REGISTER_KIND(Component, Lamp);                        // Lamp.cpp, with Engine/Assets/Register.h
+//
+// A plain record needs only the list. Any authored type may also declare, publicly or not:
+//
+//     void loadShorthand(const ContentValue&);               // content that is a scalar or a list instead of a map
+//     bool loadExtraKey(const ContentValue& key, const ContentValue& value);   // a key that is no field; false: unknown
+//     void check(ContentCheck&);                             // invariants, once everything referred to is loaded
+//
+// A copy takes the listed fields and nothing else, so the first two must store what they read in listed fields.
+
+namespace brisk {
+
+class ContentCheck;
+class ContentValue;
+struct AuthoredAccess;
+
+/// How a `T` is read from content, copied and checked; see AuthoredValue.h.
+template <class T>
+struct AuthoredValue;
+
+/// The rules that a field's marker asks the content check for.
+struct Markers {
+  bool mayBeUnset = false;
+  bool nonEmpty = false;
+  bool nonZero = false;
+  bool requireAllKeys = false;
+};
+
+template <class T>
+struct MarkedField {
+  T& field;
+  Markers markers;
+};
+
+namespace detail {
+template <class T>
+MarkedField<T> mark(T& field, bool Markers::*marker) {
+  MarkedField<T> marked{field, {}};
+  marked.markers.*marker = true;
+  return marked;
+}
+
+template <class T>
+MarkedField<T> mark(MarkedField<T>&& marked, bool Markers::*marker) {
+  marked.markers.*marker = true;
+  return marked;
+}
+}  // namespace detail
+
+/// Markers nest: `nonEmpty(mayBeUnset(_slots))` is a list that has entries, which may be `none`.
+template <class Field>
+auto mayBeUnset(Field&& field) {
+  return detail::mark(static_cast<Field&&>(field), &Markers::mayBeUnset);
+}
+template <class Field>
+auto nonEmpty(Field&& field) {
+  return detail::mark(static_cast<Field&&>(field), &Markers::nonEmpty);
+}
+template <class Field>
+auto nonZero(Field&& field) {
+  return detail::mark(static_cast<Field&&>(field), &Markers::nonZero);
+}
+template <class Field>
+auto requireAllKeys(Field&& field) {
+  return detail::mark(static_cast<Field&&>(field), &Markers::requireAllKeys);
+}
+
+}  // namespace brisk
+
+// The list is a template so that it costs compile time only in the file that registers the type.
+#define AUTHORED_FIELDS(...)                                 \
+  template <class FieldList>                                 \
+  void listFields(FieldList& fieldList) {                    \
+    fieldList.add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
+  }                                                          \
+  friend struct ::brisk::AuthoredAccess
+
+/// The fields of `Base`, then these. A class that adds none needs no list of its own.
+#define AUTHORED_FIELDS_AFTER(Base, ...)                     \
+  template <class FieldList>                                 \
+  void listFields(FieldList& fieldList) {                    \
+    fieldList.template inherit<Base>(*this);                 \
+    fieldList.add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
+  }                                                          \
+  friend struct ::brisk::AuthoredAccess

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/Assets/ContentFiles.h"
+#include "Engine/Scene/Handle.h"
+
+namespace brisk {
+
+/// The open content: its files, and the templates and assets that have been loaded from them, which it owns.
+class ContentLibrary {
+ public:
+  ContentFiles files;
+
+  EngineObject* find(std::string_view id) const;
+  /// Takes ownership of an asset or a template's root. One that is defined in place has no id.
+  void add(EngineObject& object, std::string id);
+
+  std::size_t loadedCount() const { return _loaded.size(); }
+  /// Frees all but the first `keep` that were added.
+  void dropLoaded(std::size_t keep = 0);
+
+ private:
+  struct Loaded {
+    EngineObject* object;
+    std::string id;
+  };
+
+  std::vector<Loaded> _loaded;
+  std::map<std::string, EngineObject*, std::less<>> _byId;
+};
+
+}  // namespace brisk

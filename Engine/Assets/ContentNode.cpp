@@ -1,0 +1,114 @@
+#include "Engine/Assets/ContentNode.h"
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
+
+#include <sstream>
+#include <unordered_set>
+
+namespace brisk {
+namespace {
+
+constexpr std::size_t deepestNesting = 128;
+
+class TreeBuilder final : public YAML::EventHandler {
+ public:
+  explicit TreeBuilder(std::string_view file) : _root{.location = {file}} {}
+
+  ContentNode takeRoot() { return std::move(_root); }
+
+  void OnDocumentStart(const YAML::Mark& mark) override {
+    if (std::exchange(_begun, true)) fail(at(mark), "a file holds one document");
+  }
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t /*anchor*/) override {
+    // The parser places a missing value at whatever follows it; its key is the better place.
+    const bool followsKey = !_open.empty() && _open.back().shape == ContentNode::Shape::Map && _open.back().items.size() % 2 == 1;
+    add({.location = followsKey ? _open.back().items.back().location : at(mark)});
+  }
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t /*anchor*/) override {
+    fail(at(mark), "aliases are not read: share it with `use` or a parameter");
+  }
+  void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t /*anchor*/,
+                const std::string& value) override {
+    add({.shape = ContentNode::Shape::Scalar, .quoted = tag == "!", .location = at(mark), .text = value});
+  }
+  void OnSequenceStart(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t /*anchor*/,
+                       YAML::EmitterStyle::value /*style*/) override {
+    open(ContentNode::Shape::List, mark);
+  }
+  void OnSequenceEnd() override { close(); }
+  void OnMapStart(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t /*anchor*/,
+                  YAML::EmitterStyle::value /*style*/) override {
+    open(ContentNode::Shape::Map, mark);
+  }
+  void OnMapEnd() override {
+    checkKeys(_open.back());
+    close();
+  }
+
+ private:
+  [[noreturn]] static void fail(ContentLocation location, std::string_view what) {
+    throw ContentError(location.describe(what));
+  }
+
+  static void checkKeys(const ContentNode& map) {
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t i = 0; i < map.items.size(); i += 2) {
+      const ContentNode& key = map.items[i];
+      if (key.shape != ContentNode::Shape::Scalar) fail(key.location, "a key must be plain text");
+      if (!seen.insert(key.text).second) fail(key.location, "duplicate key \"" + key.text + "\"");
+    }
+  }
+
+  ContentLocation at(const YAML::Mark& mark) const { return {_root.location.file, mark.line + 1}; }
+
+  void open(ContentNode::Shape shape, const YAML::Mark& mark) {
+    if (_open.size() == deepestNesting) fail(at(mark), "nested too deeply");
+    _open.push_back({.shape = shape, .location = at(mark)});
+  }
+
+  void close() {
+    ContentNode finished = std::move(_open.back());
+    _open.pop_back();
+    add(std::move(finished));
+  }
+
+  void add(ContentNode node) {
+    if (_open.empty()) {
+      _root = std::move(node);
+    } else {
+      _open.back().items.push_back(std::move(node));
+    }
+  }
+
+  ContentNode _root;
+  std::vector<ContentNode> _open;
+  bool _begun = false;
+};
+
+}  // namespace
+
+const ContentNode* ContentNode::find(std::string_view key) const {
+  if (shape != Shape::Map) return nullptr;
+  for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
+    if (items[i].text == key) return &items[i + 1];
+  }
+  return nullptr;
+}
+
+ContentNode ContentNode::parse(const std::string& yaml, std::string_view file) {
+  std::istringstream stream(yaml);
+  TreeBuilder builder(file);
+  try {
+    YAML::Parser parser(stream);
+    while (parser.HandleNextDocument(builder)) {
+    }
+  } catch (const YAML::Exception& failure) {
+    throw ContentError(ContentLocation{file, failure.mark.line + 1}.describe(failure.msg));
+  }
+  return builder.takeRoot();
+}
+
+}  // namespace brisk
