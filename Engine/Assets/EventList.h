@@ -22,7 +22,7 @@ class ComponentAction {
   template <class T, class Result, class... Argument>
   ComponentAction(std::string_view name, Result (T::*method)(Argument...)) {
     static_assert(sizeof...(Argument) <= 1);
-    add({name, sizeof...(Argument) == 1, [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; },
+    add({name, sizeof...(Argument) == 1, [](Component* component) { return dynamic_cast<T*>(component) != nullptr; },
          [method]([[maybe_unused]] const ContentValue& argument) -> Call {
            return [method, ... value = argument.as<std::decay_t<Argument>>()](Component& component) {
              (static_cast<T&>(component).*method)(value...);
@@ -36,7 +36,7 @@ class ComponentAction {
   struct Definition {
     std::string_view name;
     bool takesArgument;
-    bool (*isOfferedBy)(Component&);
+    bool (*isOfferedBy)(Component*);
     std::function<Call(const ContentValue& argument)> bind;
   };
 

@@ -80,7 +80,7 @@ bool isSelected(const Component& component, std::string_view selector) {
 }  // namespace
 
 EngineObject* ReferenceTarget::pick(EngineObject& found, std::string_view selector, std::string& whyNot) const {
-  if (selector.empty() && accepts(found)) return &found;
+  if (selector.empty() && accepts(&found)) return &found;
   const auto* object = dynamic_cast<SceneObject*>(&found);
   if (!object || isAsset) {
     whyNot = fmt::format("is no {}", typeName);
@@ -89,7 +89,7 @@ EngineObject* ReferenceTarget::pick(EngineObject& found, std::string_view select
 
   std::vector<Component*> candidates;
   for (Component* component : object->components()) {
-    if (accepts(*component) && isSelected(*component, selector)) candidates.push_back(component);
+    if (accepts(component) && isSelected(*component, selector)) candidates.push_back(component);
   }
   if (candidates.size() == 1) return candidates.front();
   whyNot = candidates.empty() ? fmt::format("has no such {}", typeName)

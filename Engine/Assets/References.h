@@ -20,7 +20,7 @@ struct ReferenceTarget {
   const std::type_info& type;
   std::string_view typeName;
   bool isAsset;
-  bool (*accepts)(EngineObject& object);
+  bool (*accepts)(EngineObject* object);
 
   /// `found` itself if it will do, else the one component of that scene object that will. Null with a reason otherwise.
   EngineObject* pick(EngineObject& found, std::string_view selector, std::string& whyNot) const;
@@ -29,7 +29,7 @@ struct ReferenceTarget {
 template <class T>
 ReferenceTarget referenceTargetOf() {
   return {typeid(T), shortTypeName<T>(), std::is_base_of_v<Asset, T>,
-          [](EngineObject& object) { return dynamic_cast<T*>(&object) != nullptr; }};
+          [](EngineObject* object) { return dynamic_cast<T*>(object) != nullptr; }};
 }
 
 /// Follows the references that content writes.

@@ -1,0 +1,67 @@
+#include "Tests/Support/EngineTest.h"
+
+#include <cmath>
+
+#include "Engine/Core/Calendar.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Prefs/PreferenceStore.h"
+#include "Engine/Scene/Application.h"
+#include "Engine/Scene/FrameLoop.h"
+
+namespace brisk {
+
+EngineTest::EngineTest()
+    : _listener(EngineLog::addListener(
+          [this](const LogMessage& message) { (message.isFailure() ? _errors : _infos).push_back(message.text); })),
+      _outerSink(EngineLog::setSink({})) {
+  PreferenceStore::openInMemory();
+  Random::seed(1);
+  Runtime::setDevelopment(false);
+  Screen::setSize(Screen::defaultWidth, Screen::defaultHeight);
+  Input::reset();
+  Application::start();
+  Calendar::useFixedDate(Calendar::ticksAt(2027, 1, 15, 9));
+}
+
+EngineTest::~EngineTest() {
+  Application::quit();
+  Content::close();
+  EngineLog::removeListener(_listener);
+  EngineLog::setSink(_outerSink);
+  EXPECT_THAT(_errors, testing::IsEmpty()) << "errors were logged";
+}
+
+void EngineTest::runFrames(int count) {
+  for (int i = 0; i < count; ++i) FrameLoop::step(frameSeconds);
+}
+
+void EngineTest::runSeconds(float seconds) { runFrames(static_cast<int>(std::lround(seconds / frameSeconds))); }
+
+void EngineTest::restartGame() {
+  Application::quit();
+  Application::start();
+}
+
+std::string EngineTest::mistakesIn(const std::string& yaml) {
+  try {
+    define<EngineObject>(yaml, "Broken");
+  } catch (const ContentError& mistakes) {
+    return mistakes.what();
+  }
+  return {};
+}
+
+std::vector<std::string> EngineTest::takeErrors() { return std::exchange(_errors, {}); }
+
+std::vector<std::string> EngineTest::takeInfos() { return std::exchange(_infos, {}); }
+
+std::string EngineTest::defineFile(const std::string& yaml, const std::string& id) {
+  std::string fileId = id.empty() ? "Defined" + std::to_string(++_definedCount) : id;
+  Content::define(fileId, yaml);
+  return fileId;
+}
+
+}  // namespace brisk
