@@ -13,8 +13,9 @@
 // A plain record needs only the list. Any authored type may also declare, publicly or not:
 //
 //     void loadShorthand(const ContentValue&);               // content that is a scalar or a list instead of a map
-//     bool loadExtraKey(const ContentValue& key, const ContentValue& value);   // a key that is no field; false: unknown
-//     void check(ContentCheck&);                             // invariants, once everything referred to is loaded
+//     bool loadExtraKey(const ContentValue& key, const ContentValue& value);   // a key that is no field; false:
+//     unknown void check(ContentCheck&);                             // invariants, once everything referred to is
+//     loaded
 //
 // A copy takes the listed fields and nothing else, so the first two must store what they read in listed fields.
 
@@ -78,18 +79,18 @@ auto requireAllKeys(Field&& field) {
 }  // namespace brisk
 
 // The list is a template so that it costs compile time only in the file that registers the type.
-#define AUTHORED_FIELDS(...)                                 \
-  template <class FieldList>                                 \
-  void listFields(FieldList& fieldList) {                    \
+#define AUTHORED_FIELDS(...)                                \
+  template <class FieldList>                                \
+  void listFields(FieldList& fieldList) {                   \
     fieldList.add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
-  }                                                          \
+  }                                                         \
   friend struct ::brisk::AuthoredAccess
 
 /// The fields of `Base`, then these. A class that adds none needs no list of its own.
-#define AUTHORED_FIELDS_AFTER(Base, ...)                     \
-  template <class FieldList>                                 \
-  void listFields(FieldList& fieldList) {                    \
-    fieldList.template inherit<Base>(*this);                 \
+#define AUTHORED_FIELDS_AFTER(Base, ...)                    \
+  template <class FieldList>                                \
+  void listFields(FieldList& fieldList) {                   \
+    fieldList.template inherit<Base>(*this);                \
     fieldList.add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
-  }                                                          \
+  }                                                         \
   friend struct ::brisk::AuthoredAccess

@@ -131,10 +131,14 @@ struct AuthoredValue {
 };
 
 template <class T>
-concept CopiedByParts = requires(const T& from, T& to, const Remap& remap) { AuthoredValue<T>::copy(from, to, remap); };
+concept CopiedByParts = requires(const T& from, T& to, const Remap& remap) {
+  AuthoredValue<T>::copy(from, to, remap);
+};
 
 template <class T>
-concept Checked = requires(T& value, ContentCheck& check) { AuthoredValue<T>::check(value, check); };
+concept Checked = requires(T& value, ContentCheck& check) {
+  AuthoredValue<T>::check(value, check);
+};
 
 /// For a container's `AuthoredValue::copy`: copies an element.
 template <class T>
@@ -160,12 +164,15 @@ constexpr ValueType makeValueType() {
   }
   if constexpr (requires(const T& value) { Value::isEmpty(value); }) {
     type.isEmpty = [](const void* value) { return Value::isEmpty(*static_cast<const T*>(value)); };
-  } else if constexpr (requires(const T& value) { { value.empty() } -> std::same_as<bool>; }) {
+  } else if constexpr (requires(const T& value) {
+                         { value.empty() } -> std::same_as<bool>;
+                       }) {
     type.isEmpty = [](const void* value) { return static_cast<const T*>(value)->empty(); };
   }
   if constexpr (requires(const T& value) { Value::isZero(value); }) {
     type.isZero = [](const void* value) { return Value::isZero(*static_cast<const T*>(value)); };
-  } else if constexpr (std::is_trivially_copyable_v<T> && std::default_initializable<T> && std::equality_comparable<T>) {
+  } else if constexpr (std::is_trivially_copyable_v<T> && std::default_initializable<T> &&
+                       std::equality_comparable<T>) {
     type.isZero = [](const void* value) { return *static_cast<const T*>(value) == T{}; };
   }
   if constexpr (std::is_convertible_v<T*, ReferableField*>) {
@@ -213,7 +220,7 @@ struct AuthoredValue<std::string> {
 
 /// Enums are written by name.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct AuthoredValue<E> {
   static void load(E& value, const ContentValue& content) {
     std::vector<std::string_view> names;

@@ -47,11 +47,13 @@ EngineObject* ContentLoad::require(std::string_view id) {
   if (EngineObject* loaded = _library.find(id)) return loaded;
   const auto definition = files().find(id);
   if (!definition) return nullptr;
-  return definition->yaml ? &defineFromYaml(std::string(id), *definition->yaml) : &importFile(std::string(id), *definition);
+  return definition->yaml ? &defineFromYaml(std::string(id), *definition->yaml)
+                          : &importFile(std::string(id), *definition);
 }
 
 EngineObject* ContentLoad::require(std::string_view id, const ContentValue& referrer) {
-  if (!_library.find(id) && isAbstract(id)) referrer.fail("\"" + std::string(id) + "\" is abstract: it can only follow \"use\"");
+  if (!_library.find(id) && isAbstract(id))
+    referrer.fail("\"" + std::string(id) + "\" is abstract: it can only follow \"use\"");
   return require(id);
 }
 
@@ -85,7 +87,8 @@ EngineObject& ContentLoad::importFile(const std::string& id, const ContentFiles:
 EngineObject& ContentLoad::defineFromYaml(const std::string& id, const ContentNode& yaml) {
   const ContentValue definition(yaml, newScope(nullptr));
   const Layers asAsset = Layers::ofDefinition(definition, nullptr);
-  if (const auto kind = asAsset.last("asset")) return defineAsset(id, Kind::named(typeid(Asset), kind->text(), *kind), asAsset);
+  if (const auto kind = asAsset.last("asset"))
+    return defineAsset(id, Kind::named(typeid(Asset), kind->text(), *kind), asAsset);
 
   SceneObject& root = addTemplate(id, definition.location());
   buildObject(root, Layers::ofDefinition(definition, &root));
@@ -96,7 +99,8 @@ EngineObject& ContentLoad::defineInline(const ContentValue& content, const Refer
   if (target.isAsset) {
     const Layers layers = Layers::ofPart(content, nullptr);
     const auto named = layers.last("asset");
-    const Kind* kind = named ? &Kind::named(typeid(Asset), named->text(), *named) : Kind::of(typeid(Asset), target.type);
+    const Kind* kind =
+        named ? &Kind::named(typeid(Asset), named->text(), *named) : Kind::of(typeid(Asset), target.type);
     if (!kind) content.fail("say which kind of " + std::string(target.typeName) + " this is with \"asset\"");
     return defineAsset({}, *kind, layers);
   }

@@ -24,7 +24,8 @@ class TreeBuilder final : public YAML::EventHandler {
   void OnDocumentEnd() override {}
   void OnNull(const YAML::Mark& mark, YAML::anchor_t /*anchor*/) override {
     // The parser places a missing value at whatever follows it; its key is the better place.
-    const bool followsKey = !_open.empty() && _open.back().shape == ContentNode::Shape::Map && _open.back().items.size() % 2 == 1;
+    const bool followsKey =
+        !_open.empty() && _open.back().shape == ContentNode::Shape::Map && _open.back().items.size() % 2 == 1;
     add({.location = followsKey ? _open.back().items.back().location : at(mark)});
   }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t /*anchor*/) override {

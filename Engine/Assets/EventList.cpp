@@ -45,7 +45,8 @@ EventList::Entry EventList::loadEntry(const ContentValue& content) {
     for (const ComponentAction::Definition& definition : ComponentAction::all()) {
       if (definition.name != action.text() || !definition.isOfferedBy(component)) continue;
       if (!definition.takesArgument && content.find("argument")) action.fail("this action takes no argument");
-      const ComponentAction::Call call = definition.bind(definition.takesArgument ? required(content, "argument") : content);
+      const ComponentAction::Call call =
+          definition.bind(definition.takesArgument ? required(content, "argument") : content);
       return {Handle<Component>(component), [call](EngineObject& object) { call(static_cast<Component&>(object)); }};
     }
   }

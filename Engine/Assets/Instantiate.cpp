@@ -33,7 +33,8 @@ class TreeCopy {
     _remap.add(original, copy);
     ObjectAssembly::copyState(original, copy);
     for (const Component* component : original.components()) copyComponent(*component, copy);
-    for (const SceneObject* child : original.children()) copyShape(*child, ObjectAssembly::createChild(copy, child->name()));
+    for (const SceneObject* child : original.children())
+      copyShape(*child, ObjectAssembly::createChild(copy, child->name()));
   }
 
   void copyComponent(const Component& original, SceneObject& owner) {

@@ -17,7 +17,8 @@ ObjectId instantiate(EngineObject& original, Handle<SceneObject> parent, const s
 
 /// Copies a template or a live object, with everything under it, and returns what `original` became in the copy: the
 /// scene object, or the component. The copy has the original's name, local pose and authored fields; references into
-/// the original lead into the copy, and the others stay. If it is active, it is created and enabled before this returns.
+/// the original lead into the copy, and the others stay. If it is active, it is created and enabled before this
+/// returns.
 template <class T>
 Handle<T> instantiate(Handle<T> original, Handle<SceneObject> parent = {}) {
   return Handle<T>::fromId(detail::instantiate(*original, parent, std::nullopt));

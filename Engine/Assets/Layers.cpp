@@ -11,7 +11,8 @@ namespace {
 std::span<const ContentNode> declaredParameters(const ContentNode& definition) {
   const ContentNode* declared = definition.find("params");
   if (!declared) return {};
-  if (declared->shape != ContentNode::Shape::Map) throw ContentError(declared->location.describe("\"params\" must be a map"));
+  if (declared->shape != ContentNode::Shape::Map)
+    throw ContentError(declared->location.describe("\"params\" must be a map"));
   return declared->items;
 }
 
@@ -33,7 +34,8 @@ Layers Layers::ofDefinition(const ContentValue& definition, SceneObject* root) {
 
 Layers Layers::ofPart(const ContentValue& part, SceneObject* object) {
   for (const std::string_view key : {"params", "abstract"}) {
-    if (const auto value = part.find(key)) value->fail("\"" + std::string(key) + "\" belongs at the top of a definition");
+    if (const auto value = part.find(key))
+      value->fail("\"" + std::string(key) + "\" belongs at the top of a definition");
   }
   Layers layers(object);
   layers.addMap(part);
@@ -60,7 +62,8 @@ std::optional<ContentValue> Layers::last(std::string_view key) const {
   return std::nullopt;
 }
 
-void Layers::addDefinition(const ContentNode& definition, const ContentValue& user, std::optional<ContentValue> arguments) {
+void Layers::addDefinition(const ContentNode& definition, const ContentValue& user,
+                           std::optional<ContentValue> arguments) {
   ContentScope& scope = user.scope().load.newScope(_object);
   scope.definition = &definition;
   scope.user = &user.scope();

@@ -52,7 +52,8 @@ SceneObject* findNearest(std::string_view path, SceneObject& carrier, const Scen
   const SceneObject* searched = nullptr;
   for (SceneObject* top = &carrier; top && searched != &root; searched = top, top = top->parent().get()) {
     const std::vector<SceneObject*> matches = shallowestMatches(*top, searched, path);
-    if (matches.size() > 1) at.fail(fmt::format("\"{}\" could be {} or {}", path, matches[0]->path(), matches[1]->path()));
+    if (matches.size() > 1)
+      at.fail(fmt::format("\"{}\" could be {} or {}", path, matches[0]->path(), matches[1]->path()));
     if (!matches.empty()) return matches.front();
   }
   return nullptr;
@@ -107,11 +108,13 @@ ObjectId References::resolve(const ContentValue& content, const ReferenceTarget&
   return picked->id();
 }
 
-EngineObject& References::follow(std::string_view reference, const ContentValue& content, const ReferenceTarget& target) {
+EngineObject& References::follow(std::string_view reference, const ContentValue& content,
+                                 const ReferenceTarget& target) {
   const auto [path, selector] = splitAt(reference, ':');
   EngineObject* found = target.isAsset || path.empty() ? nullptr : findInDefinition(path, content);
   if (!found) found = content.scope().load.require(path, content);
-  if (!found) content.fail(fmt::format("there is no {} called \"{}\"", target.isAsset ? "asset" : "object or template", path));
+  if (!found)
+    content.fail(fmt::format("there is no {} called \"{}\"", target.isAsset ? "asset" : "object or template", path));
 
   std::string whyNot;
   EngineObject* picked = target.pick(*found, selector, whyNot);
@@ -122,7 +125,8 @@ EngineObject& References::follow(std::string_view reference, const ContentValue&
 std::vector<Component*> References::componentsAt(std::string_view reference, const ContentValue& content) {
   EngineObject& found = follow(reference, content, referenceTargetOf<EngineObject>());
   if (auto* component = dynamic_cast<Component*>(&found)) return {component};
-  if (auto* object = dynamic_cast<SceneObject*>(&found)) return {object->components().begin(), object->components().end()};
+  if (auto* object = dynamic_cast<SceneObject*>(&found))
+    return {object->components().begin(), object->components().end()};
   return {};
 }
 

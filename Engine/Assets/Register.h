@@ -30,6 +30,6 @@ AssetImporter AssetImporter::of(std::string_view extension) {
 
 /// At namespace scope: `REGISTER_KIND(Component, Lamp);` lets content say `Lamp`, the last part of the class's name.
 /// A component that is not registered exists at run time only, and a copy of its object goes without it.
-#define REGISTER_KIND(Family, ...)                                                              \
+#define REGISTER_KIND(Family, ...)                                                           \
   [[maybe_unused]] static const ::brisk::Kind& BRISK_UNIQUE_NAME(registeredKind, __LINE__) = \
       ::brisk::registerKind<Family, __VA_ARGS__>(::brisk::shortTypeName<__VA_ARGS__>())

@@ -82,8 +82,10 @@ void applyEntry(SceneObject& object, const ContentValue& key, const ContentValue
   if (name == "active") return object.setActive(value.boolean());
   if (name == "layer") return object.setLayer(value.as<int>());
   if (name == "children") return applyChildren(object, value);
-  if (!name.empty() && std::isupper(static_cast<unsigned char>(name.front())) != 0) return applyComponent(object, key, value);
-  key.fail("unknown key \"" + name + "\"; an object has use, with, position, rotation, scale, active, layer, children and components");
+  if (!name.empty() && std::isupper(static_cast<unsigned char>(name.front())) != 0)
+    return applyComponent(object, key, value);
+  key.fail("unknown key \"" + name +
+           "\"; an object has use, with, position, rotation, scale, active, layer, children and components");
 }
 
 }  // namespace

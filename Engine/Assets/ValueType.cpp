@@ -30,7 +30,8 @@ void Records::load(void* record, const ValueType& type, const ContentValue& cont
 
 void Records::loadEntry(void* record, const ValueType& type, const ContentValue& key, const ContentValue& value) {
   const std::span<const Field> fields = type.fields(record);
-  const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& each) { return each.name == key.text(); });
+  const auto field =
+      std::find_if(fields.begin(), fields.end(), [&](const Field& each) { return each.name == key.text(); });
   if (field != fields.end()) {
     value.loadInto(field->in(record), *field->type);
   } else if (!type.loadExtraKey || !type.loadExtraKey(record, key, value)) {

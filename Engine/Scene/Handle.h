@@ -25,8 +25,8 @@ class Handle {
   Handle(T* object) : _id(object ? object->id() : ObjectId{}) {}
 
   template <class Derived>
-    requires(!std::same_as<Derived, T> && std::is_convertible_v<Derived*, T*>)
-  Handle(Handle<Derived> other) : _id(other.id()) {}
+  requires(!std::same_as<Derived, T> && std::is_convertible_v<Derived*, T*>) Handle(Handle<Derived> other)
+      : _id(other.id()) {}
 
   /// For the engine's own use: the caller vouches that `id` names a `T`.
   static Handle fromId(ObjectId id) {

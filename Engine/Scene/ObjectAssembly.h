@@ -14,7 +14,7 @@ class ObjectAssembly {
   static SceneObject& createChild(SceneObject& parent, std::string name);
   /// Takes ownership of `component`.
   static void attach(SceneObject& object, Component& component, FrameCallbacks callbacks, const Kind* kind,
- std::string_view label = {});
+                     std::string_view label = {});
   static void copyState(const SceneObject& from, SceneObject& to);
   /// Null for a component that was added by code.
   static const Kind* kindOf(const Component& component) { return component._kind; }

@@ -65,7 +65,9 @@ void SceneObject::setParent(Handle<SceneObject> parent, KeepPose keep) {
     setPosition(before.position);
     if (rotation() != before.rotation) setRotation(before.rotation);
     const Vector3 outer = next ? next->worldScale() : Vector3::one();
-    const auto under = [](float scale, float outerScale, float kept) { return outerScale == 0 ? kept : scale / outerScale; };
+    const auto under = [](float scale, float outerScale, float kept) {
+      return outerScale == 0 ? kept : scale / outerScale;
+    };
     setLocalScale({under(before.scale.x, outer.x, _localScale.x), under(before.scale.y, outer.y, _localScale.y),
                    under(before.scale.z, outer.z, _localScale.z)});
   }

@@ -1,5 +1,4 @@
 #include "Engine/Scene/SceneObject.h"
-
 #include "Tests/Support/EngineTest.h"
 
 namespace brisk {
@@ -10,7 +9,8 @@ using SceneObjectTest = EngineTest;
 MATCHER_P(IsNear, expected, "") { return (arg - expected).magnitude() < 1e-4f; }
 
 TEST_F(SceneObjectTest, TheWorldPoseFollowsEveryAncestor) {
-  const auto root = spawn("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: {A: {children: {B: {position: [0, 0, 1]}}}}}");
+  const auto root = spawn(
+      "{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: {A: {children: {B: {position: [0, 0, 1]}}}}}");
   const auto leaf = root->findChild("A/B");
   EXPECT_THAT(leaf->position(), IsNear(Vector3{3, 0, 0}));
   EXPECT_THAT(leaf->forward(), IsNear(Vector3::right()));
