@@ -13,6 +13,8 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Prefs/SaveFolder.h"
+#include "Engine/Scene/Application.h"
+#include "Engine/Scene/FrameLoop.h"
 
 namespace brisk {
 namespace {
@@ -138,6 +140,31 @@ TEST_F(PreferenceStoreTest, DeleteAllKeepsOnlyLaterWrites) {
   store.setInt("after", 1);
   reopen();
   EXPECT_THAT(store.entries(), ElementsAre(testing::Key("after")));
+}
+
+TEST_F(PreferenceStoreTest, FramesCommitUnlessHeldAndPauseAndQuitAlways) {
+  reopen();
+  Application::start();
+  store.setInt("coins", 1);
+  EXPECT_EQ(coinsOnDisk(), 0);
+  FrameLoop::step(0.02f);
+  EXPECT_EQ(coinsOnDisk(), 1);
+
+  auto hold = store.hold();
+  store.setInt("coins", 2);
+  FrameLoop::step(0.02f);
+  EXPECT_EQ(coinsOnDisk(), 1);
+  hold.reset();
+  FrameLoop::step(0.02f);
+  EXPECT_EQ(coinsOnDisk(), 2);
+
+  hold = store.hold();
+  store.setInt("coins", 3);
+  Application::setPaused(true);
+  EXPECT_EQ(coinsOnDisk(), 3);
+  store.setInt("coins", 4);
+  Application::quit();
+  EXPECT_EQ(coinsOnDisk(), 4);
 }
 
 TEST_F(PreferenceStoreTest, AFrameWithoutChangesDoesNotTouchTheDisk) {
