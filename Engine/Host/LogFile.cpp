@@ -1,0 +1,26 @@
+#include "Engine/Host/LogFile.h"
+
+namespace brisk {
+
+LogFile::LogFile(std::filesystem::path path, size_t maxBytes)
+    : _path(std::move(path)), _maxBytes(maxBytes), _file(_path, std::ios::app) {
+  std::error_code failure;
+  const auto bytes = std::filesystem::file_size(_path, failure);
+  if (!failure) _bytes = bytes;
+}
+
+void LogFile::write(std::string_view text) {
+  text = text.substr(0, _maxBytes);
+  if (_bytes + text.size() > _maxBytes) startAfresh();
+  _file << text << std::flush;
+  _bytes += text.size();
+}
+
+void LogFile::startAfresh() {
+  std::error_code ignored;
+  std::filesystem::rename(_path, _path.string() + ".1", ignored);
+  _file = std::ofstream(_path, std::ios::trunc);
+  _bytes = 0;
+}
+
+}  // namespace brisk

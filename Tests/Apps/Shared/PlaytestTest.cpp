@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "Apps/Shared/Bots/Bot.h"
+#include "Apps/Shared/Playtest/Monkey.h"
+#include "Apps/Shared/Playtest/Playtest.h"
+#include "Apps/Shared/Playtest/Script.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Prefs/PreferenceStore.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace brisk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+int stored(std::string_view key) { return PreferenceStore::instance().getInt(key); }
+
+void countUp(std::string_view key) { PreferenceStore::instance().setInt(key, stored(key) + 1); }
+
+/// The smallest game: walk to the right until past 10, then touch the screen for the next level.
+struct Walker : Component {
+  static bool hasWon() { return Scene::roots().front()->localPosition().x > 10; }
+
+  void onFrame() override {
+    const float stride = Input::axis("Horizontal") * Random::range(0.5f, 1.0f);
+    owner().setLocalPosition(owner().localPosition() + Vector3::right() * stride);
+    if (!Input::primary().released) return;
+    countUp("touches");
+    if (hasWon()) Scene::requestReload();
+  }
+
+  void onAppQuit() override { countUp("quits"); }
+
+  AUTHORED_FIELDS();
+};
+REGISTER_KIND(Component, Walker);
+
+const Bot bot{"Walk", [](Playtest& game) {
+                game.key(Key::D, true);
+                game.until("Won");
+                game.tapAt(Playtest::at(0.5f, 0.5f));
+              }};
+
+PlaytestOptions optionsFor(std::string scene, uint64_t seed = 1) {
+  return {.game = {.game = std::move(scene), .contentFolder = "Tests/Apps/Shared/Content", .seed = seed}};
+}
+
+Playtest startWalk(uint64_t seed = 1) {
+  return Playtest(optionsFor("Walk", seed), {.state = [] { return Walker::hasWon() ? "Won(Level)" : "Walking"; },
+                                             .isLevelWon = Walker::hasWon,
+                                             .expectedErrors = {"No ad is ready"}});
+}
+
+std::string play(Playtest& game, const std::string& script) {
+  std::istringstream input(script);
+  std::ostringstream output;
+  playScript(game, input, "test", output);
+  return output.str();
+}
+
+TEST(PlaytestTest, AScriptPlaysThroughTheRealInput) {
+  Playtest game = startWalk();
+  play(game, "# Walk home.\n\nkey right down\r\nuntil Won # a prefix is enough\nwait 5\npress 0.25 0.25\n");
+  EXPECT_EQ(Input::primary().position, Vector2(135, 720));
+  EXPECT_EQ(game.levelsWon(), 1);
+
+  play(game, "release");
+  EXPECT_EQ(game.state(), "Walking");
+  EXPECT_GT(game.report().reloadMsMax, 0);
+  EXPECT_THAT(game.errors(), IsEmpty());
+}
+
+TEST(PlaytestTest, AFailedStepNamesItsLineAndItsReason) {
+  Playtest game = startWalk();
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"wait 1\njump", "test:2: There is no command 'jump'"},
+      {"wait -1", "wait FRAMES"},
+      {"press 0.5", "press X Y"},
+      {"move 270 480", "from 0 to 1"},
+      {"key Space down", "key Left|"},
+      {"release now", "not of the form"},
+      {"until Won", "the state is 'Walking'"},
+  };
+  for (const auto& failure : cases) {
+    EXPECT_THAT([&] { play(game, failure.first); }, ThrowsMessage<StepFailure>(HasSubstr(failure.second)));
+  }
+}
+
+TEST(PlaytestTest, OneSeedGivesOneHash) {
+  const auto hashAfterMonkey = [](uint64_t seed) {
+    Playtest game = startWalk(seed);
+    playMonkey(game, 200);
+    return game.finish().stateHash;
+  };
+  const uint64_t first = hashAfterMonkey(5);
+  EXPECT_NE(hashAfterMonkey(6), first);
+  EXPECT_EQ(hashAfterMonkey(5), first);
+}
+
+TEST(PlaytestTest, ARestartKeepsTheSaveAndMovesTheDateButAKillSkipsQuitting) {
+  Playtest game = startWalk();
+  game.tapAt({1, 1});
+  game.wait(10 * Playtest::framesPerSecond);
+  game.restart(3600);
+  EXPECT_EQ(stored("quits"), 1);
+  EXPECT_EQ((Calendar::utcTicks() - game.options().now) / Calendar::ticksPerSecond, 3610);
+
+  game.tapAt({1, 1});
+  game.killAndRestart();
+  EXPECT_EQ(stored("touches"), 2);
+  EXPECT_EQ(stored("quits"), 1);
+}
+
+TEST(PlaytestTest, CountsOnlyUnexpectedErrors) {
+  Playtest game = startWalk();
+  EngineLog::warning("Careful");
+  EngineLog::error("No ad is ready for revive");
+  EngineLog::exception(std::runtime_error("Broken"));
+  EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("Broken")));
+  EXPECT_EQ(game.finish().errors, 1);
+}
+
+TEST(PlaytestTest, TheGamesBotPlaysUntilEnoughLevelsAreWon) {
+  Playtest game = startWalk();
+  Bot::win(game, 3);
+  EXPECT_EQ(game.levelsWon(), 3);
+}
+
+TEST(PlaytestTest, AGameWithoutASceneSaysSo) {
+  EXPECT_THAT([] { Playtest game(optionsFor("tank")); },
+              ThrowsMessage<std::exception>(HasSubstr("no scene Tank/Scene")));
+}
+
+}  // namespace
+}  // namespace brisk
