@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <type_traits>
+
+#include "Code/Lib/Reactive/RxBase.h"
+
+namespace brisk::rx {
+
+/// What the core must know of a type to keep an event for later. Plain data needs no functions.
+struct EventType {
+  std::size_t size;
+  void (*copy)(void* room, const void* from) = nullptr;
+  void (*destroy)(void* value) = nullptr;
+};
+
+/// What it must know besides to hold a reactive value.
+struct ValueType : EventType {
+  bool (*compareAndSet)(void* stored, const void* candidate);
+};
+
+template <class T>
+constexpr EventType describe() {
+  static_assert(alignof(T) <= alignof(std::max_align_t));
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    return {sizeof(T)};
+  } else {
+    return {sizeof(T), [](void* room, const void* from) { new (room) T(as<T>(from)); },
+            [](void* value) { static_cast<T*>(value)->~T(); }};
+  }
+}
+
+template <class T>
+bool compareAndSet(void* stored, const void* candidate) {
+  return RxBase::compareAndSet(DefaultEquality(), *static_cast<T*>(stored), as<T>(candidate));
+}
+
+template <class T>
+inline constexpr EventType eventType = describe<T>();
+
+template <class T>
+inline constexpr ValueType valueType = {describe<T>(), &compareAndSet<T>};
+
+/// Room for one value of a given type, which never moves. Small values live inside it.
+class AnyValue {
+ public:
+  explicit AnyValue(const EventType& type);
+  AnyValue(const EventType& type, const void* value) : AnyValue(type) { set(value); }
+  AnyValue(const AnyValue&) = delete;
+  AnyValue& operator=(const AnyValue&) = delete;
+  ~AnyValue();
+
+  /// Null while empty.
+  void* get() const { return _isSet ? _room : nullptr; }
+  void set(const void* value);
+  void clear();
+
+ private:
+  static constexpr std::size_t inlineSize = 48;
+
+  alignas(std::max_align_t) std::byte _inline[inlineSize];
+  const EventType& _type;
+  void* _room;
+  bool _isSet = false;
+};
+
+}  // namespace brisk::rx

@@ -1,0 +1,7 @@
+#include "Code/Lib/Reactive/Core/Rc.h"
+
+namespace brisk::rx {
+
+void RefCounted::onLastRelease() { delete this; }
+
+}  // namespace brisk::rx

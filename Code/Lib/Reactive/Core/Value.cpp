@@ -1,0 +1,121 @@
+#include "Code/Lib/Reactive/Core/Value.h"
+
+#include <fmt/core.h>
+
+namespace brisk::rx {
+namespace {
+
+class Constant final : public Value {
+ public:
+  Constant(const ValueType& type, const void* value) : Value(type, value, {}) {}
+
+  void subscribe(const ITracker& /*tracker*/, Handler onEvent, ISubscription& subscription) override {
+    const StreamRef keepAlive(this);
+    subscription = Subscription::empty();
+    onEvent(lastKnown());
+  }
+
+  ISubscription subscribeWithoutEmit(const ITracker& /*tracker*/, Handler /*onEvent*/) override {
+    return Subscription::empty();
+  }
+
+  std::string describeWith(const std::string& valueText) const override { return "RxValStatic(" + valueText + ")"; }
+};
+
+class Derived final : public Value {
+ public:
+  Derived(const ValueType& type, const void* initial, Compute recompute, SourceFn source, Comparer comparer)
+      : Value(type, initial, std::move(comparer), std::move(source)), _recompute(std::move(recompute)) {}
+
+  std::string describeWith(const std::string& valueText) const override {
+    return fmt::format("RxVal({} subs, version={}, last known value={})", subscriberCount(),
+                       lastKnownVersion().toString(), valueText);
+  }
+
+ private:
+  bool accept(const void* event) override { return adopt(event); }
+
+  void pull() override {
+    // A pull tells nobody, so a subscriber that is still waiting for its first dispatch rules it out as well.
+    if (hasSubscribers() || !_recompute) return;
+    const StreamRef keepAlive(this);
+    _recompute([this](const void* candidate) {
+      dropQueuedEvents();  // They are older than the candidate, and would replace it.
+      adopt(candidate);
+    });
+  }
+
+  Compute _recompute;
+};
+
+}  // namespace
+
+Value::Value(const ValueType& type, const void* initial, Comparer comparer, SourceFn source)
+    : Stream(type, std::move(source)), _value(type, initial), _comparer(std::move(comparer)) {}
+
+void Value::subscribe(const ITracker& tracker, Handler onEvent, ISubscription& subscription) {
+  const StreamRef keepAlive(this);
+  pull();
+  Stream::subscribe(tracker, onEvent, subscription);
+  giveCurrent(onEvent);
+}
+
+ISubscription Value::subscribeWithoutEmit(const ITracker& tracker, Handler onEvent) {
+  ISubscription subscription;
+  Stream::subscribe(tracker, std::move(onEvent), subscription);
+  return subscription;
+}
+
+ISubscription Value::linkChanges(Handler onEvent) {
+  return subscribeWithoutEmit(NoOpDisposableTracker::instance(), std::move(onEvent));
+}
+
+RxVersion Value::version() {
+  pull();
+  return _version;
+}
+
+void Value::giveCurrent(const Consumer& out) {
+  const AnyValue copy(type(), current());
+  out(copy.get());
+}
+
+bool Value::adopt(const void* candidate) {
+  if (_comparer) [[unlikely]] {
+    if (_comparer(_value.get(), candidate)) return false;
+    _value.set(candidate);
+  } else if (!valueType().compareAndSet(_value.get(), candidate)) {
+    return false;
+  }
+  ++_version;
+  return true;
+}
+
+Cell::Cell(const ValueType& type, const void* initial, Comparer comparer, Handler afterSet)
+    : Value(type, initial, std::move(comparer)), _afterSet(std::move(afterSet)) {}
+
+void Cell::set(const void* value) {
+  const StreamRef keepAlive(this);
+  if (adopt(value)) Stream::push(value);
+  if (_afterSet) giveCurrent(_afterSet);
+}
+
+RxVersion Cell::deliveredVersion() const { return {lastKnownVersion().version - (hasQueuedEvents() ? 1 : 0)}; }
+
+std::string Cell::describeWith(const std::string& valueText) const {
+  return fmt::format("RxRef({} subs, version={}, value={})", subscriberCount(), lastKnownVersion().toString(),
+                     valueText);
+}
+
+Rc<Cell> cell(const ValueType& type, const void* initial, Comparer comparer, Handler afterSet) {
+  return makeRc<Cell>(type, initial, std::move(comparer), std::move(afterSet));
+}
+
+ValueRef constantValue(const ValueType& type, const void* value) { return makeRc<Constant>(type, value); }
+
+ValueRef derivedValue(const ValueType& type, const void* initial, Compute recompute, SourceFn source,
+                      Comparer comparer) {
+  return makeRc<Derived>(type, initial, std::move(recompute), std::move(source), std::move(comparer));
+}
+
+}  // namespace brisk::rx
