@@ -116,8 +116,37 @@ class Either {
   }
 
  private:
+  friend struct AuthoredValue<Either>;
+
   Option<L> _left;
   Option<R> _right;
+};
+
+/// In content: `{_left: value}` or `{_right: value}`.
+template <class L, class R>
+struct AuthoredValue<Either<L, R>> {
+  static void load(Either<L, R>& either, const auto& content) {
+    const auto left = content.find("_left");
+    const auto right = content.find("_right");
+    if (content.entries().size() != 1 || (!left && !right)) content.fail("expected either _left or _right");
+    if (left) {
+      either = Left<L>(L());
+      left->loadInto(*either._left);
+    } else {
+      either = Right<R>(R());
+      right->loadInto(*either._right);
+    }
+  }
+
+  static void copy(const Either<L, R>& from, Either<L, R>& to, const Remap& remap) {
+    AuthoredValue<Option<L>>::copy(from._left, to._left, remap);
+    AuthoredValue<Option<R>>::copy(from._right, to._right, remap);
+  }
+
+  static void check(Either<L, R>& either, auto& check) {
+    check.visit(either._left);
+    check.visit(either._right);
+  }
 };
 
 /// Factories for where the whole type must be known at once. `example` only serves to fix the other side's type.

@@ -9,8 +9,11 @@
 
 #include "Code/Lib/Functional/Equality.h"
 #include "Code/Lib/Functional/Hash.h"
+#include "Engine/Assets/AuthoredFields.h"
 
 namespace brisk {
+
+class Remap;
 
 struct NoneType {};
 
@@ -116,11 +119,24 @@ class Option {
   std::uint32_t hashCode() const { return isSome() ? (brisk::hashCode(*_value) * hashMultiplier) ^ 1U : 0; }
 
  private:
+  friend struct AuthoredValue<Option>;
+
   std::optional<A> _value;
 };
 
 template <class A>
 Option(std::optional<A>) -> Option<A>;
+
+/// In content: the value itself. An absent key or `none` leaves it empty.
+template <class A>
+struct AuthoredValue<Option<A>> {
+  using Stored = AuthoredValue<std::optional<A>>;
+
+  static void load(Option<A>& option, const ContentValue& content) { Stored::load(option._value, content); }
+  static void copy(const Option<A>& from, Option<A>& to, const Remap& remap) { Stored::copy(from._value, to._value, remap); }
+  static void check(Option<A>& option, ContentCheck& check) { Stored::check(option._value, check); }
+  static bool isEmpty(const Option<A>& option) { return option.isNone(); }
+};
 
 /// The ways to make an `Option`.
 namespace Some {

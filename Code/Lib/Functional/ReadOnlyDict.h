@@ -29,6 +29,13 @@ class ReadOnlyDict {
     *this = std::move(entries);
   }
 
+  /// Looks at entries that their owner may still change, so it is not for cells.
+  static ReadOnlyDict viewOf(std::shared_ptr<const Entries> entries) {
+    ReadOnlyDict view;
+    view._entries = std::move(entries);
+    return view;
+  }
+
   const Entries& entries() const {
     static const Entries noEntries;
     return _entries ? *_entries : noEntries;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Code/Lib/Functional/Option.h"
+#include "Code/Lib/Functional/AuthoredAs.h"
 
 namespace brisk {
 
@@ -71,5 +72,8 @@ class ReadOnlyList {
 
   std::shared_ptr<const std::vector<A>> _items;
 };
+
+template <class A>
+struct AuthoredValue<ReadOnlyList<A>> : AuthoredAs<ReadOnlyList<A>, std::vector<A>> {};
 
 }  // namespace brisk

@@ -30,6 +30,7 @@ class ImmArray {
 
   static ImmArray empty() { return a(); }
 
+  const std::vector<A>& items() const { return _array.items(); }
   int length() const { return _array.count(); }
   int count() const { return length(); }
   std::size_t size() const { return _array.size(); }
@@ -73,5 +74,8 @@ template <class Range>
 ImmArray<ElementOf<Range>> toImmArray(Range&& range) {
   return Exts::toVector(range);
 }
+
+template <class A>
+struct AuthoredValue<ImmArray<A>> : AuthoredAs<ImmArray<A>, std::vector<A>> {};
 
 }  // namespace brisk

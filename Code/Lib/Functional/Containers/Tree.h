@@ -13,6 +13,7 @@
 #include "Code/Lib/Functional/Containers/ComparerExts.h"
 #include "Code/Lib/Functional/Option.h"
 #include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/ObjectPool.h"
 
 namespace brisk {
 
@@ -101,7 +102,8 @@ class Tree {
   static Root create(const Range& values, GetPathSegments getPathSegments, CreateBranchData createBranchData,
                      const Option<ComparerExts::Comp<Entry>>& orderValues = None) {
     Root root;
-    std::vector<Segment> path;
+    ScratchList<Segment> scratch;
+    std::vector<Segment>& path = *scratch;
     for (const Entry& entry : values) {
       auto&& segments = std::invoke(getPathSegments, entry);
       path.assign(std::begin(segments), std::end(segments));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Code/Lib/Functional/Exts/Sequences.h"
+#include "Engine/Core/ObjectPool.h"
 
 namespace brisk {
 
@@ -60,7 +61,8 @@ void matchWith(const RangeA& aaa, const RangeB& bbb, KeyOfA getKeyA, KeyOfB getK
                Both both = {}, Comparer comparer = {}) {
   using A = ElementOf<const RangeA>;
   using Key = std::decay_t<std::invoke_result_t<KeyOfA&, const A&>>;
-  std::vector<std::optional<A>> unmatched;
+  ScratchList<std::optional<A>> scratch;
+  std::vector<std::optional<A>>& unmatched = *scratch;
   auto positions = detail::makeKeyIndex<Key, std::size_t>(comparer);
   for (const auto& a : aaa) {
     if (!positions.emplace(std::invoke(getKeyA, a), unmatched.size()).second) {

@@ -6,6 +6,7 @@
 
 #include "Code/Lib/Functional/Equality.h"
 #include "Code/Lib/Functional/Hash.h"
+#include "Engine/Assets/AuthoredFields.h"
 
 namespace brisk {
 
@@ -61,7 +62,11 @@ class Duration {
   std::string toString() const;
 
  private:
+  /// In content: the seconds.
+  void loadShorthand(const auto& content) { content.loadInto(_seconds); }
+
   float _seconds = 0;
+  AUTHORED_FIELDS(_seconds);
 };
 
 }  // namespace brisk

@@ -2,6 +2,7 @@
 
 #include "Code/Lib/Functional/Equality.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Assets/AuthoredFields.h"
 
 namespace brisk {
 
@@ -26,7 +27,11 @@ class Percentage {
   friend constexpr bool operator==(Percentage a, Percentage b) { return sameValue(a._value01, b._value01); }
 
  private:
+  /// In content: the fraction.
+  void loadShorthand(const auto& content) { content.loadInto(_value01); }
+
   float _value01 = 0;
+  AUTHORED_FIELDS(_value01);
 };
 
 }  // namespace brisk

@@ -42,8 +42,16 @@ class RangeEnds {
   }
 
  private:
+  /// In content: `[min, max]`, or one number for both.
+  void loadShorthand(const auto& content) {
+    const bool isPair = content.isList();
+    (isPair ? content.items(2).front() : content).loadInto(_min);
+    (isPair ? content.items(2).back() : content).loadInto(_max);
+  }
+
   A _min{};
   A _max{};
+  AUTHORED_FIELDS(_min, _max);
 };
 
 class RangeInt : public RangeEnds<int> {

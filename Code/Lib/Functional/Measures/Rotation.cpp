@@ -1,10 +1,13 @@
 #include "Code/Lib/Functional/Measures/Rotation.h"
 
 #include "Engine/Core/Format.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace brisk {
 
 Rotation::Rotation(Vector2 direction) : _degrees(signedAngle(Vector2::right(), direction)) {}
+
+Rotation::Rotation(const SceneObject& object) : Rotation(object.right().xy()) {}
 
 Quaternion Rotation::toQuaternion() const { return Quaternion::euler(0, 0, _degrees); }
 

@@ -7,6 +7,7 @@
 #include "Code/Lib/Functional/Equality.h"
 #include "Code/Lib/Functional/Hash.h"
 #include "Engine/Core/Quaternion.h"
+#include "Engine/Assets/AuthoredFields.h"
 
 namespace brisk {
 
@@ -45,7 +46,11 @@ class Rotation {
   std::string toString() const;
 
  private:
+  /// In content: the degrees.
+  void loadShorthand(const auto& content) { content.loadInto(_degrees); }
+
   float _degrees = 0;
+  AUTHORED_FIELDS(_degrees);
 };
 
 }  // namespace brisk
