@@ -13,9 +13,9 @@
 // A plain record needs only the list. Any authored type may also declare, publicly or not:
 //
 //     void loadShorthand(const ContentValue&);               // content that is a scalar or a list instead of a map
-//     bool loadExtraKey(const ContentValue& key, const ContentValue& value);   // a key that is no field; false:
-//     unknown void check(ContentCheck&);                             // invariants, once everything referred to is
-//     loaded
+//     bool loadExtraKey(const ContentValue& key, const ContentValue& value);   // a key that is no field
+//     void check(ContentCheck&);                             // invariants, once everything referred to is loaded
+//     bool shouldValidate(std::string_view field) const;     // false: no rule applies to that field
 //
 // A copy takes the listed fields and nothing else, so the first two must store what they read in listed fields.
 

@@ -65,6 +65,12 @@ struct AuthoredAccess {
   }
 
   template <class T>
+  static bool shouldValidate([[maybe_unused]] const T& record, [[maybe_unused]] std::string_view field) {
+    if constexpr (requires { record.shouldValidate(field); }) return record.shouldValidate(field);
+    return true;
+  }
+
+  template <class T>
   static void check([[maybe_unused]] T& record, [[maybe_unused]] ContentCheck& check) {
     if constexpr (requires { record.check(check); }) record.check(check);
   }
@@ -125,7 +131,9 @@ struct AuthoredValue {
   static void copy(const T& from, T& to, const Remap& remap) { Records::copy(&from, &to, fields(from), remap); }
 
   static void check(T& record, ContentCheck& check) {
-    Records::check(&record, fields(record), check);
+    for (const Field& field : fields(record)) {
+      if (AuthoredAccess::shouldValidate(record, field.name)) check.visitField(field.in(&record), field);
+    }
     AuthoredAccess::check(record, check);
   }
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/Assets/ContentCheck.h"
 #include "Engine/Assets/ContentLoad.h"
 
 namespace brisk {
@@ -41,10 +40,6 @@ void Records::loadEntry(void* record, const ValueType& type, const ContentValue&
 
 void Records::copy(const void* from, void* to, std::span<const Field> fields, const Remap& remap) {
   for (const Field& field : fields) field.type->copy(field.in(from), field.in(to), remap);
-}
-
-void Records::check(void* record, std::span<const Field> fields, ContentCheck& check) {
-  for (const Field& field : fields) check.visitField(field.in(record), field);
 }
 
 void Records::name(std::vector<Field>& fields, std::size_t count, std::string_view list) {

@@ -44,7 +44,6 @@ class Records {
   static void load(void* record, const ValueType& type, const ContentValue& content);
   static void loadEntry(void* record, const ValueType& type, const ContentValue& key, const ContentValue& value);
   static void copy(const void* from, void* to, std::span<const Field> fields, const Remap& remap);
-  static void check(void* record, std::span<const Field> fields, ContentCheck& check);
   /// Gives the last fields of `fields` the names in the text of an `AUTHORED_FIELDS` list.
   static void name(std::vector<Field>& fields, std::size_t count, std::string_view list);
 };

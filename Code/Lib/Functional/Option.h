@@ -133,7 +133,9 @@ struct AuthoredValue<Option<A>> {
   using Stored = AuthoredValue<std::optional<A>>;
 
   static void load(Option<A>& option, const ContentValue& content) { Stored::load(option._value, content); }
-  static void copy(const Option<A>& from, Option<A>& to, const Remap& remap) { Stored::copy(from._value, to._value, remap); }
+  static void copy(const Option<A>& from, Option<A>& to, const Remap& remap) {
+    Stored::copy(from._value, to._value, remap);
+  }
   static void check(Option<A>& option, ContentCheck& check) { Stored::check(option._value, check); }
   static bool isEmpty(const Option<A>& option) { return option.isNone(); }
 };

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Code/Lib/Functional/Option.h"
 #include "Code/Lib/Functional/AuthoredAs.h"
+#include "Code/Lib/Functional/Option.h"
 
 namespace brisk {
 

@@ -78,8 +78,12 @@ class SerializedTable {
   auto begin() const { return entries().begin(); }
   auto end() const { return entries().end(); }
   auto find(const K& key) const { return entries().find(key); }
-  auto keys() const { return Exts::collect(dictionary(), [](const auto& entry) { return Some::a(entry.first); }); }
-  auto values() const { return Exts::collect(dictionary(), [](const auto& entry) { return Some::a(entry.second); }); }
+  auto keys() const {
+    return Exts::collect(dictionary(), [](const auto& entry) { return Some::a(entry.first); });
+  }
+  auto values() const {
+    return Exts::collect(dictionary(), [](const auto& entry) { return Some::a(entry.second); });
+  }
 
   /// Throws `std::invalid_argument`, and copies nothing, when there is too little room from `arrayIndex` on.
   void copyTo(std::span<std::pair<K, V>> array, std::size_t arrayIndex) const {
@@ -190,7 +194,8 @@ class SerializedDictionary final : public SerializedTable<K, V>, public ICustomV
       const auto extra = [](const Pair& pair) { return Some::a(Error("Extra key `" + toText(pair.key()) + "`")); };
       const auto missing = [](K key) { return Some::a(Error("Missing key `" + toText(key) + "`")); };
       if (requireAllKeys) {
-        return Exts::matchWithCollect<Error>(this->pairs(), enumValues<K>(), &Pair::key, std::identity(), extra, missing);
+        return Exts::matchWithCollect<Error>(this->pairs(), enumValues<K>(), &Pair::key, std::identity(), extra,
+                                             missing);
       }
     }
     return {};

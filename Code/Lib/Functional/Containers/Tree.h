@@ -12,8 +12,8 @@
 
 #include "Code/Lib/Functional/Containers/ComparerExts.h"
 #include "Code/Lib/Functional/Option.h"
-#include "Engine/Core/OrderedSet.h"
 #include "Engine/Core/ObjectPool.h"
+#include "Engine/Core/OrderedSet.h"
 
 namespace brisk {
 

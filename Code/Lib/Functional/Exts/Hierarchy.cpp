@@ -1,4 +1,5 @@
 #include "Code/Lib/Functional/Exts/Hierarchy.h"
+
 #include "Engine/Core/ObjectPool.h"
 
 namespace brisk {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Code/Lib/Functional/Equality.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Assets/AuthoredFields.h"
+#include "Engine/Core/Random.h"
 
 namespace brisk {
 

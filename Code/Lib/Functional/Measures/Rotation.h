@@ -6,8 +6,8 @@
 
 #include "Code/Lib/Functional/Equality.h"
 #include "Code/Lib/Functional/Hash.h"
-#include "Engine/Core/Quaternion.h"
 #include "Engine/Assets/AuthoredFields.h"
+#include "Engine/Core/Quaternion.h"
 
 namespace brisk {
 

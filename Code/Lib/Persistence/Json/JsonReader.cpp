@@ -19,7 +19,9 @@ std::string didNotParse(const char* kind, std::string_view text, const JsonConte
   return located(fmt::format("did not parse {}: `{}`", kind, text), at);
 }
 
-JsonReader::Parsed parsed(JsonValue::Node node, const JsonContents& after) { return {JsonValue(std::move(node)), after}; }
+JsonReader::Parsed parsed(JsonValue::Node node, const JsonContents& after) {
+  return {JsonValue(std::move(node)), after};
+}
 
 /// Takes the text up to the closing quote, or to the end if there is none. A backslash shields the next character,
 /// and both are kept.

@@ -38,9 +38,9 @@ void JsonSingleValueSerializer::writeGuid(IEngineObjGuid* object, std::string_vi
   const Handle<EngineObject> context = object ? object->asEngineObj() : nullptr;
   const std::string guid = object ? object->guid() : std::string();
   const auto logFailure = [&](const char* reason) {
-    EngineLog::error(
-        format("Failed to serialize engine object `{0}` with guid `{1}` of `{2}`{3}", toText(context), guid, type, reason),
-        context);
+    EngineLog::error(format("Failed to serialize engine object `{0}` with guid `{1}` of `{2}`{3}", toText(context),
+                            guid, type, reason),
+                     context);
   };
 
   try {

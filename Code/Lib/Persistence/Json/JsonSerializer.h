@@ -110,7 +110,9 @@ class JsonClassSerializer {
   void vector2(std::string_view name, Vector2 value) { field(name).vector2(value); }
   void color(std::string_view name, Color value) { field(name).color(value); }
   void enum_(std::string_view name, auto value) { field(name).enum_(value); }
-  void engineObj(std::string_view name, auto value, const FindEngineObj& lookup) { field(name).engineObj(value, lookup); }
+  void engineObj(std::string_view name, auto value, const FindEngineObj& lookup) {
+    field(name).engineObj(value, lookup);
+  }
   void class_(std::string_view name, auto writeFields) { field(name).class_(writeFields); }
   void array(std::string_view name, const auto& items, auto write) { field(name).array(items, write); }
   /// An empty value leaves the field out.

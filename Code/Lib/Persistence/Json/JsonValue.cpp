@@ -20,7 +20,8 @@ std::string summaryOf(const JsonEngineObj& node) { return node.guid + ", " + toT
 std::string summaryOf(const JsonArray& node) { return toText(node.entries.size()); }
 
 std::string summaryOf(const JsonClass& node) {
-  return Exts::mkStr(node.fields, [](const auto& field) { return field.first; }, ", ");
+  return Exts::mkStr(
+      node.fields, [](const auto& field) { return field.first; }, ", ");
 }
 
 }  // namespace

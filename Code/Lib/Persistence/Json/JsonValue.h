@@ -128,7 +128,8 @@ class JsonValue {
     const auto* number = as<JsonLong>();
     if (!number) return Left("not a long for enum, was " + kindName());
     if (std::in_range<std::underlying_type_t<A>>(number->f)) return Right(static_cast<A>(number->f));
-    return Left(fmt::format("trying to cast `{}` to `{}` failed: `the value is out of range`", number->f, typeName<A>()));
+    return Left(
+        fmt::format("trying to cast `{}` to `{}` failed: `the value is out of range`", number->f, typeName<A>()));
   }
 
   template <class A>
