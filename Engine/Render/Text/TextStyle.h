@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Engine/Assets/AuthoredFields.h"
 #include "Engine/Core/Color.h"
 
 namespace brisk {
@@ -35,6 +36,9 @@ struct TextStyle {
   float shadow = 0;
 
   bool operator==(const TextStyle&) const = default;
+
+  AUTHORED_FIELDS(font, size, alignment, verticalAlignment, wrap, shrinkToFit, minSize, lineSpacing, markup, outline,
+                  outlineColor, shadow);
 };
 
 }  // namespace brisk

@@ -219,6 +219,19 @@ const Typeface::Step& Typeface::stepOf(std::size_t character, std::size_t next) 
   return *step;
 }
 
+Vector2 Typeface::trace(cairo_t* context, std::string_view text) {
+  PangoLayout* layout = _shaper->load({displayableText(text)}, std::nullopt);
+  cairo_save(context);
+  cairo_scale(context, toEms(PANGO_SCALE), toEms(PANGO_SCALE));
+  pango_cairo_layout_path(context, layout);
+  cairo_restore(context);
+
+  int width = 0;
+  int height = 0;
+  pango_layout_get_size(layout, &width, &height);
+  return {toEms(width), toEms(height)};
+}
+
 std::vector<std::string> Typeface::missingCharacters(std::string_view text) {
   Markup markup{displayableText(text)};
   std::vector<std::string> missing;

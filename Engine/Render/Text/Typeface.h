@@ -10,6 +10,8 @@
 
 #include "Engine/Render/Text/TextLayout.h"
 
+struct _cairo;
+
 namespace brisk {
 
 struct Markup;
@@ -35,6 +37,10 @@ class Typeface {
   /// One line of digits and the signs that go with them ("+1.2K", "3/10"), put together from remembered pairs of
   /// characters at a hundredth of the cost of shaping; nothing for any other text.
   std::optional<TextLayout> setNumber(std::string_view text);
+
+  /// Adds the outlines of `text` to a Cairo path, one unit to the em, from the top left of the font's own line.
+  /// Returns that line's size.
+  Vector2 trace(_cairo* context, std::string_view text);
 
   /// The characters of `text` that no installed font has, each once, for the content check.
   std::vector<std::string> missingCharacters(std::string_view text);

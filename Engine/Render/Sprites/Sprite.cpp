@@ -1,0 +1,115 @@
+#include "Engine/Render/Sprites/Sprite.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "Engine/Render/Sprites/Atlas.h"
+#include "Engine/Render/Texture.h"
+
+namespace brisk {
+namespace {
+
+/// In pixels, for the longer side.
+constexpr float smallestRaster = 16;
+constexpr float largestRaster = 2048;
+constexpr float largestTexture = 1024;
+constexpr float textureDensity = 2;
+constexpr float highestDensity = 16;
+
+/// How far a raster may be magnified, and reduced, before another one is made. A press or a pop stays within this.
+constexpr float magnificationAllowed = 1.15f;
+constexpr float reductionAllowed = 2;
+
+/// The next of ... 0.75, 1, 1.5, 2, 3, 4, 6 ..., which holds the densities of the usual screens exactly.
+float roundUpDensity(float density) {
+  float power = std::exp2(std::ceil(std::log2(density)));
+  return density <= power * 0.75f ? power * 0.75f : power;
+}
+
+float longerSide(Vector2 size) { return std::max(size.x, size.y); }
+
+/// Where a sprite is cut along one axis, on the screen and in fractions of the sprite.
+struct Cuts {
+  std::array<float, 4> positions;
+  std::array<float, 4> fractions;
+};
+
+Cuts cutsOf(float from, float to, float lowBorder, float highBorder, float size, float unitsPerPoint) {
+  float step = math::sign(to - from) * unitsPerPoint;
+  return {{from, from + lowBorder * step, to - highBorder * step, to}, {0, lowBorder / size, 1 - highBorder / size, 1}};
+}
+
+}  // namespace
+
+Vector2 Sprite::worldSize() const {
+  Metrics own = metrics();
+  return own.size / own.pixelsPerUnit;
+}
+
+TextureRegion Sprite::region(float density) const {
+  float side = longerSide(size());
+  float limit = std::min(highestDensity, largestRaster / side);
+  float wanted = std::fmin(std::fmax(density, smallestRaster / side), limit);
+
+  auto known = _regions.lower_bound(wanted / magnificationAllowed);
+  if (known != _regions.end() && known->first <= wanted * reductionAllowed) return known->second;
+
+  float chosen = std::min(roundUpDensity(wanted * 0.99f), limit);
+  return _regions.emplace(chosen, Atlas::shared().add(rasteriseAt(chosen))).first->second;
+}
+
+TextureRegion Sprite::regionCovering(Vector2 pixels) const {
+  Vector2 own = size();
+  Vector2 stretch{std::abs(pixels.x) / own.x, std::abs(pixels.y) / own.y};
+  // A strip that is drawn very long must not become a huge raster.
+  return region(std::min(longerSide(stretch), 2 * std::min(stretch.x, stretch.y)));
+}
+
+const std::shared_ptr<Texture>& Sprite::texture() const {
+  if (!_texture) {
+    Bitmap picture = rasteriseAt(std::min(textureDensity, largestTexture / longerSide(size())));
+    _texture = std::make_shared<Texture>(picture.width, picture.height, std::move(picture.pixels));
+    _texture->setWrap(Texture::Wrap::Repeat);
+    _texture->setFilter(Texture::Filter::Mipmapped);
+  }
+  return _texture;
+}
+
+void Sprite::drawSliced(DrawList& list, Vector2 min, Vector2 max, Color color, float pixelsPerUnit,
+                        float unitsPerPoint) const {
+  Metrics own = metrics();
+  const SpriteBorder& border = own.border;
+  Vector2 strips{border.left + border.right, border.bottom + border.top};
+  if (strips == Vector2::zero()) {
+    list.addRect(min, max, regionCovering((max - min) * pixelsPerUnit), color);
+    return;
+  }
+
+  TextureRegion whole = region(pixelsPerUnit * unitsPerPoint);
+  // Both axes shrink alike, so that round corners stay round.
+  for (int axis : {0, 1}) {
+    if (strips[axis] > 0) unitsPerPoint = std::min(unitsPerPoint, std::abs(max[axis] - min[axis]) / strips[axis]);
+  }
+  Cuts across = cutsOf(min.x, max.x, border.left, border.right, own.size.x, unitsPerPoint);
+  Cuts up = cutsOf(min.y, max.y, border.bottom, border.top, own.size.y, unitsPerPoint);
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      Vector2 from{across.positions[column], up.positions[row]};
+      Vector2 to{across.positions[column + 1], up.positions[row + 1]};
+      if (from.x == to.x || from.y == to.y) continue;
+      list.addRect(from, to,
+                   whole.part({across.fractions[column], up.fractions[row]},
+                              {across.fractions[column + 1], up.fractions[row + 1]}),
+                   color);
+    }
+  }
+}
+
+Bitmap Sprite::rasteriseAt(float density) const {
+  Vector2 pixels = size() * density;
+  return rasterise(std::max(1, math::roundToInt(pixels.x)), std::max(1, math::roundToInt(pixels.y)));
+}
+
+}  // namespace brisk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Assets/AuthoredFields.h"
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Rect.h"
+#include "Engine/Render/Sprites/DrawListSource.h"
+#include "Engine/Scene/Component.h"
+
+namespace brisk {
+
+/// Something flat in the 3D scene. It lies in its object's xy plane and reads the right way round when seen along +z.
+class WorldGraphic : public Component, public DrawListSource {
+ public:
+  Color color() const { return _color; }
+  void setColor(Color color) { _color = color; }
+
+  void onEnabled() override { setDrawing(true); }
+  void onDisabled() override { setDrawing(false); }
+
+  DrawPlacement drawPlacement() const final;
+  void draw(DrawList& list, const DrawView& view) final;
+
+ protected:
+  /// Roughly what `drawFlat` covers, for leaving out what is off the screen.
+  virtual Rect localBounds() const = 0;
+  /// Draws in the object's own units, each of which covers about `pixelsPerUnit` pixels.
+  virtual void drawFlat(DrawList& list, float pixelsPerUnit) = 0;
+
+ private:
+  Color _color = Color::white();
+  /// Ignores the object's rotation and stays parallel to the screen.
+  bool _faceCamera = false;
+  /// Is never hidden by the scene, nor fogged.
+  bool _onTop = false;
+  /// A higher order covers a lower one, whatever their distances.
+  int _order = 0;
+  AUTHORED_FIELDS(_color, _faceCamera, _onTop, _order);
+};
+
+}  // namespace brisk

@@ -1,0 +1,137 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Render/Sprites/Sprite.h"
+#include "Engine/Render/Text/TextBlock.h"
+#include "Engine/Render/Texture.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace brisk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* panel = R"(<?xml version="1.0"?><!-- red above, any colour below -->
+<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20" data-border="8 4" data-pivot="0.5 0"
+     data-pixels-per-unit="10" color="#00f">
+  <rect width="40" height="10" fill="red"/><rect y="10" width="40" height="10" fill="currentColor"/>
+</svg>)";
+
+class SpriteTest : public EngineTest {
+ protected:
+  ~SpriteTest() override { std::filesystem::remove_all(_folder); }
+
+  void openWith(const std::string& svg) {
+    std::filesystem::create_directories(_folder);
+    std::ofstream(_folder + "/Panel.svg") << svg;
+    Content::open(_folder);
+  }
+
+  Handle<Sprite> loadPanel() {
+    openWith(panel);
+    return Content::load<Sprite>("Panel");
+  }
+
+ private:
+  std::string _folder = testing::TempDir() + "sprites-" + std::to_string(getpid());
+};
+
+Color colorAt(const TextureRegion& region, Vector2 fraction) {
+  Vector2 uv = region.uvAt(fraction);
+  auto x = static_cast<std::size_t>(uv.x * static_cast<float>(region.texture->width()));
+  auto y = static_cast<std::size_t>(uv.y * static_cast<float>(region.texture->height()));
+  auto pixel = region.texture->pixels().subspan(4 * (y * region.texture->width() + x));
+  return Color::fromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+float pixelWidth(const TextureRegion& region) {
+  return (region.uvMax.x - region.uvMin.x) * static_cast<float>(region.texture->width());
+}
+
+TEST_F(SpriteTest, AnSvgGivesItsMeasuresAndIsDrawnUpright) {
+  Handle<Sprite> sprite = loadPanel();
+  EXPECT_EQ(sprite->worldSize(), Vector2(4, 2));
+  EXPECT_EQ(sprite->metrics().pivot, Vector2(0.5f, 0));
+  EXPECT_EQ(sprite->border().right, 8);
+  EXPECT_EQ(sprite->border().top, 4);
+
+  for (const TextureRegion& region : {sprite->region(1), TextureRegion{sprite->texture().get()}}) {
+    EXPECT_EQ(colorAt(region, {0.5f, 0.9f}), Color::red());
+    EXPECT_EQ(colorAt(region, {0.5f, 0.1f}), Color::blue());
+  }
+  EXPECT_EQ(colorAt(sprite->region(1), {1.01f, 1.01f}), Color::red()) << "the edge is repeated into the padding";
+
+  auto green = define<Sprite>("{asset: ColoredSprite, _svg: Panel, _color: '#00ff00'}");
+  EXPECT_EQ(colorAt(green->region(1), {0.5f, 0.9f}), Color::red());
+  EXPECT_EQ(colorAt(green->region(1), {0.5f, 0.1f}), Color::green());
+}
+
+TEST_F(SpriteTest, IsRasterisedAgainOnlyWhenItWouldBlurOrShimmer) {
+  Handle<Sprite> sprite = loadPanel();
+  const std::pair<float, float> widthsByDensity[]{{1.5f, 60}, {1.65f, 60}, {0.9f, 60}, {3, 120},
+                                                  {0, 20},    {NAN, 20},   {1e9f, 640}};
+  for (auto [density, width] : widthsByDensity) EXPECT_EQ(pixelWidth(sprite->region(density)), width) << density;
+}
+
+TEST_F(SpriteTest, BordersKeepTheirSizeUntilThereIsNoRoom) {
+  Handle<Sprite> sprite = loadPanel();
+  auto firstCorner = [&](Vector2 size) {
+    DrawList list;
+    sprite->drawSliced(list, {0, 0}, size, Color::white(), 1);
+    return list.vertices()[2].position.xy();
+  };
+  EXPECT_EQ(firstCorner({300, 100}), Vector2(8, 4));
+  EXPECT_EQ(firstCorner({8, 100}), Vector2(4, 2));
+}
+
+TEST_F(SpriteTest, SpritesTextAndPlainShapesShareADrawCallUntilTheClipChanges) {
+  Handle<Sprite> sprite = loadPanel();
+  TextBlock label;
+  label.setText("Play");
+  DrawList list;
+  for (DrawBlend blend : {DrawBlend::Alpha, DrawBlend::Additive}) {
+    list.setBlend(blend);
+    list.addRect({0, 0}, {9, 9}, {}, Color::white());
+    sprite->drawSliced(list, {0, 0}, {90, 40}, Color::white(), 2);
+    label.draw(list, {0, 0}, Color::white());
+  }
+  EXPECT_EQ(list.batches().size(), 1U);
+
+  list.setClip(Rect{0, 0, 5, 5});
+  label.draw(list, {0, 0}, Color::white());
+  EXPECT_EQ(list.batches().size(), 2U);
+}
+
+TEST_F(SpriteTest, TheContentCheckNamesABrokenFile) {
+  const std::pair<const char*, const char*> cases[]{
+      {"", "broken SVG"},
+      {R"(<svg viewBox="0 0 9 9"><rect</svg>)", "broken SVG"},
+      {"<svg/>", "needs a viewBox"},
+      {R"(<svg viewBox="0 0 9 9" data-border="1 2 3"/>)", "cannot read data-border"},
+      {R"(<svg viewBox="0 0 9 9" data-border="5"/>)", "does not fit"},
+  };
+  for (auto [svg, complaint] : cases) {
+    openWith(svg);
+    EXPECT_THAT(Content::checkAll(), ElementsAre(testing::AllOf(HasSubstr("Panel.svg"), HasSubstr(complaint))));
+  }
+}
+
+TEST_F(SpriteTest, ABrokenFileIsLoggedOnceInPlay) {
+  openWith(R"(<svg viewBox="0 0 9 9"><rect</svg>)");
+  for (int frame = 0; frame < 3; ++frame) Content::load<Sprite>("Panel")->region(2);
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Panel")));
+}
+
+TEST_F(SpriteTest, AnIconIsFilledOutlinedAndFitted) {
+  auto circle = define<Sprite>(R"({asset: GlyphSprite, _glyph: "\uf111", _color: "#ff0000", _outline: 4,
+                                   _outlineColor: "#0000ff"})");
+  TextureRegion region = circle->region(2);
+  EXPECT_EQ(colorAt(region, {0.5f, 0.5f}), Color::red());
+  EXPECT_EQ(colorAt(region, {0.07f, 0.5f}), Color::blue());
+  EXPECT_EQ(colorAt(region, {0.5f, 0.93f}), Color::blue());
+  EXPECT_EQ(colorAt(region, {0.05f, 0.05f}), Color::clear());
+}
+
+}  // namespace
+}  // namespace brisk
