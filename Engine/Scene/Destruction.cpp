@@ -13,6 +13,8 @@ namespace {
 
 std::vector<Handle<SceneObject>> deferredObjects;
 std::vector<Handle<Component>> deferredComponents;
+std::vector<Handle<SceneObject>> ended;
+int strokesInProgress = 0;
 std::vector<std::unique_ptr<EngineObject>> graveyard;
 
 void refuseTemplate(const SceneObject& object) {
@@ -43,20 +45,23 @@ void Destruction::defer(Handle<Component> component) {
 void Destruction::destroy(SceneObject& object) {
   refuseTemplate(object);
   if (object._ending) return;
-  while (object.exists() && endCallbacks(object)) {
+  ++strokesInProgress;
+  while (endCallbacks(object)) {
   }
-  remove(object);
+  ended.emplace_back(&object);
+  finishStroke();
 }
 
 void Destruction::destroy(Component& component) {
   refuseTemplate(component.owner());
   if (component._ending) return;
+  ++strokesInProgress;
   component._ending = true;
   ComponentLifecycle::refresh(component);
   guarded(Handle<Component>(&component), [&] { component.onDestroyed(); });
-  if (!component.exists()) return;
   std::erase(component._owner->_components, &component);
   bury(component);
+  finishStroke();
 }
 
 void Destruction::destroyRoots(bool (*doomed)(const SceneObject&)) {
@@ -67,13 +72,23 @@ void Destruction::destroyRoots(bool (*doomed)(const SceneObject&)) {
     }
     return roots;
   };
+  ++strokesInProgress;
   for (bool anyEnded = true; anyEnded;) {
     anyEnded = false;
     for (const Handle<SceneObject> root : doomedRoots()) {
       if (root && endCallbacks(*root)) anyEnded = true;
     }
   }
-  for (const Handle<SceneObject> root : doomedRoots()) remove(*root);
+  for (const Handle<SceneObject> root : doomedRoots()) ended.push_back(root);
+  finishStroke();
+}
+
+// A callback may destroy more. Nothing is removed before the outermost stroke is through, or it would miss callbacks.
+void Destruction::finishStroke() {
+  if (--strokesInProgress > 0) return;
+  for (const Handle<SceneObject> object : std::exchange(ended, {})) {
+    if (object) remove(*object);
+  }
 }
 
 /// False when no component was left to tell. A callback may add more, so callers repeat until then.
@@ -97,7 +112,6 @@ void Destruction::markEnding(SceneObject& object, std::vector<Handle<Component>>
 }
 
 void Destruction::remove(SceneObject& object) {
-  if (!object.exists()) return;
   SceneObject* parent = object._parent;
   object.unlink();
   bury(object);

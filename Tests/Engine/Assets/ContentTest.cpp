@@ -1,0 +1,182 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Assets/AnyKind.h"
+#include "Engine/Assets/EventList.h"
+#include "Engine/Assets/FieldRef.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Color.h"
+#include "Tests/Support/EngineTest.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace brisk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Mood { Calm, Wild };
+
+struct Paint : Asset {
+  Color _color;
+  Handle<Paint> _undercoat;
+  AUTHORED_FIELDS(_color, mayBeUnset(_undercoat));
+};
+
+struct Link {
+  Handle<SceneObject> _to;
+  int _weight = 1;
+  void loadShorthand(const ContentValue& content) { content.loadInto(_to); }
+  void check(ContentCheck& check) const { check.require(_weight < 100, "too heavy"); }
+  AUTHORED_FIELDS(_to, nonZero(_weight));
+};
+
+struct Step : ReferableField {};
+
+struct Jump : Step {
+  Link _link;
+  AUTHORED_FIELDS(_link);
+};
+
+struct Gadget : Component {
+  void turn(int by) { _turns += by; }
+
+  int _turns = 0;
+  Mood _mood = Mood::Calm;
+  Handle<Paint> _paint;
+  Handle<Gadget> _other;
+  std::vector<Link> _links;
+  std::vector<AnyKind<Step>> _steps;
+  std::optional<Link> _maybeLink;
+  EventList _events;
+  AUTHORED_FIELDS(_turns, _mood, mayBeUnset(_paint), mayBeUnset(_other), _links, _steps, _maybeLink, _events);
+};
+
+struct Jumper : Gadget {
+  Jump _jump;
+  FieldRef<Step> _borrowed;
+  AUTHORED_FIELDS_AFTER(Gadget, _jump, mayBeUnset(_borrowed));
+};
+
+REGISTER_KIND(Asset, Paint);
+REGISTER_KIND(Step, Jump);
+REGISTER_KIND(Component, Gadget);
+REGISTER_KIND(Component, Jumper);
+const ComponentAction turn{"turn", &Gadget::turn};
+
+using ContentTest = EngineTest;
+
+TEST_F(ContentTest, ACopyRefersToItsOwnPartsAndKeepsWhatLiesOutside) {
+  Content::define("Paints", "entries: {Red: {asset: Paint, _color: '#ff0000', _undercoat: Paints/Red}}");
+  Content::define("Outside", "Gadget: {_turns: 9}");
+  const auto original = define<Jumper>(R"(
+Jumper:
+  _mood: Wild
+  _paint: Paints/Red
+  _other: Outside
+  _links: [Deep, {_to: ., _weight: 3}]
+  _steps: [{Jump: {_link: Arm/Deep}}]
+  _maybeLink: Arm
+  _jump: {_link: /}
+  _borrowed: Deep._jump
+  _events: [{target: Deep, action: turn, argument: 2}, {target: Arm, action: setActive, argument: false}]
+children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
+)");
+  EXPECT_EQ(original->_mood, Mood::Wild);
+  EXPECT_FALSE(original->isActiveAndEnabled());
+
+  const auto first = instantiate(original);
+  for (const auto copy : {first, instantiate(first)}) {
+    const auto deep = copy->sceneObject()->findChild("Arm/Deep");
+    EXPECT_EQ(copy->_links.at(0)._to, deep);
+    EXPECT_EQ(copy->_links.at(1)._to, copy->sceneObject());
+    EXPECT_EQ(copy->_links.at(1)._weight, 3);
+    EXPECT_EQ(copy->_steps.at(0).as<Jump>()->_link._to, deep);
+    EXPECT_EQ(copy->_maybeLink.value_or(Link{})._to, deep->parent());
+    EXPECT_EQ(copy->_borrowed.get(), &deep->component<Jumper>()->_jump);
+    EXPECT_EQ(copy->_paint->_undercoat, original->_paint);
+    EXPECT_EQ(copy->_other, Content::load<Gadget>("Outside"));
+
+    copy->_events.invoke();
+    EXPECT_EQ(deep->component<Jumper>()->_turns, 2);
+    EXPECT_FALSE(deep->isActiveInScene());
+  }
+}
+
+TEST_F(ContentTest, OverridesAndParametersGoOnTopOfAUsedTemplate) {
+  Content::define("Base", R"(
+params: {turns: required, again: $turns, friend: none}
+Gadget: {_turns: $turns, _other: $friend, _links: [Label], _maybeLink: {_to: Label, _weight: 5}}
+children: {Label: {Gadget: {_turns: $again}}, Icon: {}}
+)");
+  const auto root = spawn(R"(
+Gadget: {_paint: {_color: [0, 1, 0]}, _other: ".:@spare"}
+Gadget@spare: {enabled: false}
+children:
+  One: {use: Base, with: {turns: 1}}
+  Two:
+    use: Base
+    with: {turns: 2, friend: One}
+    Gadget: {_maybeLink: {_to: Extra}}
+    children: {Icon: remove, Extra: {}}
+)");
+  const auto one = root->findChild("One")->component<Gadget>();
+  const auto two = root->findChild("Two")->component<Gadget>();
+  EXPECT_EQ(one->_links.at(0)._to, root->findChild("One/Label"));
+  EXPECT_EQ(two->_links.at(0)._to, root->findChild("Two/Label"));
+  EXPECT_EQ(two->_links.at(0)._to->component<Gadget>()->_turns, 2);
+  EXPECT_EQ(two->_other, one);
+  EXPECT_EQ(two->_maybeLink.value_or(Link{})._weight, 5);
+  EXPECT_EQ(two->_maybeLink.value_or(Link{})._to->name(), "Extra");
+  EXPECT_FALSE(root->findChild("Two/Icon"));
+  EXPECT_EQ(root->component<Gadget>()->_paint->_color.g, 1);
+  EXPECT_FALSE(root->component<Gadget>()->_other->enabled());
+}
+
+TEST_F(ContentTest, EachMistakeIsNamedWithItsLine) {
+  Content::define("Needy", "params: {size: required}");
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"Gadget:\n  _turn: 1", "2: unknown key \"_turn\""},
+      {"Gadget:\n  _turns: 1\n  _turns: 2", "3: duplicate key"},
+      {"\nGizmo: {}", "2: unknown kind \"Gizmo\""},
+      {"Gadget:\n  _turns: 1.5", "2: expected a whole number"},
+      {"Gadget:\n  _mood: Sad", "2: expected one of Calm, Wild"},
+      {"asset: Paint\n_color: #ff0000\n", "2: expected text, found nothing"},
+      {"position: [1, nan, 2]", "1: expected a number"},
+      {"Gadget:\n  _other: Nobody", "2: there is no object or template"},
+      {"Gadget:\n  _paint: ../../etc/passwd", "2: there is no asset"},
+      {"Gadget: {_other: A}\nchildren: {A: {}}", "1: \"A\" has no such Gadget"},
+      {"Gadget: {_links: [X]}\nchildren: {A: {children: {X: {}}}, B: {children: {X: {}}}}", "1: \"X\" could be"},
+      {"Gadget:\n  _links:\n    - .\n    - {_weight: 2}", "4: _to must be set"},
+      {"Gadget:\n  _links:\n    - _to: .\n      _weight: 0", "4: _weight must not be zero"},
+      {"Gadget:\n  _links:\n    - {_to: ., _weight: 100}", "3: too heavy"},
+      {"Gadget:\n  _events: [{target: ., action: fly}]", "2: \".\" has no action \"fly\""},
+      {"children:\n  A: {use: Broken}", "2: \"Broken\" uses itself"},
+      {"children:\n  A: {use: Needy}", "2: the parameter \"size\" must be given"},
+      {"use: Needy\nwith: {size: 1, colour: 2}", "2: \"Needy\" has no parameter \"colour\""},
+      {"scale: $size", "1: unknown parameter"},
+      {"a: [1, 2\nb: 3", "2: "},
+      {std::string(5000, '['), "1: "},
+      {"", "1: expected a map"},
+  };
+  for (const auto& [yaml, expected] : cases) EXPECT_THAT(mistakesIn(yaml), HasSubstr("Broken.yaml:" + expected)) << yaml;
+}
+
+TEST_F(ContentTest, TheCheckFindsEveryMistakeInAFolderAndFollowsNoLinkOutOfIt) {
+  const TemporaryFolder folder;
+  const std::filesystem::path content = folder.path() + "/Content";
+  std::filesystem::create_directory(content);
+  std::ofstream(folder.path() + "/Secret.yaml") << "{}";
+  std::filesystem::create_symlink("../Secret.yaml", content / "Link.yaml");
+  std::ofstream(content / "A.yaml") << "Gadget:\n  _turns: x\n  _mood: x";
+  std::ofstream(content / "B.yaml") << "entries: {Fine: {}, Bad: {Gadget: {_links: [{}]}}}";
+
+  Content::open(content);
+  EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("A.yaml:2:"), HasSubstr("A.yaml:3:"), HasSubstr("B.yaml:1:"),
+                                               HasSubstr("Link.yaml:1:")));
+  EXPECT_TRUE(Content::load<SceneObject>("B/Fine"));
+  EXPECT_THROW(Content::load<SceneObject>("A"), ContentError);
+}
+
+}  // namespace
+}  // namespace brisk
