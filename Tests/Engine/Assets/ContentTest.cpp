@@ -6,8 +6,8 @@
 #include "Engine/Assets/FieldRef.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Color.h"
+#include "Engine/Host/TemporaryFolder.h"
 #include "Tests/Support/EngineTest.h"
-#include "Tests/Support/TemporaryFolder.h"
 
 namespace brisk {
 namespace {
@@ -159,7 +159,8 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsLine) {
       {std::string(5000, '['), "1: "},
       {"", "1: expected a map"},
   };
-  for (const auto& [yaml, expected] : cases) EXPECT_THAT(mistakesIn(yaml), HasSubstr("Broken.yaml:" + expected)) << yaml;
+  for (const auto& [yaml, expected] : cases)
+    EXPECT_THAT(mistakesIn(yaml), HasSubstr("Broken.yaml:" + expected)) << yaml;
 }
 
 TEST_F(ContentTest, TheCheckFindsEveryMistakeInAFolderAndFollowsNoLinkOutOfIt) {
