@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/UI/Layout/LayoutElement.h"
+#include "Engine/UI/UiComponent.h"
+
+namespace brisk {
+
+/// Gives its rectangle the size that the label or the layout on the same object prefers.
+class SizeFitter final : public UiComponent, public LayoutController {
+ public:
+  bool fits(Axis axis) const { return isActiveAndEnabled() && (axis == Axis::Horizontal ? _width : _height); }
+
+  void applyLayout(Axis axis) override;
+  void onEnabled() override;
+
+ private:
+  bool _width = false;
+  bool _height = false;
+  AUTHORED_FIELDS(_width, _height);
+};
+
+}  // namespace brisk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Rect.h"
+#include "Engine/Scene/Handle.h"
+
+namespace brisk {
+
+class SceneObject;
+
+struct VisibleButton {
+  Handle<SceneObject> object;
+  Rect screenRect;
+  bool enabled = true;
+  /// False when a tap on its centre would go to something else.
+  bool reachable = true;
+};
+
+/// What the UI shows, and where. Points are screen pixels from the bottom left.
+class UiQuery {
+ public:
+  /// Whether a graphic catches the primary pointer where it is now.
+  static bool isUiUnderPointer();
+  /// The topmost object that catches a pointer at `point`, or an empty handle.
+  static Handle<SceneObject> topHitAt(Vector2 point);
+  /// Replaces the contents of `hits` with every object that catches a pointer at `point`, topmost first.
+  static void hitsAt(Vector2 point, std::vector<Handle<SceneObject>>& hits);
+
+  /// Visible means active, not faded or scaled to nothing, and not wholly off the screen or masked away. Both lists
+  /// are in drawing order.
+  static std::vector<std::string> visibleTexts();
+  static std::vector<VisibleButton> visibleButtons();
+
+  /// The middle of the object's UI rect.
+  static Vector2 centerOf(const SceneObject& object);
+  /// Why a tap on the object's centre would not reach it ("is hidden", "is covered by ..."); nothing if it would.
+  static std::optional<std::string> obstacleToTapping(const SceneObject& object);
+};
+
+}  // namespace brisk
