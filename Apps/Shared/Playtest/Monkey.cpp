@@ -56,7 +56,8 @@ class Monkey {
   }
 
   Vector2 onButton() {
-    const std::vector<ButtonOnScreen> buttons = buttonsOnScreen();
+    std::vector<ButtonOnScreen> buttons = buttonsOnScreen();
+    std::erase_if(buttons, [](const ButtonOnScreen& button) { return !button.reachable; });
     return buttons.empty() ? anywhere() : pick(buttons).rect.center();
   }
 

@@ -154,10 +154,14 @@ void Playtest::tap(std::string_view name) {
   tapAt(aim.position);
 }
 
-bool Playtest::canTap(std::string_view name) const { return aimAt(name).obstacle.empty(); }
+bool Playtest::canTap(std::string_view name) const {
+  const TapAim aim = aimAt(name);
+  return aim.obstacle.empty() && aim.enabled;
+}
 
 void Playtest::tapWhenReady(std::string_view name, int maxFrames) {
   for (int waited = 0; waited < maxFrames && !canTap(name); ++waited) playFrame();
+  if (!aimAt(name).enabled) throw StepFailure(fmt::format("Cannot tap '{}': it stays disabled", name));
   tap(name);
 }
 

@@ -53,8 +53,9 @@ class Playtest {
   /// Taps the centre of the UI object whose path ends in `name` ("Buy" or "Shop/Buy"). Of several, the first one that
   /// a finger can reach is meant.
   void tap(std::string_view name);
+  /// Whether it is within reach and enabled. `tap` also takes a disabled button, as a finger would.
   bool canTap(std::string_view name) const;
-  /// Waits for the object to appear and for whatever covers it to go.
+  /// Waits until `canTap`.
   void tapWhenReady(std::string_view name, int maxFrames = patience);
 
   /// Quits and starts again on the same save folder, `secondsLater` by the calendar.

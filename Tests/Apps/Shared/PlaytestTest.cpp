@@ -11,6 +11,7 @@
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/PointerHandlers.h"
 
 namespace brisk {
 namespace {
@@ -41,6 +42,16 @@ struct Walker : Component {
   AUTHORED_FIELDS();
 };
 REGISTER_KIND(Component, Walker);
+
+/// Stores its own place among its siblings under "clicked".
+struct Knob : Component, ClickHandler, Pressable {
+  void onPointerClick(const PointerEvent&) override {
+    PreferenceStore::instance().setInt("clicked", owner().siblingIndex());
+  }
+
+  AUTHORED_FIELDS();
+};
+REGISTER_KIND(Component, Knob);
 
 const Bot bot{"Walk", [](Playtest& game) {
                 game.key(Key::D, true);
@@ -91,6 +102,35 @@ TEST(PlaytestTest, AFailedStepNamesItsLineAndItsReason) {
   for (const auto& failure : cases) {
     EXPECT_THAT([&] { play(game, failure.first); }, ThrowsMessage<StepFailure>(HasSubstr(failure.second)));
   }
+}
+
+TEST(PlaytestTest, ATapFindsTheMatchWithinReachOrSaysWhatIsInTheWay) {
+  Playtest game(optionsFor("Panels"));
+  play(game, "tap Buy");
+  EXPECT_EQ(stored("clicked"), 1);
+
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"Closed/Buy", "Panels/Closed/Buy is hidden"},
+      {"Sell", "is covered by Panels/Shop/Cover"},
+      {"hop/Buy", "the visible buttons are: Sell, Buy"},
+  };
+  for (const auto& failure : cases) {
+    EXPECT_THAT([&] { game.tap(failure.first); }, ThrowsMessage<StepFailure>(HasSubstr(failure.second)));
+  }
+}
+
+TEST(PlaytestTest, TheDumpNamesEveryButtonSoThatATapFindsIt) {
+  Playtest game(optionsFor("Panels"));
+  const auto sell = Scene::find("Sell");
+  sell->setName("Buy");
+  Scene::find("Cover")->setActive(false);
+
+  EXPECT_EQ(play(game, "dump"), R"({"state":"","texts":["Sale"],"buttons":[)"
+                                R"({"name":"Buy[1]","rect":[0.0,0.0,0.5,0.1],"enabled":true,"covered":false},)"
+                                R"({"name":"Buy[2]","rect":[0.5,0.9,0.5,0.1],"enabled":true,"covered":false}]})"
+                                "\n");
+  play(game, "expect Sal\ntap Shop/Buy[2]");
+  EXPECT_EQ(stored("clicked"), 1);
 }
 
 TEST(PlaytestTest, OneSeedGivesOneHash) {

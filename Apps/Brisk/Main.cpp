@@ -1,0 +1,49 @@
+#include "Apps/Shared/CommandLine.h"
+#include "Apps/Shared/GameCatalogue.h"
+#include "Apps/Shared/GameRun.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Host/Window.h"
+
+namespace brisk {
+namespace {
+
+constexpr std::string_view usage = R"(Usage: brisk GAME [--save-dir DIR] [--content DIR] [--size WxH] [--seed N] [--dev]
+
+GAME is runner, merge, tank or topdown, or the id of a scene.
+
+  --save-dir DIR   keep the progress and game.log here (default: ~/.local/share/brisk/GAME)
+  --content DIR    read the content from here
+  --size WxH       the window's size (default: as tall as fits the display)
+  --seed N         repeat the same random numbers (game.log tells each run's seed)
+  --dev            a developer's run: extra checks, fake services, and the whole log on the terminal
+
+Play with a finger or the mouse. The arrow keys and WASD steer too.
+)";
+
+struct Speakers {
+  Speakers() { Audio::openDevice(); }
+  ~Speakers() { Audio::close(); }
+};
+
+int play(CommandLine& arguments) {
+  const GameOptions options = GameOptions::takeFrom(arguments);
+  arguments.requireEmpty();
+
+  GameRun run(options, [everything = options.development](const LogMessage& message) {
+    if (everything || message.type != LogType::Log) EngineLog::printToStandardError(message);
+  });
+  Window window(lookUpGame(options.game).title, options.size);
+  const Speakers speakers;
+  run.start();
+  window.play();
+  run.quit();
+  return 0;
+}
+
+}  // namespace
+}  // namespace brisk
+
+int main(int argc, char** argv) {
+  using namespace brisk;
+  return runProgram("brisk", usage, CommandLine({argv + 1, argv + argc}), play);
+}
