@@ -38,8 +38,9 @@ BENCHMARK(driveThroughTriggers)->Name("physics/triggers")->Arg(500);
 
 void moveAndDrawParticles(benchmark::State& state) {
   Application::start();
-  const auto fountain = instantiate(templateOf("Fountain", "ParticleSystem: {_looping: true, _rate: 1000, _lifetime: 1}"))
-                            ->component<ParticleSystem>();
+  const auto fountain =
+      instantiate(templateOf("Fountain", "ParticleSystem: {_looping: true, _rate: 1000, _lifetime: 1}"))
+          ->component<ParticleSystem>();
   DrawList list;
   for ([[maybe_unused]] auto _ : state) {
     FrameLoop::step(1.f / 60);
