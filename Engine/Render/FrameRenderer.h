@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "Engine/Render/Screenshot.h"
 
 namespace brisk {
 
@@ -12,16 +10,6 @@ struct FrameStats {
   int triangles = 0;
   /// Spent inside GL, as opposed to finding out what to draw.
   double glMilliseconds = 0;
-};
-
-/// A drawn frame: RGBA, top row first.
-struct Screenshot {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
-
-  /// Throws when the file cannot be written.
-  void savePng(const std::string& path) const;
 };
 
 /// Draws the scene at `Screen::size()` with the current GL context, back to front: the sky, the canvas behind the

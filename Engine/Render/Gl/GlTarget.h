@@ -10,7 +10,7 @@ namespace brisk {
 /// An off-screen picture to draw into.
 class GlTarget {
  public:
-  enum class Kind : std::uint8_t { ColorOnly, WithDepth, Multisampled };
+  enum class Kind : std::uint8_t { ColorOnly, MultisampledWithDepth };
 
   explicit GlTarget(Kind kind) : _kind(kind) {}
 

@@ -127,8 +127,8 @@ void main() {
   shown = mix(shown, patternColor, pattern() * 0.5 + 0.5);
 #endif
 #ifdef Shadow
-  // The uv is 0 in the core, and of length 1 where the shadow has faded out.
-  alpha *= 1.0 - smoothstep(0.0, 1.0, length(surfaceUv));
+  // A square core with a soft margin, which makes the corners round.
+  alpha *= smoothstep(0.0, 0.5, 0.72 - length(max(abs(surfaceUv) - 0.28, 0.0)));
 #endif
 #ifdef Textured
   vec4 texel = texture(picture, surfaceUv);

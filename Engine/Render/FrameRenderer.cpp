@@ -1,0 +1,128 @@
+#include "Engine/Render/FrameRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "Engine/Core/Screen.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/EnabledList.h"
+#include "Engine/Render/Gl/GlTarget.h"
+#include "Engine/Render/Ground.h"
+#include "Engine/Render/Light.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Pipeline/MeshPainter.h"
+#include "Engine/Render/Pipeline/MeshPasses.h"
+#include "Engine/Render/Sky.h"
+#include "Engine/Render/Pipeline/MeshDrawing.h"
+#include "Engine/Render/Sprites/DrawListPainter.h"
+#include "Engine/Render/Sprites/DrawPasses.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace brisk {
+namespace {
+
+enum class Destination { Window, Offscreen };
+
+DrawView drawViewOf(const Camera* camera) {
+  if (camera == nullptr) return {.screenSize = Screen::size()};
+  const SceneObject& pose = camera->owner();
+  return {Screen::size(), camera->viewProjection(), pose.position(), pose.right(), pose.up(), pose.forward()};
+}
+
+/// A frame is first collected, without any GL, and then painted.
+class Frame {
+ public:
+  void draw(Destination destination) {
+    collect();
+    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t drawCallsBefore = GlGeometry::drawCallsSoFar();
+    const std::uint64_t trianglesBefore = GlGeometry::trianglesSoFar();
+    paintScene();
+    paintFinished(destination);
+    _stats = {static_cast<int>(GlGeometry::drawCallsSoFar() - drawCallsBefore),
+              static_cast<int>(GlGeometry::trianglesSoFar() - trianglesBefore),
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
+  }
+
+  FrameStats stats() const { return _stats; }
+  const GlTarget& offscreen() const { return _offscreen; }
+
+ private:
+  void collect() {
+    const Camera* camera = Camera::main().get();
+    _view = drawViewOf(camera);
+    _lists.collect(_view);
+    _sky.clear();
+    _meshes.begin({_view.viewProjection, _view.cameraPosition, Light::current(), Fog::color(), Fog::start(),
+                   std::max(Fog::density(), 0.f)});
+    if (camera == nullptr) return;
+    if (Sky* sky = EnabledList<Sky>::newest()) sky->addTo(_sky, _view.cameraPosition, camera->farClip() / 2);
+    if (const Ground* ground = EnabledList<Ground>::newest()) ground->addTo(_meshes, camera->farClip());
+    for (const MeshRenderer* renderer : EnabledList<MeshRenderer>::all()) renderer->drawing().addTo(_meshes);
+    _meshes.sort();
+  }
+
+  void paintScene() {
+    const SceneView& view = _meshes.view();
+    _scene.bind(Screen::width(), Screen::height());
+    MeshPainter::clear(view.fogColor.withAlpha(1));
+    _meshPainter.paint(_sky, {.viewProjection = view.viewProjection}, MeshPainter::Depth::Ignored);
+    _listPainter.paintScreen(_lists.list(DrawPass::BehindScene), _view);
+    _meshes.paint(_meshPainter);
+    const float fogEnd = view.fogDensity > 0 ? view.fogStart + 1 / view.fogDensity : 0;
+    _listPainter.paintWorld(_lists.list(DrawPass::World), _view, {view.fogColor, view.fogStart, fogEnd});
+  }
+
+  /// What lies over the scene has smooth edges of its own, and is much cheaper without multisampling.
+  void paintFinished(Destination destination) {
+    if (destination == Destination::Window) {
+      GlTarget::bindWindow(Screen::width(), Screen::height());
+    } else {
+      _offscreen.bind(Screen::width(), Screen::height());
+    }
+    _scene.copyToBound();
+    _listPainter.paintOverWorld(_lists.list(DrawPass::OverWorld), _view);
+    _listPainter.paintScreen(_lists.list(DrawPass::Overlay), _view);
+    if (destination == Destination::Offscreen) glFinish();
+  }
+
+  DrawView _view;
+  DrawPasses _lists;
+  MeshQueue _sky;
+  MeshPasses _meshes;
+  MeshPainter _meshPainter;
+  DrawListPainter _listPainter;
+  GlTarget _scene{GlTarget::Kind::MultisampledWithDepth};
+  GlTarget _offscreen{GlTarget::Kind::ColorOnly};
+  FrameStats _stats;
+};
+
+Frame& frame() {
+  static Frame instance;
+  return instance;
+}
+
+}  // namespace
+
+void FrameRenderer::draw() { frame().draw(Destination::Window); }
+
+void FrameRenderer::drawOffscreen() { frame().draw(Destination::Offscreen); }
+
+Screenshot FrameRenderer::capture() {
+  drawOffscreen();
+  const std::vector<std::uint8_t> bottomUp = frame().offscreen().readPixels();
+  Screenshot shot{Screen::width(), Screen::height()};
+  const std::ptrdiff_t rowBytes = std::ptrdiff_t{shot.width} * 4;
+  for (auto rowEnd = bottomUp.end(); rowEnd != bottomUp.begin(); rowEnd -= rowBytes) {
+    shot.pixels.insert(shot.pixels.end(), rowEnd - rowBytes, rowEnd);
+  }
+  return shot;
+}
+
+FrameStats FrameRenderer::stats() { return frame().stats(); }
+
+void FrameRenderer::releaseContext() { GlName::abandonAll(); }
+
+}  // namespace brisk
