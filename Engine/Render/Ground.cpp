@@ -10,9 +10,12 @@ namespace {
 
 Shading shadingOf(Ground::Pattern pattern) {
   switch (pattern) {
-    case Ground::Pattern::Checker: return Shading::Checker;
-    case Ground::Pattern::Stripes: return Shading::Stripes;
-    case Ground::Pattern::Patches: break;
+    case Ground::Pattern::Checker:
+      return Shading::Checker;
+    case Ground::Pattern::Stripes:
+      return Shading::Stripes;
+    case Ground::Pattern::Patches:
+      break;
   }
   return Shading::Patches;
 }

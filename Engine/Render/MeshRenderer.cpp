@@ -2,11 +2,11 @@
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/EnabledList.h"
+#include "Engine/Render/Geometry.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/Models/Model.h"
 #include "Engine/Render/Pipeline/MeshDrawing.h"
-#include "Engine/Render/Geometry.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace brisk {

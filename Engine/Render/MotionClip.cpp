@@ -10,13 +10,20 @@ float heightOf(MotionTrack::Wave wave, float t) {
   constexpr float kickPeak = 0.15f;
   const float left = 1 - t;
   switch (wave) {
-    case Wave::Sway: return std::sin(2 * math::pi * t);
-    case Wave::Hop: return 4 * t * left;
-    case Wave::Pulse: return math::smoothStep(0, 1, math::pingPong(2 * t, 1));
-    case Wave::Kick: return t < kickPeak ? t / kickPeak : math::smoothStep(0, 1, left / (1 - kickPeak));
-    case Wave::Settle: return 1 - left * left * left;
-    case Wave::Shake: return std::sin(6 * math::pi * t) * left;
-    case Wave::Ramp: break;
+    case Wave::Sway:
+      return std::sin(2 * math::pi * t);
+    case Wave::Hop:
+      return 4 * t * left;
+    case Wave::Pulse:
+      return math::smoothStep(0, 1, math::pingPong(2 * t, 1));
+    case Wave::Kick:
+      return t < kickPeak ? t / kickPeak : math::smoothStep(0, 1, left / (1 - kickPeak));
+    case Wave::Settle:
+      return 1 - left * left * left;
+    case Wave::Shake:
+      return std::sin(6 * math::pi * t) * left;
+    case Wave::Ramp:
+      break;
   }
   return t;
 }

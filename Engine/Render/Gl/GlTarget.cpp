@@ -41,8 +41,8 @@ std::vector<std::uint8_t> GlTarget::readPixels() const {
 void GlTarget::attach(GlName& buffer, unsigned format, unsigned attachment) const {
   buffer.createIfMissing();
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, _kind == Kind::MultisampledWithDepth ? samplesPerPixel : 0, format, _width,
-                                   _height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, _kind == Kind::MultisampledWithDepth ? samplesPerPixel : 0, format,
+                                   _width, _height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
 }
 

@@ -49,27 +49,42 @@ primitives::Rounding roundingOf(const ModelPart& part, float scale) {
 
 Surface primitiveOf(const ModelPart& part, primitives::Rounding rounding) {
   switch (part.shape) {
-    case Shape::Box: return primitives::box(part.size, rounding);
-    case Shape::Wedge: return primitives::wedge(part.size, rounding);
-    case Shape::Extrusion: return primitives::extrusion(part.points, part.size.z, rounding);
-    case Shape::Sphere: return primitives::sphere(part.size, rounding);
-    case Shape::Cylinder: return primitives::cylinder(part.size, rounding);
-    case Shape::Cone: return primitives::cone(part.size, rounding);
-    case Shape::Capsule: return primitives::capsule(part.size, rounding);
-    case Shape::Torus: return primitives::torus(part.size, rounding);
-    case Shape::Lathe: return primitives::lathe(part.points, rounding);
-    case Shape::None: break;
+    case Shape::Box:
+      return primitives::box(part.size, rounding);
+    case Shape::Wedge:
+      return primitives::wedge(part.size, rounding);
+    case Shape::Extrusion:
+      return primitives::extrusion(part.points, part.size.z, rounding);
+    case Shape::Sphere:
+      return primitives::sphere(part.size, rounding);
+    case Shape::Cylinder:
+      return primitives::cylinder(part.size, rounding);
+    case Shape::Cone:
+      return primitives::cone(part.size, rounding);
+    case Shape::Capsule:
+      return primitives::capsule(part.size, rounding);
+    case Shape::Torus:
+      return primitives::torus(part.size, rounding);
+    case Shape::Lathe:
+      return primitives::lathe(part.points, rounding);
+    case Shape::None:
+      break;
   }
   return {};
 }
 
 std::vector<Vector3> reflectionsOf(Mirror mirror) {
   switch (mirror) {
-    case Mirror::X: return {{1, 1, 1}, {-1, 1, 1}};
-    case Mirror::Y: return {{1, 1, 1}, {1, -1, 1}};
-    case Mirror::Z: return {{1, 1, 1}, {1, 1, -1}};
-    case Mirror::XZ: return {{1, 1, 1}, {-1, 1, 1}, {1, 1, -1}, {-1, 1, -1}};
-    case Mirror::None: break;
+    case Mirror::X:
+      return {{1, 1, 1}, {-1, 1, 1}};
+    case Mirror::Y:
+      return {{1, 1, 1}, {1, -1, 1}};
+    case Mirror::Z:
+      return {{1, 1, 1}, {1, 1, -1}};
+    case Mirror::XZ:
+      return {{1, 1, 1}, {-1, 1, 1}, {1, 1, -1}, {-1, 1, -1}};
+    case Mirror::None:
+      break;
   }
   return {{1, 1, 1}};
 }

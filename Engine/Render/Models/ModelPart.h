@@ -57,8 +57,8 @@ struct ModelPart {
   std::optional<Color> topColor;
 
   void check(ContentCheck& check) const;
-  AUTHORED_FIELDS(shape, parts, mayBeUnset(model), at, rotate, scale, size, mirror, repeat, radius, sides, steps, taper, lean,
-                  points, color, paint, gloss, glow, topColor);
+  AUTHORED_FIELDS(shape, parts, mayBeUnset(model), at, rotate, scale, size, mirror, repeat, radius, sides, steps, taper,
+                  lean, points, color, paint, gloss, glow, topColor);
 };
 
 }  // namespace brisk

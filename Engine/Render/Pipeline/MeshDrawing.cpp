@@ -8,12 +8,17 @@ namespace {
 
 MeshStyle styleOf(Shader shader) {
   switch (shader) {
-    case Shader::Lit: break;
-    case Shader::Transparent: return {.blend = Blend::Alpha};
-    case Shader::Unlit: return {.shading = Shading::Unlit};
+    case Shader::Lit:
+      break;
+    case Shader::Transparent:
+      return {.blend = Blend::Alpha};
+    case Shader::Unlit:
+      return {.shading = Shading::Unlit};
     case Shader::Sprite:
-    case Shader::SegmentedBar: return {.shading = Shading::Unlit, .blend = Blend::Alpha, .faces = Faces::Both};
-    case Shader::Additive: return {.shading = Shading::Unlit, .blend = Blend::Additive, .faces = Faces::Both};
+    case Shader::SegmentedBar:
+      return {.shading = Shading::Unlit, .blend = Blend::Alpha, .faces = Faces::Both};
+    case Shader::Additive:
+      return {.shading = Shading::Unlit, .blend = Blend::Additive, .faces = Faces::Both};
   }
   return {};
 }

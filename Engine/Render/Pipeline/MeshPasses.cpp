@@ -28,7 +28,8 @@ const Mesh& levelSquare() {
 }
 
 Matrix4 levelPlacement(Vector3 centre, Vector2 firstAxis, Vector2 secondAxis) {
-  return {{firstAxis.x, 0, firstAxis.y, 0, 0, 1, 0, 0, secondAxis.x, 0, secondAxis.y, 0, centre.x, centre.y, centre.z, 1}};
+  return {
+      {firstAxis.x, 0, firstAxis.y, 0, 0, 1, 0, 0, secondAxis.x, 0, secondAxis.y, 0, centre.x, centre.y, centre.z, 1}};
 }
 
 bool standsUpright(const Matrix4& toWorld) {

@@ -56,7 +56,8 @@ class DomeBuilder {
     constexpr float hazeHeight = 24;
     const float haze = 1 - math::clamp01(place.y / hazeHeight);
     _positions.push_back(Quaternion::euler(-place.y, place.x, 0) * Vector3::forward());
-    _vertexColors.push_back(lerp(lerp(_colors.top, _colors.horizon, haze * haze), _colors.clouds, cloudiness).withAlpha(1));
+    _vertexColors.push_back(
+        lerp(lerp(_colors.top, _colors.horizon, haze * haze), _colors.clouds, cloudiness).withAlpha(1));
   }
 
   SkyColors _colors;
@@ -74,7 +75,8 @@ Mesh makeSkyDome(const SkyColors& colors) {
   for (int i = 0; colors.clouds.a > 0 && i < cloudCount; ++i) {
     // Steps of the golden ratio scatter evenly, and leave the game's random numbers alone.
     const float height = math::repeat(static_cast<float>(i) * 0.618f, 1);
-    dome.addCloud({360.f / cloudCount * static_cast<float>(i), 4 + 15 * height}, 1 + 1.1f * height, i % 3 == 0 ? -1 : 1);
+    dome.addCloud({360.f / cloudCount * static_cast<float>(i), 4 + 15 * height}, 1 + 1.1f * height,
+                  i % 3 == 0 ? -1 : 1);
   }
   return dome.build();
 }
