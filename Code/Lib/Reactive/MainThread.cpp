@@ -48,6 +48,11 @@ void MainThread::drain() {
 
 void MainThread::claim() { shared().mainThread = std::this_thread::get_id(); }
 
+bool MainThread::hasQueued() {
+  const std::lock_guard lock(shared().mutex);
+  return !shared().actions.empty();
+}
+
 void MainThread::discardQueued() {
   while (takeOldest()) {
   }

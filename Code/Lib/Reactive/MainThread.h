@@ -19,6 +19,7 @@ class MainThread {
   /// Makes the calling thread the main one. Until then, it is the thread that started the process.
   static void claim();
 
+  static bool hasQueued();
   static void discardQueued();
 };
 
