@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Engine/Assets/AuthoredFields.h"
+#include "Engine/Core/Color.h"
 #include "Engine/Render/Effects/EffectSpace.h"
-#include "Engine/Render/Sprites/DrawList.h"
 #include "Engine/Render/Sprites/DrawListSource.h"
 #include "Engine/Scene/Component.h"
 
@@ -25,9 +26,10 @@ class Ribbon : public Component, public DrawListSource {
   Color endColor() const { return _endColor; }
   void setEndColor(Color color) { _endColor = color; }
 
-  /// Optional; only its colour and main texture are used.
+  /// Optional. It gives a colour and a texture, and may be additive. One that code made is kept alive.
   Handle<Material> sharedMaterial() const { return _material; }
-  void setSharedMaterial(Handle<Material> material) { _material = material; }
+  void setSharedMaterial(Handle<Material> material);
+  void setSharedMaterial(const std::shared_ptr<Material>& material);
   /// How often the texture repeats along (x) and across (y) the band.
   Vector2 textureScale() const { return _textureScale; }
   void setTextureScale(Vector2 scale) { _textureScale = scale; }
@@ -38,6 +40,7 @@ class Ribbon : public Component, public DrawListSource {
   DrawPlacement drawPlacement() const override;
   void draw(DrawList& list, const DrawView& view) override;
 
+  void onAttached() override { setSharedMaterial(_material); }
   void onEnabled() override { setDrawing(true); }
   void onDisabled() override { setDrawing(false); }
 
@@ -50,11 +53,12 @@ class Ribbon : public Component, public DrawListSource {
   float _fade = 0;
   Handle<Material> _material;
   Vector2 _textureScale{1, 1};
-  DrawBlend _blend = DrawBlend::Alpha;
   EffectFacing _facing = EffectFacing::Camera;
   int _order = -1;
-  AUTHORED_FIELDS(_startWidth, _endWidth, _startColor, _endColor, _fade, mayBeUnset(_material), _textureScale, _blend,
-                  _facing, _order);
+  AUTHORED_FIELDS(_startWidth, _endWidth, _startColor, _endColor, _fade, mayBeUnset(_material), _textureScale, _facing,
+                  _order);
+
+  std::shared_ptr<Material> _heldMaterial;
 };
 
 }  // namespace brisk
