@@ -1,7 +1,7 @@
-#include <filesystem>
 #include <fstream>
 
 #include "Engine/Render/Sprites/Sprite.h"
+#include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Render/Text/TextBlock.h"
 #include "Engine/Render/Texture.h"
 #include "Tests/Support/EngineTest.h"
@@ -20,12 +20,9 @@ constexpr const char* panel = R"(<?xml version="1.0"?><!-- red above, any colour
 
 class SpriteTest : public EngineTest {
  protected:
-  ~SpriteTest() override { std::filesystem::remove_all(_folder); }
-
   void openWith(const std::string& svg) {
-    std::filesystem::create_directories(_folder);
-    std::ofstream(_folder + "/Panel.svg") << svg;
-    Content::open(_folder);
+    std::ofstream(_folder.path() + "/Panel.svg") << svg;
+    Content::open(_folder.path());
   }
 
   Handle<Sprite> loadPanel() {
@@ -34,7 +31,7 @@ class SpriteTest : public EngineTest {
   }
 
  private:
-  std::string _folder = testing::TempDir() + "sprites-" + std::to_string(getpid());
+  TemporaryFolder _folder;
 };
 
 Color colorAt(const TextureRegion& region, Vector2 fraction) {
