@@ -20,9 +20,10 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec3 shading;
 uniform mat4 projection;
-uniform vec3 eye;
 uniform vec2 fogRamp;
 out vec2 vUv;
+// A multisampled pixel's centre may lie outside the triangle, where the atlas holds something else.
+centroid out vec2 vUvInside;
 out vec4 vColor;
 out float vFog;
 flat out vec3 vShading;
@@ -30,8 +31,9 @@ flat out vec3 vShading;
 void main() {
   gl_Position = projection * vec4(position, 1.0);
   vUv = uv;
+  vUvInside = uv;
   vColor = vec4(color.rgb * color.a, color.a);
-  vFog = clamp((distance(position, eye) - fogRamp.x) * fogRamp.y, 0.0, 1.0);
+  vFog = clamp((gl_Position.w - fogRamp.x) * fogRamp.y, 0.0, 1.0);
   vShading = shading;
 }
 )";
@@ -42,13 +44,14 @@ uniform sampler2D picture;
 uniform vec2 fieldPerUv;
 uniform vec3 fogColor;
 in vec2 vUv;
+centroid in vec2 vUvInside;
 in vec4 vColor;
 in float vFog;
 flat in vec3 vShading;
 out vec4 result;
 
 void main() {
-  vec4 texel = texture(picture, vUv);
+  vec4 texel = texture(picture, vUvInside);
 
   vec2 alongX = dFdx(vUv) * fieldPerUv;
   vec2 alongY = dFdy(vUv) * fieldPerUv;
@@ -91,7 +94,6 @@ struct DrawListPainter::Pipeline {
     if (list.empty()) return;
     program.use();
     glUniformMatrix4fv(program.uniform("projection"), 1, GL_FALSE, projection.data());
-    glUniform3f(program.uniform("eye"), view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
     glUniform2f(program.uniform("fogRamp"), fog.start, fog.end > fog.start ? 1 / (fog.end - fog.start) : 0);
     glUniform3f(program.uniform("fogColor"), fog.color.r, fog.color.g, fog.color.b);
 

@@ -13,7 +13,7 @@ struct DrawView;
 /// blending, depth and culling that it needs, and leaves blending and the scissor test off and depth writes on.
 class DrawListPainter {
  public:
-  /// Linear in the distance from the camera.
+  /// Linear in the depth along the camera's view.
   struct Fog {
     Color color{1, 1, 1, 1};
     float start = 0;

@@ -6,6 +6,7 @@
 
 namespace brisk {
 
+class Material;
 struct TextStyle;
 
 /// A face that a game's style table can name.
@@ -18,5 +19,8 @@ class FontAsset : public Asset {
   std::string _font;
   AUTHORED_FIELDS(_font);
 };
+
+/// A material dresses a text by giving its colour to the outline and the shadow.
+void applyFontMaterial(TextStyle& style, const Material& material);
 
 }  // namespace brisk

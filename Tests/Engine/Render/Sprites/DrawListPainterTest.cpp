@@ -1,10 +1,9 @@
-#include "Engine/Render/Sprites/DrawListPainter.h"
-
 #include <gtest/gtest.h>
 
 #include "Engine/Host/OffscreenContext.h"
 #include "Engine/Render/Gl/GlTarget.h"
 #include "Engine/Render/Sprites/DrawList.h"
+#include "Engine/Render/Sprites/DrawListPainter.h"
 #include "Engine/Render/Sprites/DrawListSource.h"
 #include "Engine/Render/Text/TextBlock.h"
 

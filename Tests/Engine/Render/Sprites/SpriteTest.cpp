@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "Engine/Render/Sprites/Sprite.h"
 #include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Render/Sprites/Sprite.h"
 #include "Engine/Render/Text/TextBlock.h"
 #include "Engine/Render/Texture.h"
 #include "Tests/Support/EngineTest.h"
