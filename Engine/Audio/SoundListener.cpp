@@ -1,22 +1,16 @@
 #include "Engine/Audio/SoundListener.h"
 
-#include <vector>
-
 #include "Engine/Assets/Register.h"
+#include "Engine/Render/EnabledList.h"
 
 namespace brisk {
-namespace {
-
-std::vector<Handle<SoundListener>> enabledListeners;
-
-}  // namespace
 
 REGISTER_KIND(Component, SoundListener);
 
-Handle<SoundListener> SoundListener::current() { return enabledListeners.empty() ? nullptr : enabledListeners.back(); }
+Handle<SoundListener> SoundListener::current() { return EnabledList<SoundListener>::newest(); }
 
-void SoundListener::onEnabled() { enabledListeners.emplace_back(this); }
+void SoundListener::onEnabled() { EnabledList<SoundListener>::join(this); }
 
-void SoundListener::onDisabled() { std::erase(enabledListeners, Handle<SoundListener>(this)); }
+void SoundListener::onDisabled() { EnabledList<SoundListener>::leave(this); }
 
 }  // namespace brisk

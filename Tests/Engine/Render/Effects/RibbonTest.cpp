@@ -1,3 +1,4 @@
+#include "Engine/Core/Bounds.h"
 #include "Engine/Render/Effects/Line.h"
 #include "Engine/Render/Effects/Trail.h"
 #include "Engine/Render/Sprites/DrawList.h"
