@@ -22,7 +22,7 @@ class Handle {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}
-  Handle(T* object) : _id(object ? object->id() : ObjectId{}) {}
+  Handle(T* object) : _id(object ? object->EngineObject::id() : ObjectId{}) {}
 
   template <class Derived>
   requires(!std::same_as<Derived, T> && std::is_convertible_v<Derived*, T*>) Handle(Handle<Derived> other)

@@ -18,7 +18,9 @@ class DecimalCell final : public rx::Cell {
   DecimalCell(const std::string& key, std::string text, std::int64_t number)
       : Cell(
             rx::valueType<std::int64_t>, &number,
-            [this](const void* /*stored*/, const void* candidate) { return !replaceText(rx::as<std::int64_t>(candidate)); },
+            [this](const void* /*stored*/, const void* candidate) {
+              return !replaceText(rx::as<std::int64_t>(candidate));
+            },
             [this, key](const void* /*content*/) { store().setString(key, _text); }),
         _text(std::move(text)) {}
 

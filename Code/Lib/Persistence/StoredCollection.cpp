@@ -48,8 +48,10 @@ void StoredCollection::readEntries(const std::function<bool(const std::string&, 
     read(slot(keyInfix, i), keyText);
     read(slot(valueInfix, i), value);
     if (succeeds([&] { return accept(keyText, value); })) continue;
-    Log::error(format("Failed to parse value at index {0} for key '{1}' in PrefValStringStringDictionary. "
-                      "Key: {2}, Value: {3}", i, _key, keyText, value));
+    Log::error(
+        format("Failed to parse value at index {0} for key '{1}' in PrefValStringStringDictionary. "
+               "Key: {2}, Value: {3}",
+               i, _key, keyText, value));
   }
 }
 

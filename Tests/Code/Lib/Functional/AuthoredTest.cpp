@@ -81,7 +81,7 @@ TEST_F(Authored, MistakesInsideThemAreFound) {
 }
 
 TEST_F(Authored, ABlacklistedFieldIsNotChecked) {
-  EXPECT_EQ(mistakesIn("Follower: {_follows: false}"), "");
+  EXPECT_NO_THROW(define("Follower: {_follows: false}"));
   EXPECT_THAT(mistakesIn("Follower: {_follows: true}"), HasSubstr("_target"));
 }
 

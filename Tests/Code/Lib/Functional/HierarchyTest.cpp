@@ -1,5 +1,4 @@
 #include "Code/Lib/Functional/Exts/Hierarchy.h"
-
 #include "Code/Lib/Functional/Exts/Sequences.h"
 #include "Tests/Support/EngineTest.h"
 

@@ -1,5 +1,4 @@
 #include "Code/Lib/Functional/Log.h"
-
 #include "Engine/Core/Runtime.h"
 #include "Tests/Support/EngineTest.h"
 

@@ -62,7 +62,8 @@ TEST_F(RandomChoice, AnEmptyListDrawsNothingOrThrows) {
 }
 
 TEST_F(RandomChoice, ACellAlwaysHasTheSameIndex) {
-  const std::array<int, 4> cases[] = {{0, 0, 9, 0}, {1, 0, 4, 3}, {0, 1, 4, 1}, {3, 5, 7, 4}, {-2, 7, 3, 2}, {10, -4, 5, 0}};
+  const std::array<int, 4> cases[] = {{0, 0, 9, 0}, {1, 0, 4, 3},  {0, 1, 4, 1},
+                                      {3, 5, 7, 4}, {-2, 7, 3, 2}, {10, -4, 5, 0}};
   for (const auto& [x, y, length, index] : cases) EXPECT_EQ(Exts::getRandomIndexInArray2D(x, y, length), index);
 }
 

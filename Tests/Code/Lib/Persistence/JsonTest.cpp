@@ -15,8 +15,8 @@ using testing::StartsWith;
 enum class Facing : std::uint8_t { North, East };
 
 struct Tile : Component, IEngineObjGuid {
-  const std::string& guid() const override { return id; }
-  std::string id = "wall";
+  const std::string& guid() const override { return guidText; }
+  std::string guidText = "wall";
 };
 
 class Json : public EngineTest {
@@ -35,38 +35,36 @@ class Json : public EngineTest {
 };
 
 TEST_F(Json, ReadsTheDialect) {
-  const std::pair<std::string, const char*> cases[] = {
-      {"\u00a0[1, [], ] rest", "JsonArray(2)"},
-      {R"({"wall" : 1, "b": {},})", "JsonClass(wall, b)"},
-      {R"("a\"b\\" c")", R"(JsonString(a\"b\\))"},
-      {R"("open\)", R"(JsonString(open\))"},
-      {R"("wall")", "JsonEngineObj(wall, Wall)"},
-      {"-.5", "JsonFloat(-0.5)"},
-      {"3.e5", "JsonFloat(3)"},
-      {"0." + std::string(60, '0') + "1", "JsonFloat(0)"},
-      {"-007", "JsonLong(-7)"},
-      {"tRUE", "JsonBool(True)"}};
+  const std::pair<std::string, const char*> cases[] = {{"\u00a0[1, [], ] rest", "JsonArray(2)"},
+                                                       {R"({"wall" : 1, "b": {},})", "JsonClass(wall, b)"},
+                                                       {R"("a\"b\\" c")", R"(JsonString(a\"b\\))"},
+                                                       {R"("open\)", R"(JsonString(open\))"},
+                                                       {R"("wall")", "JsonEngineObj(wall, Wall)"},
+                                                       {"-.5", "JsonFloat(-0.5)"},
+                                                       {"3.e5", "JsonFloat(3)"},
+                                                       {"0." + std::string(60, '0') + "1", "JsonFloat(0)"},
+                                                       {"-007", "JsonLong(-7)"},
+                                                       {"tRUE", "JsonBool(True)"}};
   for (const auto& [text, node] : cases) EXPECT_EQ(read(text).fold(std::identity(), toText<JsonValue>), node) << text;
 }
 
 TEST_F(Json, MalformedTextGivesTheInnermostError) {
-  const std::pair<const char*, const char*> cases[] = {
-      {" ", "unexpected end"},
-      {R"({"a":)", "unexpected end"},
-      {"[,]", "not a value"},
-      {"[[null]]", "not a value"},
-      {"True", "not a value"},
-      {"[1, ", "bad end array3   ["},
-      {"[1.5e3]", "bad end array2    ["},
-      {"{", "bad end class3    ["},
-      {"{a:1}", "bad end class2    ["},
-      {R"({"a" 1})", "no ':' after a field name    ["},
-      {R"({"a":"b)", "bad end class    ["},
-      {"1.2.3", "did not parse float: `1.2.3`    ["},
-      {"-", "did not parse long: `-`    ["},
-      {"1\u0663", "did not parse long: `1\u0663`"},
-      {"9223372036854775808", "did not parse long"},
-      {"true\u00e9", "did not parse bool: `true\u00e9`    ["}};
+  const std::pair<const char*, const char*> cases[] = {{" ", "unexpected end"},
+                                                       {R"({"a":)", "unexpected end"},
+                                                       {"[,]", "not a value"},
+                                                       {"[[null]]", "not a value"},
+                                                       {"True", "not a value"},
+                                                       {"[1, ", "bad end array3   ["},
+                                                       {"[1.5e3]", "bad end array2    ["},
+                                                       {"{", "bad end class3    ["},
+                                                       {"{a:1}", "bad end class2    ["},
+                                                       {R"({"a" 1})", "no ':' after a field name    ["},
+                                                       {R"({"a":"b)", "bad end class    ["},
+                                                       {"1.2.3", "did not parse float: `1.2.3`    ["},
+                                                       {"-", "did not parse long: `-`    ["},
+                                                       {"1\u0663", "did not parse long: `1\u0663`"},
+                                                       {"9223372036854775808", "did not parse long"},
+                                                       {"true\u00e9", "did not parse bool: `true\u00e9`    ["}};
   for (const auto& [text, error] : cases) EXPECT_THAT(read(text).left(), StartsWith(error)) << text;
   EXPECT_THROW(read(R"({"a":1,"a":2})"), std::invalid_argument);
 }
@@ -114,10 +112,12 @@ TEST_F(Json, WhatIsWrittenReadsBack) {
   const std::string text = written([&](JsonClassSerializer& object) {
     object.opt_("none", Option<int>(), [](int number, auto& out) { out.number(number); });
     object.str("id", "box");
-    object.array("path", std::vector<Vector2>{{1, 2}, {3, -4.256F}}, [](Vector2 point, auto& out) { out.vector2(point); });
-    object.array("tiles", std::vector{Some::a(_wall), Option<Handle<Tile>>(), Some::a(_wall)}, [&](auto maybe, auto& out) {
-      out.opt(maybe, [&](Handle<Tile> tile, auto& item) { item.engineObj(tile, _lookup); });
-    });
+    object.array("path", std::vector<Vector2>{{1, 2}, {3, -4.256F}},
+                 [](Vector2 point, auto& out) { out.vector2(point); });
+    object.array("tiles", std::vector{Some::a(_wall), Option<Handle<Tile>>(), Some::a(_wall)},
+                 [&](auto maybe, auto& out) {
+                   out.opt(maybe, [&](Handle<Tile> tile, auto& item) { item.engineObj(tile, _lookup); });
+                 });
     object.class_("look", [](JsonClassSerializer& look) { look.color("tint", Color::red()); });
     object.enum_("facing", Facing::East);
     object.boolean("on", true);
@@ -135,7 +135,8 @@ TEST_F(Json, WhatIsWrittenReadsBack) {
 TEST_F(Json, AFailedEngineObjectLeavesNeitherNameNorSeparator) {
   const std::string text = written([&](JsonClassSerializer& object) {
     object.engineObj("missing", Handle<Tile>(), _lookup);
-    object.array("tiles", std::vector<Handle<Tile>>{nullptr, _wall}, [&](auto tile, auto& out) { out.engineObj(tile, _lookup); });
+    object.array("tiles", std::vector<Handle<Tile>>{nullptr, _wall},
+                 [&](auto tile, auto& out) { out.engineObj(tile, _lookup); });
     object.engineObj("noLookup", _wall, {});
   });
   EXPECT_EQ(text, R"({"tiles":["wall"]})");
@@ -145,10 +146,11 @@ TEST_F(Json, AFailedEngineObjectLeavesNeitherNameNorSeparator) {
 }
 
 TEST_F(Json, AnUnregisteredObjectIsLoggedAndStillWritten) {
-  _wall->id = "new";
+  _wall->guidText = "new";
   EXPECT_EQ(written([&](JsonClassSerializer& object) { object.engineObj("b", _wall, _lookup); }), R"({"b":"new"})");
-  EXPECT_THAT(takeErrors(),
-              ElementsAre("Failed to serialize engine object `Wall` with guid `new` of `Tile`, as it was not registered."));
+  EXPECT_THAT(
+      takeErrors(),
+      ElementsAre("Failed to serialize engine object `Wall` with guid `new` of `Tile`, as it was not registered."));
 }
 
 TEST_F(Json, BracketsCloseWhenAWriteFails) {

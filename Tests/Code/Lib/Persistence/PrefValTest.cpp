@@ -1,10 +1,8 @@
-#include "Code/Lib/Persistence/PrefVal.h"
-
 #include <string>
 
 #include "Code/Lib/Functional/Exts/Strings.h"
+#include "Code/Lib/Persistence/PrefVal.h"
 #include "Code/Lib/Persistence/PrefValCollections.h"
-#include "Code/Lib/Persistence/VariableStorage.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace brisk {

@@ -1,5 +1,4 @@
 #include "Code/Lib/Persistence/SerializedDictionary.h"
-
 #include "Engine/Assets/Register.h"
 #include "Tests/Support/EngineTest.h"
 
