@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +145,18 @@ class Voice {
   std::unique_ptr<SoundFile> _stream;
 };
 
+/// On a machine without sound the drivers print a screenful of their own, where our one log line says it all.
+ALCdevice* openSpeakers() {
+  const int standardError = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(standardError, STDERR_FILENO);
+  close(standardError);
+  close(nowhere);
+  return device;
+}
+
 ALCcontext* createContext(ALCdevice* device, Mixer::Output output) {
   std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
   if (output == Mixer::Output::Loopback) {
@@ -192,7 +206,7 @@ struct Mixer::Device {
 std::unique_ptr<Mixer> Mixer::open(Output output) {
   auto opened = std::make_unique<Device>();
   opened->output = output;
-  opened->device.reset(output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+  opened->device.reset(output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openSpeakers());
   if (!opened->device) return nullptr;
   opened->context.reset(createContext(opened->device.get(), output));
   if (!opened->context) return nullptr;

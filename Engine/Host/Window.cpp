@@ -117,8 +117,8 @@ void Window::play() {
   WindowEvents events;
   while (!events.quitRequested()) {
     const float seconds = pacer.waitForNextFrame(Runtime::targetFrameRate());
-    measure();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) events.handle(event);
+    measure();
     if (!events.isMinimised()) FrameLoop::step(seconds, [this] { draw(); });
   }
 }
