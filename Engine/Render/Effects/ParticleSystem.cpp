@@ -12,37 +12,38 @@ namespace brisk {
 namespace {
 
 constexpr float shortestCycle = 0.01f;
+/// Each particle leaves this far round from the one before, which spreads even a handful evenly; chance would clump.
+constexpr float goldenTurn = 0.618f;
+constexpr float turnJitter = 0.02f;
 
 RandomGenerator seeds;
 const LoadTimeReset reset{"ParticleSystem", [] { seeds = RandomGenerator(); }, ResetOrder::Engine};
 
-Vector3 onCircle(float radians) { return {std::cos(radians), 0, std::sin(radians)}; }
-
-Vector3 drawDirection(EmitterShape shape, float coneDegrees, RandomGenerator& random) {
-  const auto withHeightFrom = [&](float lowest) {
-    const float height = random.range(lowest, 1.f);
-    return onCircle(random.range(0.f, 2 * math::pi)) * std::sqrt(std::fmax(0.f, 1 - height * height)) +
-           Vector3::up() * height;
+Vector3 directionOf(EmitterShape shape, float coneDegrees, float turn, float steepness) {
+  const auto withHeight = [turn](float height) {
+    const float reach = std::sqrt(std::fmax(0.f, 1 - height * height));
+    return Vector3{std::cos(turn * 2 * math::pi) * reach, height, std::sin(turn * 2 * math::pi) * reach};
   };
   switch (shape) {
     case EmitterShape::Sphere:
-      return withHeightFrom(-1);
+      return withHeight(math::lerp(-1, 1, steepness));
     case EmitterShape::Dome:
-      return withHeightFrom(0);
+      return withHeight(steepness);
     case EmitterShape::Cone:
-      return withHeightFrom(std::cos(coneDegrees * math::degToRad));
+      return withHeight(math::lerp(std::cos(coneDegrees * math::degToRad), 1, steepness));
     case EmitterShape::Circle:
-      return onCircle(random.range(0.f, 2 * math::pi));
+      return withHeight(0);
     case EmitterShape::Box:
       break;
   }
   return Vector3::up();
 }
 
-Vector3 drawFlatDirection(EmitterShape shape, float coneDegrees, RandomGenerator& random) {
+Vector3 flatDirectionOf(EmitterShape shape, float coneDegrees, float turn) {
   if (shape == EmitterShape::Box) return Vector3::up();
-  const float widest = shape == EmitterShape::Cone ? coneDegrees : (shape == EmitterShape::Dome ? 90.f : 180.f);
-  const float radians = random.range(-widest, widest) * math::degToRad;
+  float widest = shape == EmitterShape::Dome ? 90 : 180;
+  if (shape == EmitterShape::Cone) widest = coneDegrees;
+  const float radians = math::lerp(-widest, widest, turn) * math::degToRad;
   return {std::sin(radians), std::cos(radians), 0};
 }
 
@@ -99,6 +100,7 @@ void ParticleSystem::start() {
   _owed = 0;
   _lastOrigin.reset();
   _random = RandomGenerator(seeds.nextBits());
+  _turn = _random.value();
 }
 
 void ParticleSystem::advanceParticles(float seconds) {
@@ -169,7 +171,9 @@ void ParticleSystem::emit(Vector3 worldOrigin) {
 }
 
 Ray ParticleSystem::drawBirthRay() {
-  const Vector3 direction = (isFlat() ? drawFlatDirection : drawDirection)(_shape, _angle, _random);
+  _turn = math::repeat(_turn + goldenTurn + _random.range(-turnJitter, turnJitter), 1);
+  const Vector3 direction =
+      isFlat() ? flatDirectionOf(_shape, _angle, _turn) : directionOf(_shape, _angle, _turn, _random.value());
   if (_shape == EmitterShape::Circle) return {direction * _radius, direction};
   if (_shape != EmitterShape::Box) return {direction * (_radius * std::sqrt(_random.value())), direction};
   Vector3 place;

@@ -158,6 +158,8 @@ class ParticleSystem : public Component, public DrawListSource {
   float _time = 0;
   /// The fraction of a particle that the rate has earned.
   float _owed = 0;
+  /// Which way the last particle left, as a share of the full circle.
+  float _turn = 0;
   std::optional<Vector3> _lastOrigin;
 };
 

@@ -17,6 +17,8 @@ constexpr float thinnestFlutter = 0.15f;
 struct ParticleSystem::Plane {
   Vector3 right = Vector3::right();
   Vector3 up = Vector3::up();
+  /// Pictures are moved half their width toward it, so that the ground does not cut them off.
+  std::optional<Vector3> eye;
   Matrix4 fromParticles;
   float sizeFactor = 1;
   float spritePixels = worldSpritePixels;
@@ -26,7 +28,7 @@ struct ParticleSystem::Plane {
 DrawPlacement ParticleSystem::drawPlacement() const { return {DrawPass::World, _order, owner().position()}; }
 
 void ParticleSystem::draw(DrawList& list, const DrawView& view) {
-  Plane plane{view.cameraRight, view.cameraUp};
+  Plane plane{view.cameraRight, view.cameraUp, view.cameraPosition};
   if (_facing == EffectFacing::Ground) plane = {Vector3::right(), Vector3::forward()};
   if (isLocal()) {
     plane.fromParticles = owner().localToWorld();
@@ -59,7 +61,9 @@ void ParticleSystem::drawParticles(DrawList& list, const Plane& plane) const {
     if (top == Vector2{})
       top = {-std::sin(particle.rotation * math::degToRad), std::cos(particle.rotation * math::degToRad)};
 
-    list.addQuad(plane.fromParticles.transformPoint(particle.position),
+    Vector3 centre = plane.fromParticles.transformPoint(particle.position);
+    if (plane.eye) centre = moveTowards(centre, *plane.eye, width / 2);
+    list.addQuad(centre,
                  (plane.right * top.y - plane.up * top.x) * (width / 2),
                  (plane.right * top.x + plane.up * top.y) * (height / 2), region,
                  particle.color * _colorOverLife.evaluate(life) * tint);

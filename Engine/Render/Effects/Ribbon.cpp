@@ -17,6 +17,18 @@ float lengthOf(const std::vector<Vector3>& points) {
   return length;
 }
 
+/// Colours blend between points, so a fade needs one where it begins.
+void splitAt(std::vector<Vector3>& points, float fromStart) {
+  for (auto next = points.begin() + 1; next != points.end(); ++next) {
+    const float segment = distance(next[-1], *next);
+    if (fromStart > shortestSegment && fromStart < segment - shortestSegment) {
+      points.insert(next, moveTowards(next[-1], *next, fromStart));
+      return;
+    }
+    fromStart -= segment;
+  }
+}
+
 Vector3 directionAt(const std::vector<Vector3>& points, std::size_t index) {
   const Vector3 before = points[index == 0 ? 0 : index - 1];
   const Vector3 after = points[std::min(index + 1, points.size() - 1)];
@@ -45,6 +57,7 @@ void Ribbon::draw(DrawList& list, const DrawView& view) {
   const Texture* texture = _material ? _material->mainTexture().get() : nullptr;
   const Color tint = _material ? _material->color() : Color::white();
   const float length = lengthOf(points);
+  splitAt(points, length * (1 - _fade));
   if (_material && _material->shader() == Shader::Additive) list.setBlend(DrawBlend::Additive);
 
   float covered = 0;
