@@ -63,8 +63,7 @@ void ParticleSystem::drawParticles(DrawList& list, const Plane& plane) const {
 
     Vector3 centre = plane.fromParticles.transformPoint(particle.position);
     if (plane.eye) centre = moveTowards(centre, *plane.eye, width / 2);
-    list.addQuad(centre,
-                 (plane.right * top.y - plane.up * top.x) * (width / 2),
+    list.addQuad(centre, (plane.right * top.y - plane.up * top.x) * (width / 2),
                  (plane.right * top.x + plane.up * top.y) * (height / 2), region,
                  particle.color * _colorOverLife.evaluate(life) * tint);
   }

@@ -58,8 +58,9 @@ children: {Smoke: {ParticleSystem: {_bursts: [3], _lifetime: 0.5}}})");
 
 TEST_F(ParticleSystemTest, OnlyLocalParticlesMoveWithTheirObject) {
   for (const auto& [space, x] : {std::pair{"World", 0.f}, std::pair{"Local", 5.f}}) {
-    const auto emitter = system(
-        "_bursts: [1], _size: 0.01, _shape: Cone, _angle: 0, _speed: 4, _gravity: 4, _lifetime: 9, _space: " + std::string(space));
+    const auto emitter =
+        system("_bursts: [1], _size: 0.01, _shape: Cone, _angle: 0, _speed: 4, _gravity: 4, _lifetime: 9, _space: " +
+               std::string(space));
     runFrames();
     emitter->owner().setPosition({5, 0, 0});
     runSeconds(1);
