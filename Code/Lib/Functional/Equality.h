@@ -19,6 +19,9 @@ constexpr bool sameValue(const T& a, const T& b);
 
 namespace detail {
 
+/// `std::isnan` is not constexpr.
+constexpr bool isNan(std::floating_point auto number) { return !(number < 0) && !(number >= 0); }
+
 template <class T, template <class...> class Template>
 inline constexpr bool isInstanceOf = false;
 template <template <class...> class Template, class... Arguments>
@@ -72,7 +75,7 @@ constexpr bool sameItems(const List& a, const List& b) {
 template <class T>
 constexpr bool sameValue(const T& a, const T& b) {
   if constexpr (std::is_floating_point_v<T>) {
-    return a == b || (a != a && b != b);
+    return a == b || (detail::isNan(a) && detail::isNan(b));
   } else if constexpr (std::is_scalar_v<T>) {
     return a == b;
   } else if constexpr (detail::isTuple<T>) {

@@ -21,7 +21,7 @@ std::uint32_t hashCode(const T& value) {
   } else if constexpr (requires { value.hashCode(); }) {
     return value.hashCode();
   } else if constexpr (std::is_floating_point_v<T>) {
-    return value != value ? 0 : static_cast<std::uint32_t>(std::hash<T>()(value));
+    return detail::isNan(value) ? 0 : static_cast<std::uint32_t>(std::hash<T>()(value));
   } else if constexpr (detail::isTuple<T>) {
     std::uint32_t hash = 0;
     std::apply([&hash](const auto&... parts) { ((hash = (hash * hashMultiplier) ^ hashCode(parts)), ...); }, value);

@@ -55,7 +55,7 @@ class ICustomValidation {
 /// A component or asset with checks that need to see the whole content.
 class IValidationEndCallback {
  public:
-  /// The root of every template, by its path and its name.
+  /// The root of every template. Both parts of a key are its name; of two with one name, the later is kept.
   using SpawnableObjects = ReadOnlyDict<std::pair<std::string, std::string>, Handle<EngineObject>>;
 
   virtual ~IValidationEndCallback() = default;

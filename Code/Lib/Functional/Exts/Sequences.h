@@ -32,7 +32,7 @@ decltype(auto) invokeAt(F& f, const A& element, [[maybe_unused]] int position) {
 template <class Key>
 bool ranksAbove(const Key& a, const Key& b) {
   if constexpr (std::is_floating_point_v<Key>) {
-    return b < a || (b != b && a == a);
+    return b < a || (isNan(b) && !isNan(a));
   } else {
     return b < a;
   }
