@@ -119,6 +119,19 @@ void forEachLine(PangoLayout* layout, Visit visit) {
   }
 }
 
+/// A space with a combining mark is one character that a line may break inside of, on which Pango's wrapping aborts
+/// the process. A tab takes no marks and is as long in bytes, so the spans still hold.
+std::string withoutMarkedSpaces(std::string text) {
+  auto count = static_cast<int>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+  std::vector<PangoLogAttr> boundaries(count + 1);
+  pango_default_break(text.data(), static_cast<int>(text.size()), nullptr, boundaries.data(), count + 1);
+  char* character = text.data();
+  for (int i = 0; i < count; ++i, character = g_utf8_offset_to_pointer(character, 1)) {
+    if (*character == ' ' && !boundaries[i + 1].is_cursor_position) *character = '\t';
+  }
+  return text;
+}
+
 bool isMissing(const PangoGlyphInfo& info) { return (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0; }
 
 void appendLine(TextLayout& layout, const PangoLayoutLine& line, const Markup& markup, float spacing) {
@@ -155,8 +168,8 @@ struct Typeface::Shaper {
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);
 
-    pango_layout_set_text(layout.get(), markup.text.data(), static_cast<int>(markup.text.size()));
     bool wraps = wrapping && wrapping->width < widestWrap;
+    pango_layout_set_text(layout.get(), (wraps ? withoutMarkedSpaces(markup.text) : markup.text).c_str(), -1);
     pango_layout_set_width(layout.get(), wraps ? static_cast<int>(std::max(wrapping->width, 0.0f) * unitsPerEm) : -1);
     pango_layout_set_wrap(layout.get(), wraps && wrapping->breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     return layout.get();

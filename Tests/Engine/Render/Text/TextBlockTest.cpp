@@ -112,6 +112,16 @@ TEST(TextBlock, TransparentTextHasNoOutlineButKeepsItsRoom) {
   EXPECT_FLOAT_EQ(block.preferredSize().y, 24);
 }
 
+TEST(TextBlock, WrapsAroundASpaceThatCarriesAMark) {
+  for (int points = 1; points < 200; ++points) {
+    auto width = static_cast<float>(points);
+    for (const char* text : {" \u0301\u0301\xFF \u202E-Wo", "12بด้ \u200Dש12", "ب \u0301直直Wo"}) {
+      EXPECT_GT(blockOf(text).preferredHeight(width), 0);
+      EXPECT_GT(blockOf(text, {width, 70}).fittedSize(), 0);
+    }
+  }
+}
+
 TEST(TextBlock, BadInputHarmsNothing) {
   using namespace std::string_literals;
   for (const std::string& text :
