@@ -97,13 +97,14 @@ ISubscription Stream::subscribe(const ITracker& tracker, Handler onEvent) {
 
 ISubscription Stream::link(Handler onEvent) { return subscribe(NoOpDisposableTracker::instance(), std::move(onEvent)); }
 
-bool Stream::accept(const void* /*event*/) { return true; }
+bool Stream::acceptQueued(const void* /*event*/) { return true; }
 
-inline void Stream::dispatch(const void* event) {
-  // By index: handlers append records. None leaves the list before the dispatch has ended.
-  for (std::size_t i = 0; i < _records.size(); ++i) {
+[[gnu::always_inline]] inline void Stream::dispatch(const void* event) {
+  // By index: handlers append records, which wait for the next dispatch. None leaves the list before this one ends.
+  for (std::size_t i = 0, count = _records.size(); i < count; ++i) {
     ObservableSubscription& record = *_records[i];
-    if (record._state != State::Active) continue;
+    if (record._state != State::Active) [[unlikely]]
+      continue;
     if (!record.isOwned()) [[unlikely]] {
       _needsPurge = true;
       reportDroppedHandle();
@@ -117,25 +118,17 @@ inline void Stream::dispatch(const void* event) {
   }
 }
 
-inline void Stream::deliver(const void* event, std::exception_ptr& failure) {
-  _iterating = true;
-  try {
-    if (accept(event)) dispatch(event);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  _iterating = false;
-  if (_waitingSubscribers != 0 || _needsPurge) afterIteration();
-}
-
 void Stream::push(const void* event) {
   if (_iterating) return enqueue(event);
   const StreamRef keepAlive(this);
-  std::exception_ptr failure;
-  deliver(event, failure);
-  if (_queued != 0) drain(failure);
-  if (!_inlet) releaseLinksIfDry();
-  if (failure) std::rethrow_exception(failure);
+  _iterating = true;
+  try {
+    dispatch(event);
+  } catch (...) {
+    return complete(std::current_exception());
+  }
+  _iterating = false;
+  if (!isSettled()) complete(nullptr);
 }
 
 void Stream::enqueue(const void* event) {
@@ -144,11 +137,23 @@ void Stream::enqueue(const void* event) {
   ++_queued;
 }
 
-void Stream::drain(std::exception_ptr& failure) {
+/// Settles what a dispatch left behind and delivers the queue; the pusher then gets the last failure, if any.
+void Stream::complete(std::exception_ptr failure) {
+  afterIteration();
   while (_queued != 0) {
     --_queued;
-    _queue->takeOldest([&](const void* event) { deliver(event, failure); });
+    _iterating = true;
+    _queue->takeOldest([&](const void* event) {
+      try {
+        if (acceptQueued(event)) dispatch(event);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+    afterIteration();
   }
+  if (!_inlet) releaseLinksIfDry();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Stream::dropQueuedEvents() {
@@ -164,6 +169,7 @@ void Stream::remove(ObservableSubscription& record) {
 }
 
 void Stream::afterIteration() {
+  _iterating = false;
   if (std::exchange(_waitingSubscribers, 0) != 0) {
     for (ObservableSubscription* record : _records) {
       if (record->_state == State::Waiting) record->_state = State::Active;

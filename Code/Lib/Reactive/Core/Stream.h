@@ -75,8 +75,10 @@ class Stream : public RefCounted {
   ~Stream() override;
   void onLastRelease() override;
 
-  /// Asked at each event's turn; false swallows the event.
-  virtual bool accept(const void* event);
+  /// Asked when an event that had to wait gets its turn; false swallows it.
+  virtual bool acceptQueued(const void* event);
+
+  bool isDispatching() const { return _iterating; }
 
   std::string describe(const std::string& kind) const;
   bool hasSubscribers() const { return _subscribers != 0; }
@@ -90,10 +92,10 @@ class Stream : public RefCounted {
   class Queue;
   enum class Link : unsigned char { Disconnected, Connecting, Connected };
 
+  bool isSettled() const { return _inlet && _waitingSubscribers == 0 && _queued == 0 && !_needsPurge; }
   void enqueue(const void* event);
   void dispatch(const void* event);
-  void drain(std::exception_ptr& failure);
-  void deliver(const void* event, std::exception_ptr& failure);
+  void complete(std::exception_ptr failure);
   void remove(ObservableSubscription& record);
   void afterIteration();
   void purge();

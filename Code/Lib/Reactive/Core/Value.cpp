@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "Code/Lib/Reactive/Core/Derived.h"
+
 namespace brisk::rx {
 namespace {
 
@@ -20,32 +22,6 @@ class Constant final : public Value {
   }
 
   std::string describeWith(const std::string& valueText) const override { return "RxValStatic(" + valueText + ")"; }
-};
-
-class Derived final : public Value {
- public:
-  Derived(const ValueType& type, const void* initial, Compute recompute, SourceFn source, Comparer comparer)
-      : Value(type, initial, std::move(comparer), std::move(source)), _recompute(std::move(recompute)) {}
-
-  std::string describeWith(const std::string& valueText) const override {
-    return fmt::format("RxVal({} subs, version={}, last known value={})", subscriberCount(),
-                       lastKnownVersion().toString(), valueText);
-  }
-
- private:
-  bool accept(const void* event) override { return adopt(event); }
-
-  void pull() override {
-    // A pull tells nobody, so a subscriber that is still waiting for its first dispatch rules it out as well.
-    if (hasSubscribers() || !_recompute) return;
-    const StreamRef keepAlive(this);
-    _recompute([this](const void* candidate) {
-      dropQueuedEvents();  // They are older than the candidate, and would replace it.
-      adopt(candidate);
-    });
-  }
-
-  Compute _recompute;
 };
 
 }  // namespace
@@ -91,16 +67,41 @@ bool Value::adopt(const void* candidate) {
   return true;
 }
 
+Derived::Derived(const ValueType& type, const void* initial, Compute recompute, SourceFn source, Comparer comparer)
+    : Value(type, initial, std::move(comparer), std::move(source)), _recompute(std::move(recompute)) {}
+
+void Derived::push(const void* event) {
+  if (isDispatching() || adopt(event)) Stream::push(event);
+}
+
+void Derived::pull() {
+  // A pull tells nobody, so a subscriber that is still waiting for its first dispatch rules it out as well.
+  if (hasSubscribers() || !_recompute) return;
+  const StreamRef keepAlive(this);
+  _recompute([this](const void* candidate) {
+    dropQueuedEvents();  // They are older than the candidate, and would replace it.
+    adopt(candidate);
+  });
+}
+
+std::string Derived::describeWith(const std::string& valueText) const {
+  return fmt::format("RxVal({} subs, version={}, last known value={})", subscriberCount(),
+                     lastKnownVersion().toString(), valueText);
+}
+
 Cell::Cell(const ValueType& type, const void* initial, Comparer comparer, Handler afterSet)
     : Value(type, initial, std::move(comparer)), _afterSet(std::move(afterSet)) {}
 
 void Cell::set(const void* value) {
-  const StreamRef keepAlive(this);
+  if (_afterSet) return setAndWrite(value);
   if (adopt(value)) Stream::push(value);
-  if (_afterSet) giveCurrent(_afterSet);
 }
 
-RxVersion Cell::deliveredVersion() const { return {lastKnownVersion().version - (hasQueuedEvents() ? 1 : 0)}; }
+void Cell::setAndWrite(const void* value) {
+  const StreamRef keepAlive(this);
+  if (adopt(value)) Stream::push(value);
+  giveCurrent(_afterSet);
+}
 
 std::string Cell::describeWith(const std::string& valueText) const {
   return fmt::format("RxRef({} subs, version={}, value={})", subscriberCount(), lastKnownVersion().toString(),

@@ -24,9 +24,9 @@ class Value : public Stream {
   }
   virtual RxVersion version();
 
-  /// The version that a handler may note as accounted for. While a newer value waits behind the one being delivered,
-  /// that is not the current version.
-  virtual RxVersion deliveredVersion() const { return _version; }
+  /// The version that a handler may note as accounted for. A cell counts a change before its event's turn, so
+  /// while one waits behind the event being delivered, this is not the current version.
+  RxVersion deliveredVersion() const { return {_version.version - (hasQueuedEvents() && !source() ? 1 : 0)}; }
 
   const void* lastKnown() const { return _value.get(); }
   const ValueType& valueType() const { return static_cast<const ValueType&>(type()); }
@@ -62,10 +62,11 @@ class Cell : public Value {
   /// `value` must stay as it is until the call returns.
   virtual void set(const void* value);
 
-  RxVersion deliveredVersion() const override;
   std::string describeWith(const std::string& valueText) const override;
 
  private:
+  void setAndWrite(const void* value);
+
   Handler _afterSet;
 };
 

@@ -1,5 +1,6 @@
 #include "Code/Lib/Reactive/Core/ValueOps.h"
 
+#include "Code/Lib/Reactive/Core/Derived.h"
 #include "Code/Lib/Reactive/Core/Switch.h"
 #include "Code/Lib/Reactive/Core/WatchedSources.h"
 #include "Code/Lib/Reactive/RecomputeValue.h"
@@ -98,7 +99,12 @@ ValueRef mapped(Value& source, const ValueType& type, Transform mapper) {
     (*watched)[0].giveCurrent([&](const void* value) { mapper(value, out); });
   };
   return watched->derive(type, compute, [watched, mapper = std::move(mapper)](const Sink& sink) {
-    return watched->connect([mapper, sink](std::size_t, const void* value) { mapper(value, sink); });
+    return watched->connect([mapper, sink](std::size_t, const void* value) {
+      // Straight to the value: chains of maps are the hottest path, and each indirect call shows.
+      mapper(value, [&sink](const void* result) {
+        if (Derived* target = Derived::behind(sink)) target->push(result);
+      });
+    });
   });
 }
 
@@ -119,7 +125,7 @@ ValueRef traversed(std::vector<IRxVersioned> sources, const ValueType& type, Com
 ValueRef folded(Stream& events, const ValueType& type, const void* initial, Step step) {
   return derivedValue(type, initial, {}, [events = StreamRef(&events), step = std::move(step)](const Sink& sink) {
     return events->link([step, sink](const void* event) {
-      if (const StreamRef value{sink.stream()}) step(event, static_cast<Value&>(*value).lastKnown(), sink);
+      if (const ValueRef value{Derived::behind(sink)}) step(event, value->lastKnown(), sink);
     });
   });
 }

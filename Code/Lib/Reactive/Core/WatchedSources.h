@@ -27,10 +27,13 @@ class WatchedSources : public RefCounted {
     std::vector<ISubscription> links;
     links.reserve(size());
     for (std::size_t index = 0; index < size(); ++index) {
-      links.push_back((*this)[index].linkChanges([self = Rc<WatchedSources>(this), index, onChange](const void* value) {
-        self->_lastSeenVersions[index] = (*self)[index].deliveredVersion();
-        onChange(index, value);
-      }));
+      Value& source = (*this)[index];
+      RxVersion& lastSeen = _lastSeenVersions[index];
+      links.push_back(
+          source.linkChanges([self = Rc<WatchedSources>(this), &source, &lastSeen, index, onChange](const void* value) {
+            lastSeen = source.deliveredVersion();
+            onChange(index, value);
+          }));
     }
     return joinSubscriptions(std::move(links));
   }
