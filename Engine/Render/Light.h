@@ -23,7 +23,7 @@ class Light : public Component {
 
  private:
   /// How much of a surface's colour the sun gives at an intensity of 1; the sky gives the rest.
-  static constexpr float sunShare = 0.42f;
+  static constexpr float sunShare = 0.36f;
 
   Color _color = (Lighting().sun / sunShare).withAlpha(1);
   float _intensity = 1;

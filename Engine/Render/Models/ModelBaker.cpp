@@ -181,7 +181,7 @@ class Baker {
 
   /// Less light reaches the foot of a thing; darkening it there makes it sit on the ground.
   void shadeTowardTheGround() {
-    constexpr Color deepestShade{0.8f, 0.79f, 0.86f};
+    constexpr Color deepestShade{0.83f, 0.83f, 0.9f};
     constexpr float shadedShare = 0.6f;
     const Bounds bounds = boundsOf(_positions);
     const float bottom = bounds.min().y;

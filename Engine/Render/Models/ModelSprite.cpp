@@ -39,8 +39,9 @@ SceneView portraitOf(const std::vector<MeshDrawing>& drawings, Quaternion gaze, 
   const float span = subject.size.magnitude();
   SceneView view;
   view.eye = subject.center + gaze * Vector3::back() * (2.5f * span);
-  view.lighting.towardSun = Quaternion::euler(0, gaze.eulerAngles().y, 0) * view.lighting.towardSun;
+  view.lighting.towardSun = Quaternion::euler(0, gaze.eulerAngles().y, 0) * Vector3(-0.35f, 0.75f, -0.55f).normalized();
   view.lighting.shadowHeight = subject.min().y;
+  view.lighting.shadow.a = 0.3f;
 
   const Matrix4 unfitted =
       Matrix4::perspective(30, aspect, span, 4 * span) * Matrix4::trs(view.eye, gaze, Vector3::one()).inverse();
@@ -62,22 +63,36 @@ std::vector<std::uint8_t> photograph(const MeshPasses& passes, int width, int he
   return picture.readPixels();
 }
 
+/// Lets a shadow that reaches the frame fade out instead of being cut off.
+void fadeMargin(Bitmap& bitmap, float margin) {
+  const auto opacity = [margin](int pixel, int length) {
+    const float fromEdge = static_cast<float>(std::min(pixel, length - 1 - pixel)) / static_cast<float>(length);
+    return math::smoothStep(0, 1, fromEdge / margin);
+  };
+  for (int i = 0; i < std::ssize(bitmap.pixels); ++i) {
+    const float kept = opacity(i / 4 % bitmap.width, bitmap.width) * opacity(i / 4 / bitmap.width, bitmap.height);
+    bitmap.pixels[i] = static_cast<std::uint8_t>(static_cast<float>(bitmap.pixels[i]) * kept);
+  }
+}
+
 }  // namespace
 
 REGISTER_KIND(Asset, ModelSprite);
 
 Bitmap ModelSprite::rasterise(int width, int height) const {
   // The margin is room for the shadow.
-  const float fill = _shadow ? 0.82f : 0.94f;
+  const float margin = _shadow ? 0.08f : 0.03f;
   const std::vector<MeshDrawing> subject = drawings();
   if (subject.empty() || glGetString(GL_VERSION) == nullptr) {
     return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
   }
   MeshPasses passes;
-  passes.begin(portraitOf(subject, Quaternion::euler(_pitch, 180 + _yaw, 0), _size.x / _size.y, fill * _zoom));
+  passes.begin(portraitOf(subject, Quaternion::euler(_pitch, 180 + _yaw, 0), _size.x / _size.y, (1 - 2 * margin) * _zoom));
   for (const MeshDrawing& drawing : subject) drawing.addTo(passes);
   passes.sort();
-  return {width, height, photograph(passes, width, height)};
+  Bitmap bitmap{width, height, photograph(passes, width, height)};
+  fadeMargin(bitmap, margin);
+  return bitmap;
 }
 
 std::vector<MeshDrawing> ModelSprite::drawings() const {

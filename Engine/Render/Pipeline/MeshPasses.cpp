@@ -11,7 +11,7 @@ namespace {
 /// Clears the road and whatever else lies flat on the ground.
 constexpr float shadowLift = 0.025f;
 /// The patch's half size over the caster's size: its soft margin straddles the caster's outline.
-constexpr float shadowSpread = 0.72f;
+constexpr float shadowSpread = 0.68f;
 /// The share of its true length that a shadow falls to the side; the full length would part it from its caster.
 constexpr float shadowLean = 0.5f;
 
@@ -70,12 +70,13 @@ void MeshPasses::addShadow(const Bounds& caster, const Matrix4& toWorld) {
   const Vector2 width = upright ? toWorld.column(0).xz() * caster.size.x : Vector2(box.size.x, 0);
   const Vector2 depth = upright ? toWorld.column(2).xz() * caster.size.z : Vector2(0, box.size.z);
   // Even a flat thing, such as a coin on its edge, needs a shadow that can be seen.
-  const auto spread = [&](Vector2 axis) { return axis * shadowSpread + axis.normalized() * (0.07f * box.size.y); };
+  const float narrowest = 0.3f * std::min(box.size.y, std::max(width.magnitude(), depth.magnitude()));
+  const auto spread = [&](Vector2 axis) { return axis.normalized() * std::max(axis.magnitude() * shadowSpread, narrowest); };
 
   const MeshInstance patch{.toWorld = levelPlacement(centre, spread(width), spread(depth)),
                            .mainPaint = lighting.shadow.withAlpha(lighting.shadow.a / (1 + 0.4f * gap))};
   if (!_frustum.touches(transformed(levelSquare().bounds(), patch.toWorld))) return;
-  _shadows.append({.mesh = &levelSquare(), .shading = Shading::Shadow, .blend = Blend::Alpha, .faces = Faces::Both},
+  _shadows.append({.mesh = &levelSquare(), .shading = Shading::Shadow, .blend = Blend::Multiply, .faces = Faces::Both},
                   patch);
 }
 

@@ -13,7 +13,7 @@ class Mesh;
 class Texture;
 
 enum class Shading : std::uint8_t { Lit, Unlit, Shadow, Checker, Stripes, Patches };
-enum class Blend : std::uint8_t { Opaque, Alpha, Additive };
+enum class Blend : std::uint8_t { Opaque, Alpha, Additive, Multiply };
 enum class Faces : std::uint8_t { Front, Back, Both };
 
 /// What instances must share to be drawn in one call.

@@ -23,6 +23,9 @@ VARYING float fogAmount;
 #ifdef HasUv
 VARYING vec2 surfaceUv;
 #endif
+#ifdef Textured
+flat VARYING float flash;
+#endif
 #ifdef Pattern
 flat VARYING vec3 patternColor;
 #endif
@@ -57,7 +60,7 @@ vec3 worldNormal() {
 // Sunlight wraps a little around the form, and the shade grows richer instead of greyer.
 vec3 lit(vec3 base, vec3 facing) {
   float sunlit = clamp(dot(facing, towardSun) * 0.8 + 0.2, 0.0, 1.0);
-  vec3 deepened = base * mix(base, vec3(1.0), 0.78 + 0.22 * min(sunlit * 1.25, 1.0));
+  vec3 deepened = base * mix(base, vec3(1.0), 0.72 + 0.28 * min(sunlit * 1.25, 1.0));
   return deepened * (mix(fromGround, fromSky, facing.y * 0.5 + 0.5) + sun * sunlit);
 }
 
@@ -83,6 +86,9 @@ void main() {
   surfaceUv = world.xz * tiling;
 #elif defined(HasUv)
   surfaceUv = uv * tiling;
+#endif
+#ifdef Textured
+  flash = emission.a;
 #endif
   surfaceColor = vec4(mix(shown + emission.rgb, vec3(1.0), emission.a), color.a * mainPaint.a);
 }
@@ -118,25 +124,27 @@ float pattern() {
 void main() {
   vec3 shown = surfaceColor.rgb;
   float alpha = surfaceColor.a;
+  float fog = clamp(fogAmount, 0.0, 1.0);
 #ifdef HasHighlight
   float spot = max(1.0 - 3.2 * dot(highlight.xyz, highlight.xyz), 0.0);
   spot *= spot;
-  shown += (sun + 0.2) * (spot * spot * highlight.w * 0.7);
+  shown += (sun + 0.28) * (spot * spot * highlight.w * 0.7);
 #endif
 #ifdef Pattern
   shown = mix(shown, patternColor, pattern() * 0.5 + 0.5);
 #endif
 #ifdef Shadow
   // A square core with a soft margin, which makes the corners round.
-  alpha *= smoothstep(0.0, 0.5, 0.72 - length(max(abs(surfaceUv) - 0.28, 0.0)));
+  alpha *= smoothstep(0.0, 0.46, 0.72 - length(max(abs(surfaceUv) - 0.28, 0.0))) * (1.0 - fog);
+  fog = 0.0;
 #endif
 #ifdef Textured
   vec4 texel = texture(picture, surfaceUv);
-  result = vec4(shown * texel.rgb, texel.a) * alpha;
+  result = vec4(shown * mix(texel.rgb, texel.aaa, flash), texel.a) * alpha;
 #else
   result = vec4(shown * alpha, alpha);
 #endif
-  result.rgb = mix(result.rgb, fogColor * result.a, clamp(fogAmount, 0.0, 1.0));
+  result.rgb = mix(result.rgb, fogColor * result.a, fog);
 }
 )";
 
