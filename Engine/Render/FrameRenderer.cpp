@@ -40,14 +40,15 @@ class Frame {
     const std::uint64_t drawCallsBefore = GlGeometry::drawCallsSoFar();
     const std::uint64_t trianglesBefore = GlGeometry::trianglesSoFar();
     paintScene();
-    paintFinished(destination);
+    paintOverScene();
+    deliver(destination);
     _stats = {static_cast<int>(GlGeometry::drawCallsSoFar() - drawCallsBefore),
               static_cast<int>(GlGeometry::trianglesSoFar() - trianglesBefore),
               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
   }
 
   FrameStats stats() const { return _stats; }
-  const GlTarget& offscreen() const { return _offscreen; }
+  const GlTarget& finished() const { return _finished; }
 
  private:
   void collect() {
@@ -76,16 +77,21 @@ class Frame {
   }
 
   /// What lies over the scene has smooth edges of its own, and is much cheaper without multisampling.
-  void paintFinished(Destination destination) {
-    if (destination == Destination::Window) {
-      GlTarget::bindWindow(Screen::width(), Screen::height());
-    } else {
-      _offscreen.bind(Screen::width(), Screen::height());
-    }
+  void paintOverScene() {
+    _finished.bind(Screen::width(), Screen::height());
     _scene.copyToBound();
     _listPainter.paintOverWorld(_lists.list(DrawPass::OverWorld), _view);
     _listPainter.paintScreen(_lists.list(DrawPass::Overlay), _view);
-    if (destination == Destination::Offscreen) glFinish();
+  }
+
+  /// Samples can only be averaged into a target of the same format, which the window need not have; hence the copy.
+  void deliver(Destination destination) const {
+    if (destination == Destination::Window) {
+      GlTarget::bindWindow(Screen::width(), Screen::height());
+      _finished.copyToBound();
+    } else {
+      glFinish();
+    }
   }
 
   DrawView _view;
@@ -95,7 +101,7 @@ class Frame {
   MeshPainter _meshPainter;
   DrawListPainter _listPainter;
   GlTarget _scene{GlTarget::Kind::MultisampledWithDepth};
-  GlTarget _offscreen{GlTarget::Kind::ColorOnly};
+  GlTarget _finished{GlTarget::Kind::ColorOnly};
   FrameStats _stats;
 };
 
@@ -112,7 +118,7 @@ void FrameRenderer::drawOffscreen() { frame().draw(Destination::Offscreen); }
 
 Screenshot FrameRenderer::capture() {
   drawOffscreen();
-  const std::vector<std::uint8_t> bottomUp = frame().offscreen().readPixels();
+  const std::vector<std::uint8_t> bottomUp = frame().finished().readPixels();
   Screenshot shot{Screen::width(), Screen::height()};
   const std::ptrdiff_t rowBytes = std::ptrdiff_t{shot.width} * 4;
   for (auto rowEnd = bottomUp.end(); rowEnd != bottomUp.begin(); rowEnd -= rowBytes) {

@@ -139,7 +139,8 @@ void main() {
   fog = 0.0;
 #endif
 #ifdef Textured
-  vec4 texel = texture(picture, surfaceUv);
+  // Roads are seen at a flat angle, where the usual mipmap would smear them.
+  vec4 texel = texture(picture, surfaceUv, -1.0);
   result = vec4(shown * mix(texel.rgb, texel.aaa, flash), texel.a) * alpha;
 #else
   result = vec4(shown * alpha, alpha);
