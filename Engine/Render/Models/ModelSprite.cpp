@@ -87,7 +87,8 @@ Bitmap ModelSprite::rasterise(int width, int height) const {
     return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
   }
   MeshPasses passes;
-  passes.begin(portraitOf(subject, Quaternion::euler(_pitch, 180 + _yaw, 0), _size.x / _size.y, (1 - 2 * margin) * _zoom));
+  passes.begin(
+      portraitOf(subject, Quaternion::euler(_pitch, 180 + _yaw, 0), _size.x / _size.y, (1 - 2 * margin) * _zoom));
   for (const MeshDrawing& drawing : subject) drawing.addTo(passes);
   passes.sort();
   Bitmap bitmap{width, height, photograph(passes, width, height)};

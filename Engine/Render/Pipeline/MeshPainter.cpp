@@ -43,8 +43,8 @@ void use(GlProgram& program, const SceneView& view) {
 
 void setState(const MeshStyle& style) {
   setEnabled(GL_BLEND, style.blend != Blend::Opaque);
-  glBlendFuncSeparate(style.blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE, style.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                      GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(style.blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE,
+                      style.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(style.blend == Blend::Opaque ? GL_TRUE : GL_FALSE);
   setEnabled(GL_CULL_FACE, style.faces != Faces::Both);
   glCullFace(style.faces == Faces::Back ? GL_FRONT : GL_BACK);

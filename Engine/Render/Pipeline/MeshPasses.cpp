@@ -71,7 +71,9 @@ void MeshPasses::addShadow(const Bounds& caster, const Matrix4& toWorld) {
   const Vector2 depth = upright ? toWorld.column(2).xz() * caster.size.z : Vector2(0, box.size.z);
   // Even a flat thing, such as a coin on its edge, needs a shadow that can be seen.
   const float narrowest = 0.3f * std::min(box.size.y, std::max(width.magnitude(), depth.magnitude()));
-  const auto spread = [&](Vector2 axis) { return axis.normalized() * std::max(axis.magnitude() * shadowSpread, narrowest); };
+  const auto spread = [&](Vector2 axis) {
+    return axis.normalized() * std::max(axis.magnitude() * shadowSpread, narrowest);
+  };
 
   const MeshInstance patch{.toWorld = levelPlacement(centre, spread(width), spread(depth)),
                            .mainPaint = lighting.shadow.withAlpha(lighting.shadow.a / (1 + 0.4f * gap))};

@@ -1,5 +1,4 @@
 #include "Engine/Render/Animator.h"
-
 #include "Engine/Render/Renderer.h"
 #include "Tests/Support/EngineTest.h"
 

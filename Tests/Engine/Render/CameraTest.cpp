@@ -1,6 +1,5 @@
-#include "Engine/Render/Camera.h"
-
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Camera.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace brisk {

@@ -1,11 +1,10 @@
-#include "Engine/Render/FrameRenderer.h"
-
 #include <fmt/core.h>
 
 #include "Engine/Core/Screen.h"
 #include "Engine/Host/OffscreenContext.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Fog.h"
+#include "Engine/Render/FrameRenderer.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -33,7 +32,8 @@ class FrameRendererTest : public EngineTest {
   ~FrameRendererTest() override { Screen::setSize(Screen::defaultWidth, Screen::defaultHeight); }
 
   Handle<MeshRenderer> crate(const std::string& pose, const std::string& material) {
-    return spawn<MeshRenderer>(fmt::format("{{{}, MeshRenderer: {{_model: Crate, _materials: [{{{}}}]}}}}", pose, material));
+    return spawn<MeshRenderer>(
+        fmt::format("{{{}, MeshRenderer: {{_model: Crate, _materials: [{{{}}}]}}}}", pose, material));
   }
 
   Color seenAt(Vector3 point) const {
@@ -128,7 +128,8 @@ _template: {position: [40, 5, 0], scale: 9, MeshRenderer: Crate}
 )";
   const auto texture = define<Sprite>(icon)->texture();
   const auto centre = texture->pixels().subspan(std::size_t{4} * (texture->width() + 1) * (texture->height() / 2), 4);
-  EXPECT_THAT(std::vector(centre.begin(), centre.end()), testing::ElementsAre(testing::Gt(150), testing::Lt(40), testing::Lt(40), 255));
+  EXPECT_THAT(std::vector(centre.begin(), centre.end()),
+              testing::ElementsAre(testing::Gt(150), testing::Lt(40), testing::Lt(40), 255));
   EXPECT_EQ(texture->pixels().back(), 0);
 
   context.reset();

@@ -1,5 +1,4 @@
 #include "Engine/Render/Material.h"
-
 #include "Engine/Render/MeshRenderer.h"
 #include "Tests/Support/EngineTest.h"
 

@@ -1,6 +1,5 @@
-#include "Engine/Render/Models/Model.h"
-
 #include "Engine/Render/Mesh.h"
+#include "Engine/Render/Models/Model.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace brisk {
