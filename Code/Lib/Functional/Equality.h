@@ -20,7 +20,7 @@ constexpr bool sameValue(const T& a, const T& b);
 namespace detail {
 
 /// `std::isnan` is not constexpr.
-constexpr bool isNan(std::floating_point auto number) { return !(number < 0) && !(number >= 0); }
+constexpr bool isNan(std::floating_point auto number) { return __builtin_isnan(number); }
 
 template <class T, template <class...> class Template>
 inline constexpr bool isInstanceOf = false;
