@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/UI/Graphic.h"
 
 namespace brisk {
@@ -28,11 +30,13 @@ class Image final : public Graphic {
   float fillAmount() const { return _fillAmount; }
   void setFillAmount(float amount);
   void setFillDirection(FillDirection direction) { _fillDirection = direction; }
-  /// May be empty. Its colour tints the image; its floats "_FillAmount" and "_SegmentCount" make a segmented bar.
+  /// May be empty. Its colour tints the image, and its shader may make it additive or a segmented bar. A material that
+  /// code has made lives for as long as the image holds it.
   Handle<Material> material() const { return _material; }
-  void setMaterial(Handle<Material> material) { _material = material; }
+  void setMaterial(Handle<Material> material);
 
   void paint(DrawList& list, Color color, float pixelsPerUnit) override;
+  void onAttached() override;
 
  private:
   Rect pictureArea() const;
@@ -47,6 +51,8 @@ class Image final : public Graphic {
   Handle<Material> _material;
   AUTHORED_FIELDS_AFTER(Graphic, mayBeUnset(_sprite), _type, _preserveAspect, nonZero(_spriteScale), _fillAmount,
                         _fillDirection, mayBeUnset(_material));
+
+  std::shared_ptr<Material> _materialShare;
 };
 
 }  // namespace brisk

@@ -71,7 +71,7 @@ class UiRect final : public Component {
   Rect parentArea() const;
   void place();
   void announceNewSize();
-  static void placeRectsUnder(SceneObject& object);
+  void placeRectsUnder(SceneObject& object);
 
   std::optional<UiAnchor> _anchor;
   std::optional<Vector2> _pivot;

@@ -10,6 +10,9 @@ namespace brisk {
 /// Arranges the rectangles of its object's active children, and asks for the room that they need.
 class LayoutGroup : public UiComponent, public LayoutElement, public LayoutController {
  public:
+  /// Whether a group on the parent places and sizes this object.
+  static bool isArranged(const SceneObject& object);
+
   void calculateLayoutInput(Axis axis) final;
   LayoutSizes layoutSizes(Axis axis) final { return _wanted[indexOf(axis)]; }
 

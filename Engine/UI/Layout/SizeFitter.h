@@ -5,7 +5,8 @@
 
 namespace brisk {
 
-/// Gives its rectangle the size that the label or the layout on the same object prefers.
+/// Gives its rectangle the size that the label or the layout on the same object prefers. Inside a row or a
+/// column it has that layout do so, within the room there is.
 class SizeFitter final : public UiComponent, public LayoutController {
  public:
   bool fits(Axis axis) const { return isActiveAndEnabled() && (axis == Axis::Horizontal ? _width : _height); }

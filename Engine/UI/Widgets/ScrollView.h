@@ -42,7 +42,6 @@ class ScrollView final : public UiComponent,
     Vector2 startOffset;
   };
 
-  bool scrolls(int axis) const { return axis == 0 ? _horizontal : _vertical; }
   /// How far the content is scrolled from its top left, to the right and downward, and how far it can be.
   Vector2 offset() const;
   Vector2 range() const;
