@@ -32,11 +32,12 @@ const ClassTraits& traitsOf(const Component& component) {
   static std::unordered_map<const std::type_info*, ClassTraits> known;
   const auto [entry, isNew] = known.try_emplace(&typeid(component));
   if (isNew) {
-    entry->second = {{is<Graphic>(component), is<UiDrawable>(component), is<Pressable>(component), is<UiRect>(component)},
-                     is<Canvas>(component),
-                     is<UiGroup>(component),
-                     is<UiMask>(component),
-                     is<UiShadow>(component)};
+    entry->second = {
+        {is<Graphic>(component), is<UiDrawable>(component), is<Pressable>(component), is<UiRect>(component)},
+        is<Canvas>(component),
+        is<UiGroup>(component),
+        is<UiMask>(component),
+        is<UiShadow>(component)};
   }
   return entry->second;
 }

@@ -22,7 +22,9 @@ struct Painting {
   float pixelsPerUnit;
   float spriteScale;
 
-  TextureRegion region() const { return sprite ? sprite->regionCovering(area.size() * pixelsPerUnit) : TextureRegion{}; }
+  TextureRegion region() const {
+    return sprite ? sprite->regionCovering(area.size() * pixelsPerUnit) : TextureRegion{};
+  }
 
   void cut(const Rect& part) const {
     list.addRect(area.pointAt(part.min()), area.pointAt(part.max()), region().part(part.min(), part.max()), color);

@@ -77,7 +77,8 @@ void Dropdown::open() {
   ScrollView& scroll = *list.owner().componentInChildren<ScrollView>();
   const float unused = std::max(0.f, scroll.viewport()->size().y - scroll.content()->size().y);
   placeList(list, list.size().y - unused);
-  const float chosenFraction = math::inverseLerp(0, static_cast<float>(_options.size() - 1), static_cast<float>(_value));
+  const float chosenFraction =
+      math::inverseLerp(0, static_cast<float>(_options.size() - 1), static_cast<float>(_value));
   scroll.setNormalizedPosition({0, 1 - chosenFraction});
 }
 
