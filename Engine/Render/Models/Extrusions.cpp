@@ -116,6 +116,16 @@ Surface extrusion(std::span<const Vector2> outline, float depth, Rounding roundi
   return surface;
 }
 
+Surface plane(Vector3 size) {
+  Surface surface;
+  for (const float x : {-size.x / 2, size.x / 2}) {
+    for (const float z : {-size.z / 2, size.z / 2}) surface.points.push_back({{x, 0, z}, Vector3::up()});
+  }
+  surface.addTriangle(0, 1, 2);
+  surface.addTriangle(1, 2, 3);
+  return surface;
+}
+
 Surface box(Vector3 size, Rounding rounding) {
   const Vector3 half = size / 2.0f;
   const std::array<Vector2, 4> outline{{{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}};

@@ -49,6 +49,8 @@ primitives::Rounding roundingOf(const ModelPart& part, float scale) {
 
 Surface primitiveOf(const ModelPart& part, primitives::Rounding rounding) {
   switch (part.shape) {
+    case Shape::Plane:
+      return primitives::plane(part.size);
     case Shape::Box:
       return primitives::box(part.size, rounding);
     case Shape::Wedge:

@@ -13,7 +13,7 @@ class Model;
 
 /// One entry of a model: a primitive, a group of further parts, or another model.
 struct ModelPart {
-  enum class Shape { None, Box, Wedge, Extrusion, Sphere, Cylinder, Cone, Capsule, Torus, Lathe };
+  enum class Shape { None, Plane, Box, Wedge, Extrusion, Sphere, Cylinder, Cone, Capsule, Torus, Lathe };
   enum class Paint { None, Main, Trim };
   enum class Mirror { None, X, Y, Z, XZ };
 

@@ -16,6 +16,8 @@ struct Rounding {
   int sides = 16;
 };
 
+/// Level, without thickness, and seen only from above.
+Surface plane(Vector3 size);
 Surface box(Vector3 size, Rounding rounding);
 /// A ramp that rises toward +z.
 Surface wedge(Vector3 size, Rounding rounding);
