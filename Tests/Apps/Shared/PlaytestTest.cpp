@@ -8,10 +8,13 @@
 #include "Apps/Shared/Playtest/Script.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/StandardJson.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/PointerHandlers.h"
+#include "Engine/UI/TextLabel.h"
 
 namespace brisk {
 namespace {
@@ -131,6 +134,19 @@ TEST(PlaytestTest, TheDumpNamesEveryButtonSoThatATapFindsIt) {
                                 "\n");
   play(game, "expect Sal\ntap Shop/Buy[2]");
   EXPECT_EQ(stored("clicked"), 1);
+}
+
+TEST(PlaytestTest, BrokenTextAndATinyScreenHarmNothing) {
+  PlaytestOptions options = optionsFor("Panels");
+  options.drawEveryFrame = true;
+  Playtest game(options);
+  Scene::find("Title")->component<TextLabel>()->setText("\xff\xc3 <color=#zz><size=-5%>a</size></b><color=");
+  game.wait();
+  EXPECT_TRUE(StandardJson::parse(play(game, "dump")));
+
+  Screen::setSize(1, 1);
+  playMonkey(game, 10);
+  EXPECT_EQ(game.finish().errors, 0);
 }
 
 TEST(PlaytestTest, OneSeedGivesOneHash) {
