@@ -15,11 +15,7 @@ UiRect& UiRect::of(SceneObject& object) {
   return *rect;
 }
 
-void UiRect::setAnchor(UiAnchor anchor) {
-  _position = anchoredPosition();
-  _anchor = anchor;
-  place();
-}
+void UiRect::setAnchor(UiAnchor anchor) { setPlacement(anchor, anchoredPosition(), _size); }
 
 void UiRect::setPivot(Vector2 pivot) {
   _position = anchoredPosition();
@@ -36,9 +32,12 @@ void UiRect::setAnchoredPosition(Vector2 position) {
   place();
 }
 
-void UiRect::setSizeDelta(Vector2 delta) {
-  _position = anchoredPosition();
-  _size = delta;
+void UiRect::setSizeDelta(Vector2 delta) { setPlacement(anchor(), anchoredPosition(), delta); }
+
+void UiRect::setPlacement(UiAnchor anchor, Vector2 anchoredPosition, Vector2 sizeDelta) {
+  _anchor = anchor;
+  _position = anchoredPosition;
+  _size = sizeDelta;
   place();
 }
 

@@ -36,6 +36,8 @@ class UiRect final : public Component {
   void setAnchoredPosition(Vector2 position);
   Vector2 sizeDelta() const { return _size; }
   void setSizeDelta(Vector2 delta);
+  /// All three in one step, with no size in between.
+  void setPlacement(UiAnchor anchor, Vector2 anchoredPosition, Vector2 sizeDelta);
 
   /// From the lower anchor to the bottom left corner. Writing it leaves the opposite corner where it is.
   Vector2 offsetMin() const { return anchoredPosition() - scale(_size, pivot()); }

@@ -47,10 +47,7 @@ void LayoutGroup::placeChild(UiRect& child, Axis axis, float start, float size) 
   anchor.min[i] = anchor.max[i] = horizontal ? 0 : 1;
   position[i] = (horizontal ? start : -start - size) + size * child.pivot()[i];
   delta[i] = size;
-
-  child.setAnchor(anchor);
-  child.setSizeDelta(delta);
-  child.setAnchoredPosition(position);
+  child.setPlacement(anchor, position, delta);
 }
 
 void LayoutGroup::markForRebuild() { UiLayout::markForRebuild(uiRect()); }

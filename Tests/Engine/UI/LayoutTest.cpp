@@ -1,0 +1,98 @@
+#include "Engine/UI/Layout/GridLayout.h"
+#include "Engine/UI/TextLabel.h"
+#include "Tests/Engine/UI/UiTest.h"
+
+namespace brisk {
+namespace {
+
+using LayoutTest = UiTest;
+
+struct Square : UiComponent, LayoutElement {
+  int measured = 0;
+  int resized = 0;
+
+  void calculateLayoutInput(Axis /*axis*/) override { ++measured; }
+  LayoutSizes layoutSizes(Axis axis) override {
+    return {.preferred = axis == Axis::Horizontal ? 70 : uiRect().size().x};
+  }
+  void onRectSizeChanged() override { ++resized; }
+};
+
+TEST_F(LayoutTest, ARowFollowsItsActiveChildrenAndTheirOrder) {
+  show(R"(
+  Row:
+    UiRect: {_anchor: BottomLeft, _size: [300, 100]}
+    RowLayout: {_spacing: 10, _padding: 5, _alignment: TopLeft}
+    children:
+      A: {UiRect: {_size: [40, 20]}}
+      Badge: {UiRect: {_size: 10}, LayoutItem: {_ignored: true}}
+      B: {UiRect: {_size: [60, 30]}}
+      Rest: {UiRect: {_size: 10}, LayoutItem: {_flexible: 1}})");
+  EXPECT_THAT(areaOf("A"), Covers(5, 75, 40, 20));
+  EXPECT_THAT(areaOf("B"), Covers(55, 65, 60, 30));
+  EXPECT_THAT(areaOf("Rest"), Covers(125, 5, 170, 90));
+  EXPECT_THAT(areaOf("Badge"), Covers(145, 45, 10, 10));
+
+  Scene::find("B")->setSiblingIndex(0);
+  runFrames();
+  EXPECT_EQ(areaOf("A").x, 75);
+  Scene::find("B")->setActive(false);
+  runFrames();
+  EXPECT_EQ(areaOf("A").x, 5);
+  the("A")->setSize({200, 20});
+  runFrames();
+  EXPECT_THAT(areaOf("Rest"), Covers(215, 5, 80, 90));
+  Scene::find("A")->destroy();
+  runFrames(2);
+  EXPECT_THAT(areaOf("Rest"), Covers(5, 5, 290, 90));
+}
+
+TEST_F(LayoutTest, AGridReflowsAndGrowsItsFitter) {
+  show(R"(
+  Grid:
+    UiRect: {_anchor: TopEdge}
+    GridLayout: {_cellSize: [100, 50], _spacing: 10}
+    SizeFitter: {_height: true}
+    children: {A: {UiRect: {}}, B: {UiRect: {}}, C: {UiRect: {}}, D: {UiRect: {}}})");
+  EXPECT_THAT(areaOf("C"), Covers(240, 590, 100, 50));
+  EXPECT_THAT(areaOf("D"), Covers(20, 530, 100, 50));
+  EXPECT_EQ(areaOf("Grid").height, 110);
+
+  the<GridLayout>("Grid")->setCellSize({200, 50});
+  runFrames();
+  EXPECT_THAT(areaOf("Grid"), Covers(0, 410, 360, 230));
+}
+
+TEST_F(LayoutTest, ALongerTextWrapsAndGrowsNestedLayoutsInTheSameFrame) {
+  show(R"(
+  Outer:
+    UiRect: {_anchor: Top, _size: [120, 0]}
+    ColumnLayout: {_childWidth: Fill, _childHeight: Preferred, _padding: 10}
+    SizeFitter: {_height: true}
+    children:
+      Inner:
+        ColumnLayout: {_childWidth: Fill, _childHeight: Preferred}
+        children: {Label: {TextLabel: {_text: Short}}})");
+  const float line = areaOf("Label").height;
+  the<TextLabel>("Label")->setText("A text that needs several lines");
+  runFrames();
+  EXPECT_EQ(areaOf("Label").width, 100);
+  EXPECT_GT(areaOf("Label").height, 2 * line);
+  EXPECT_EQ(areaOf("Outer").height, areaOf("Label").height + 20);
+}
+
+TEST_F(LayoutTest, AComponentJoinsInAndIsAskedOnlyAfterAChange) {
+  show("  Row: {active: false, RowLayout: {_childWidth: Preferred, _childHeight: Preferred}}");
+  const auto square = SceneObject::create("Square", Scene::find("Row"))->addComponent<Square>();
+  runFrames();
+  EXPECT_EQ(square->measured, 0);
+
+  Scene::find("Row")->setActive(true);
+  runFrames(10);
+  EXPECT_THAT(areaOf("Square"), Covers(145, 285, 70, 70));
+  EXPECT_EQ(square->measured, 2);
+  EXPECT_EQ(square->resized, 2);
+}
+
+}  // namespace
+}  // namespace brisk
