@@ -15,16 +15,24 @@ class RxRef;
 template <class T>
 std::string toText(const T& value);
 
+namespace rx {
+
+template <class T, class Fallback>
+T valueOrResultOf(Fallback& fallback) {
+  if constexpr (std::is_invocable_r_v<T, Fallback&>) {
+    return fallback();
+  } else {
+    return fallback;
+  }
+}
+
+}  // namespace rx
+
 /// The function behind `IRxVal::filter`: a value that fails `predicate` is replaced by `onFiltered`, or by its result.
 template <class Predicate, class Fallback>
 auto filterMapper(Predicate predicate, Fallback onFiltered) {
   return [predicate, onFiltered]<class T>(const T& value) mutable -> T {
-    if (predicate(value)) return value;
-    if constexpr (std::is_convertible_v<Fallback&, T> && !std::is_invocable_r_v<T, Fallback&>) {
-      return onFiltered;
-    } else {
-      return onFiltered();
-    }
+    return predicate(value) ? value : rx::valueOrResultOf<T>(onFiltered);
   };
 }
 
