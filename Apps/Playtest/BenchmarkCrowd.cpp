@@ -12,7 +12,7 @@
 namespace brisk {
 namespace {
 
-/// Fills the benchmark scene with more than any of the games shows at once: a floor of tiles, projectiles that bounce
+/// Fills the benchmark scene with more than any of the games shows at once: a room of tiles, projectiles that bounce
 /// between its edges, and numbers that all change in every frame.
 class BenchmarkCrowd : public Component {
  public:
@@ -51,8 +51,9 @@ class BenchmarkCrowd : public Component {
     for (int row = 0; row < _rows; ++row) {
       for (int column = 0; column < _columns; ++column) {
         const Vector2 place = Vector2(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f) - halfFloor();
-        const auto tile = instantiate(_tile, {place.x, 0, place.y}, {}, sceneObject());
-        if ((row + column) % 2 == 0) tile->setColor(_otherTileColor);
+        const bool isEdge = row == 0 || row == _rows - 1 || column == 0 || column == _columns - 1;
+        const auto tile = instantiate(isEdge ? _wall : _tile, {place.x, 0, place.y}, {}, sceneObject());
+        if (!isEdge && (row + column) % 2 == 0) tile->setColor(_otherTileColor);
       }
     }
   }
@@ -68,6 +69,7 @@ class BenchmarkCrowd : public Component {
 
   Handle<MeshRenderer> _tile;
   Color _otherTileColor;
+  Handle<MeshRenderer> _wall;
   int _columns = 0;
   int _rows = 0;
   Handle<SceneObject> _projectile;
@@ -75,7 +77,8 @@ class BenchmarkCrowd : public Component {
   Handle<WorldText> _label;
   int _labelCount = 0;
   Handle<TextLabel> _score;
-  AUTHORED_FIELDS(_tile, _otherTileColor, _columns, _rows, _projectile, _projectileCount, _label, _labelCount, _score);
+  AUTHORED_FIELDS(_tile, _otherTileColor, _wall, _columns, _rows, _projectile, _projectileCount, _label, _labelCount,
+                  _score);
 
   std::vector<Handle<SceneObject>> _projectiles;
   std::vector<Handle<WorldText>> _labels;
