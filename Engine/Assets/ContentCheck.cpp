@@ -21,6 +21,8 @@ void ContentCheck::failAt(Handle<EngineObject> object, std::string_view what) {
   _load.report(_load.locationOf(object).value_or(_location).describe(what));
 }
 
+void ContentCheck::failAt(ContentLocation location, std::string_view what) { _load.report(location.describe(what)); }
+
 bool ContentCheck::isThorough() const { return _load.isThorough(); }
 
 void ContentCheck::visit(void* value, const ValueType& type) {

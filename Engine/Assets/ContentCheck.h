@@ -24,6 +24,7 @@ class ContentCheck {
   }
   /// Reports a mistake at the place where a scene object, component or asset was written.
   void failAt(Handle<EngineObject> object, std::string_view what);
+  void failAt(ContentLocation location, std::string_view what);
 
   /// True under `brisk-content check`, which has the time for what is too slow for every start, such as decoding files.
   bool isThorough() const;

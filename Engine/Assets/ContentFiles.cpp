@@ -17,6 +17,13 @@ bool leadsOutside(const fs::directory_entry& entry, const std::string& folder) {
   return relative.empty() || *relative.begin() == "..";
 }
 
+/// An importer for "Maps/*.yaml" claims only the files in folders of that name.
+const AssetImporter* importerOf(const fs::path& file) {
+  const std::string extension = file.extension();
+  const AssetImporter* ofFolder = AssetImporter::find(file.parent_path().filename().string() + "/*" + extension);
+  return ofFolder ? ofFolder : AssetImporter::find(extension);
+}
+
 std::string readText(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ContentError(ContentLocation{path}.describe("the file cannot be read"));
@@ -31,7 +38,7 @@ void ContentFiles::scan(const std::string& folder) try {
   _folder = folder;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     const std::string extension = entry.path().extension();
-    const AssetImporter* importer = AssetImporter::find(extension);
+    const AssetImporter* importer = importerOf(entry.path());
     if (!entry.is_regular_file() || (!importer && extension != ".yaml")) continue;
 
     const std::string id = entry.path().lexically_relative(folder).replace_extension();

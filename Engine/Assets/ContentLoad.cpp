@@ -78,6 +78,8 @@ EngineObject& ContentLoad::importFile(const std::string& id, const ContentFiles:
   Asset* asset = nullptr;
   try {
     asset = file.importer->create(*file.path);
+  } catch (const ContentError&) {
+    throw;
   } catch (const std::exception& failure) {
     throw ContentError(file.location().describe(failure.what()));
   }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Code/Lib/UI/Translation/TranslationKey.h"
+#include "Engine/Scene/Component.h"
+
+namespace brisk {
+
+/// Keeps a label on one translated text: `TranslationsApplier: {_key: shared.play}`.
+class TranslationsApplier final : public Component {
+ public:
+  /// Shows the English text, for tools.
+  void editorApply() const;
+
+  void onStarted() override;
+
+ private:
+  Handle<TextLabel> label() const;
+  void check(ContentCheck& check) const;
+
+  /// When unset, the label on the same object.
+  Handle<TextLabel> _text;
+  TranslationKey _key;
+  AUTHORED_FIELDS(mayBeUnset(_text), _key);
+};
+
+}  // namespace brisk
