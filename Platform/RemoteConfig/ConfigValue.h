@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace brisk {
+
+/// A value of the remote configuration: a text, which each reader takes in the form it expects.
+class ConfigValue {
+ public:
+  explicit ConfigValue(std::string text) : _text(std::move(text)) {}
+
+  /// These answer nothing when the text is not of that form.
+  std::optional<bool> booleanValue() const;
+  std::optional<int64_t> longValue() const;
+  std::optional<double> doubleValue() const;
+  const std::string& stringValue() const { return _text; }
+
+  bool operator==(const ConfigValue&) const = default;
+
+ private:
+  std::string _text;
+};
+
+using ConfigValues = std::map<std::string, ConfigValue>;
+
+}  // namespace brisk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Store/Product.h"
+
+namespace brisk {
+
+inline constexpr const char* googlePlayStoreName = "GooglePlay";
+
+enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable };
+enum class PurchaseFailureReason { ExistingPurchasePending, ProductUnavailable, UserCancelled, PaymentDeclined };
+
+struct PurchaseFailureDescription {
+  PurchaseFailureReason reason;
+  std::string message;
+};
+
+/// `Complete` acknowledges a purchase. A `Pending` one stays with the store until `confirmPendingPurchase`.
+enum class PurchaseProcessingResult { Complete, Pending };
+
+/// The store calls these on any thread.
+class IStoreListener {
+ public:
+  virtual ~IStoreListener() = default;
+
+  virtual void onInitialized(const std::vector<Product>& products) = 0;
+  virtual void onInitializeFailed(InitializationFailureReason reason) = 0;
+  virtual void onInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
+  virtual PurchaseProcessingResult processPurchase(const Purchase& purchase) = 0;
+  virtual void onPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
+  virtual void onPurchaseFailed(const Product& product, const PurchaseFailureDescription& failure) = 0;
+};
+
+/// Sells products for money. For the main thread.
+class IStore {
+ public:
+  virtual ~IStore() = default;
+
+  /// Tells `listener` the products, and then every purchase that was never acknowledged.
+  virtual void initialize(std::weak_ptr<IStoreListener> listener, const std::vector<ProductDefinition>& products) = 0;
+  /// A product that the store does not know is one that is not available.
+  virtual Product productWithId(const std::string& id) const = 0;
+  virtual void initiatePurchase(const Product& product) = 0;
+  virtual void confirmPendingPurchase(const std::string& transactionId) = 0;
+};
+
+}  // namespace brisk
