@@ -98,6 +98,14 @@ EngineObject& ContentLoad::defineFromYaml(const std::string& id, const ContentNo
 }
 
 EngineObject& ContentLoad::defineInline(const ContentValue& content, const ReferenceTarget& target) {
+  if (target.isAsset && !content.isMap()) {
+    // The asset's own shorthand.
+    const Kind& kind = Kind::named(typeid(Asset), target.typeName, content);
+    Asset& asset = addAsset(*kind.createAs<Asset>(), *kind.value, {}, content.location());
+    readLater(&asset, nullptr,
+              [&asset, &kind, content] { content.loadInto(dynamic_cast<void*>(&asset), *kind.value); });
+    return asset;
+  }
   if (target.isAsset) {
     const Layers layers = Layers::ofPart(content, nullptr);
     const auto named = layers.last("asset");
