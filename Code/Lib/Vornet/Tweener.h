@@ -6,13 +6,14 @@
 namespace brisk {
 
 /// Writes a tween's values to a property of a target. `Tweeners` makes the usual ones.
-template <class A, class T>
+/// A closure's own type as the `Mutator` saves a call and an allocation.
+template <class A, class T, class Mutator = TweenMutator<A, T>>
 class Tweener final : public TweenTimelineElement, public IApplyStateAt {
  public:
-  Tweener(Tween<A> tween, T target, TweenMutator<A, T> changeState)
+  Tweener(Tween<A> tween, T target, Mutator changeState)
       : _tween(std::move(tween)), _target(std::move(target)), _changeState(std::move(changeState)) {}
 
-  static std::shared_ptr<Tweener> a(Tween<A> tween, T target, TweenMutator<A, T> changeState) {
+  static std::shared_ptr<Tweener> a(Tween<A> tween, T target, Mutator changeState) {
     return std::make_shared<Tweener>(std::move(tween), std::move(target), std::move(changeState));
   }
 
@@ -41,7 +42,7 @@ class Tweener final : public TweenTimelineElement, public IApplyStateAt {
  private:
   Tween<A> _tween;
   T _target;
-  TweenMutator<A, T> _changeState;
+  Mutator _changeState;
 };
 
 template <class A, class T>
