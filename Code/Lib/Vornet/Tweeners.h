@@ -48,7 +48,8 @@ TweenerPtr<float, Handle<Image>> tweenFillAmount(Handle<Image> target, float fro
 template <class SetValue>
 TweenElementPtr tweenFloat(float from, float to, Ease ease, float duration, SetValue setValue) {
   auto mutator = [setValue = std::move(setValue)](float value, Nothing, bool) mutable { setValue(value); };
-  return Tweener<float, Nothing, decltype(mutator)>::a({from, to, false, std::move(ease), TweenOps::float_(), duration}, nothing, std::move(mutator));
+  return Tweener<float, Nothing, decltype(mutator)>::a({from, to, false, std::move(ease), TweenOps::float_(), duration},
+                                                       nothing, std::move(mutator));
 }
 
 /// `add` sums two values, for a relative tween.

@@ -13,7 +13,8 @@ using testing::HasSubstr;
 
 class TweenManagerTest : public EngineTest {
  protected:
-  static TweenManagerPtr ramp(float seconds, ManagedOptions options = {}, std::function<void(float)> set = [](float) {}) {
+  static TweenManagerPtr ramp(
+      float seconds, ManagedOptions options = {}, std::function<void(float)> set = [](float) {}) {
     return managed(Tweeners::tweenFloat(0, 1, Eases::linear, seconds, std::move(set)),
                    TweenManagerLifetime::unbounded(), options);
   }

@@ -2,6 +2,8 @@
 #include "Code/Lib/Vornet/TweenTimeline.h"
 #include "Code/Lib/Vornet/TweenTimelineReversed.h"
 #include "Code/Lib/Vornet/Tweeners.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -74,10 +76,27 @@ TEST_F(TweenTest, FactoriesChainAndPassOverADeadTarget) {
   EXPECT_NO_THROW(timeline->setTimePassedToEnd());
 }
 
+TEST_F(TweenTest, RelativeMutatorsTurnAboutOwnAxesAndTintEachMaterial) {
+  const auto object = spawn("rotation: [90, 0, 0]");
+  const Vector3 up = object->up();
+  TweenMutatorsU::rotation(Quaternion::euler(0, 90, 0), object, true);
+  EXPECT_NEAR(dot(object->up(), up), 1, 1e-5);
+  EXPECT_NEAR(object->forward().x, 1, 1e-5);
+
+  const auto renderer = object->addComponent<Renderer>();
+  const auto red = define<Material>("{asset: Material, _color: [1, 0, 0]}");
+  renderer->setSharedMaterials({red, define<Material>("{asset: Material, _color: [0, 1, 0]}")});
+  TweenMutatorsU::rendererTint({0, 0, 1, 0}, renderer, true);
+  EXPECT_EQ(renderer->materials()[0]->color(), Color::magenta());
+  EXPECT_EQ(renderer->materials()[1]->color(), Color::cyan());
+  EXPECT_EQ(red->color(), Color::red());
+}
+
 class TimelineTest : public testing::Test {
  protected:
   TweenElementPtr mark(const std::string& name) {
-    return TweenCallback::a([this, name](TweenCallback::Event event) { fired += name + (event.playingForwards ? ">" : "<"); });
+    return TweenCallback::a(
+        [this, name](TweenCallback::Event event) { fired += name + (event.playingForwards ? ">" : "<"); });
   }
   TweenElementPtr ramp(float duration) {
     return Tweeners::tweenFloat(0, 1, Eases::linear, duration, [this](float value) { values.push_back(value); });

@@ -1,6 +1,5 @@
-#include "Code/Lib/Vornet/VornetManagerV2.h"
-
 #include "Code/Lib/Vornet/Serialization/SerializedTweenerV2.h"
+#include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
 #include "Engine/UI/UiGroup.h"
@@ -46,9 +45,10 @@ children: {Panel: {}}
 }
 
 TEST_F(VornetManagerV2Test, EachNumberKindWritesItsOwnProperty) {
-  const auto tween = animate("LocalScaleY: [0, 4], LocalPositionZ: [0, 6], LocalRotation2D: [0, 800], "
-                             "RectSizeX: [0, 20], AnchoredPositionY: [0, 8], RectAnchorsX: [0, [0.5, 1]]",
-                             "UiRect: {_size: [50, 60]}");
+  const auto tween = animate(
+      "LocalScaleY: [0, 4], LocalPositionZ: [0, 6], LocalRotation2D: [0, 800], "
+      "RectSizeX: [0, 20], AnchoredPositionY: [0, 8], RectAnchorsX: [0, [0.5, 1]]",
+      "UiRect: {_size: [50, 60]}");
   tween->timeline()->applyStateAt(0.5f);
   const auto rect = root->component<UiRect>();
   EXPECT_EQ(root->localScale(), Vector3(1, 2, 1));
@@ -61,8 +61,9 @@ TEST_F(VornetManagerV2Test, EachNumberKindWritesItsOwnProperty) {
 }
 
 TEST_F(VornetManagerV2Test, BetweenTargetsFollowsItsReferences) {
-  const auto tween = animate("{PositionBetweenTargets: [A, B], _target: Coin}, {ScaleBetweenTargets: [A, B], _target: Coin}",
-                             "scale: [2, 2, 0]\nchildren: {A: {}, B: {scale: 3}, Coin: {}}");
+  const auto tween =
+      animate("{PositionBetweenTargets: [A, B], _target: Coin}, {ScaleBetweenTargets: [A, B], _target: Coin}",
+              "scale: [2, 2, 0]\nchildren: {A: {}, B: {scale: 3}, Coin: {}}");
   root->findChild("B")->setLocalPosition({4, 0, 0});
   tween->timeline()->applyStateAt(0.5f);
   EXPECT_EQ(root->findChild("Coin")->position(), Vector3(4, 0, 0));
@@ -70,9 +71,11 @@ TEST_F(VornetManagerV2Test, BetweenTargetsFollowsItsReferences) {
 }
 
 TEST_F(VornetManagerV2Test, EveryFormOfEaseLoads) {
-  const std::pair<std::string, float> halfway[] = {
-      {"QuadIn", 0.25f}, {"{Punch: [3, 0.5]}", -0.5f}, {"Shake", 0.5f * std::sin(5.f)},
-      {"[[0, 0], [0.5, 2], [1, 1]]", 2}, {"{_isComplex: true, _complex: AnimationCurve}", 0.5f}};
+  const std::pair<std::string, float> halfway[] = {{"QuadIn", 0.25f},
+                                                   {"{Punch: [3, 0.5]}", -0.5f},
+                                                   {"Shake", 0.5f * std::sin(5.f)},
+                                                   {"[[0, 0], [0.5, 2], [1, 1]]", 2},
+                                                   {"{_isComplex: true, _complex: AnimationCurve}", 0.5f}};
   for (const auto& [ease, expected] : halfway) {
     animate("LocalPositionX: [0, 1, 1, " + ease + "]")->timeline()->applyStateAt(0.5f);
     EXPECT_NEAR(root->localPosition().x, expected, 1e-5) << ease;
@@ -106,8 +109,9 @@ TEST_F(VornetManagerV2Test, CallbacksActInTheirDirection) {
   const auto tween = animate(R"(LocalScale: [0, 1, 0.1], EnableSceneObjectCallback: [Panel, true],
     {EnableSceneObjectCallback: [Panel, false], _invokeOn: Backward}, ParticleSystemPlay: Sparks,
     {ParticleSystemStop: [Sparks], _invokeOn: Backward, _stopBehavior: StopEmittingAndClear},
-    EnableBehaviourCallback: [Panel, false], PlaySingleSoundCallback: {_clips: []},
-    {TweenManagerCallback: [Other, StopAndResetToEnd], _startsAt: 0.1})", R"(children:
+    EnableBehaviourCallback: [Panel, false], PlaySingleSoundCallback: {_soundInfo: {_clips: []}},
+    {TweenManagerCallback: [Other, StopAndResetToEnd], _startsAt: 0.1})",
+                             R"(children:
   Panel: {active: false, VornetManagerV2: {}}
   Sparks: {ParticleSystem: {_playOnEnable: false, _looping: true}}
   Other: {VornetManagerV2: {_timeline: [LocalPositionX: [0, 3]]}})");
@@ -126,7 +130,8 @@ TEST_F(VornetManagerV2Test, CallbacksActInTheirDirection) {
 }
 
 TEST_F(VornetManagerV2Test, LostTargetsAreSkippedBeforeTheBuildAndStopTheRunAfterIt) {
-  const auto tween = animate("{LocalScale: [0, 1, 5], _target: A}, {LocalScale: [0, 1], _target: B}", "children: {A: {}, B: {}}");
+  const auto tween =
+      animate("{LocalScale: [0, 1, 5], _target: A}, {LocalScale: [0, 1], _target: B}", "children: {A: {}, B: {}}");
   root->setName("Popup");
   root->findChild("A")->destroyImmediately();
   EXPECT_EQ(tween->manager().play().timeline().duration(), 1);
@@ -178,7 +183,8 @@ TEST_F(VornetManagerV2Test, TheIntFamilyTruncatesTowardZero) {
   using LayerTweener = SerializedTweenerInt<SceneObject>;
   registerKind<ISerializedTweenTimelineElementBase, LayerTweener>(
       "TestLayer", LayerTweener::Property{[](const SceneObject& object) { return object.layer(); },
-                                          [](SceneObject& object, int layer) { object.setLayer(layer); }, {}});
+                                          [](SceneObject& object, int layer) { object.setLayer(layer); },
+                                          {}});
   animate("TestLayer: [0, -3]")->timeline()->applyStateAt(0.5f);
   EXPECT_EQ(root->layer(), -1);
 }

@@ -1,8 +1,7 @@
-#include "Code/Lib/Vornet/Version1/VornetTimeline.h"
-
 #include "Code/Lib/Vornet/TweenOps.h"
 #include "Code/Lib/Vornet/Version1/SerializedTweener.h"
 #include "Code/Lib/Vornet/Version1/SerializedTweenerOps.h"
+#include "Code/Lib/Vornet/Version1/VornetTimeline.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Tests/Support/EngineTest.h"
@@ -36,7 +35,8 @@ children:
   SerializedTweenTimeline& authored = root->component<VornetTimeline>()->timeline();
   const TimelinePtr timeline = authored.timeline();
   EXPECT_EQ(timeline->duration(), 3.25f);
-  EXPECT_THAT(authored.elements()[0].toString(), testing::MatchesRegex("@ 1s: current . .* over 2s with AnimationCurve on 2 targets"));
+  EXPECT_THAT(authored.elements()[0].toString(),
+              testing::MatchesRegex("@ 1s: current . .* over 2s with AnimationCurve on 2 targets"));
   EXPECT_EQ(authored.elements()[1].toString(), "Intro | AfterLastElement - 0.25s: Engine Event @ Backward");
 
   timeline->setTimePassedToEnd();
