@@ -1,0 +1,59 @@
+#include "Code/Economy/DailyRewards.h"
+
+#include <optional>
+
+#include "Code/Lib/Persistence/PrefVal.h"
+#include "Code/Lib/Persistence/PrefValCollections.h"
+#include "Engine/Core/Calendar.h"
+#include "Engine/Core/LoadTimeReset.h"
+
+namespace brisk {
+namespace {
+
+constexpr int never = -1;
+
+struct Cells {
+  PrefValInt lastDayAppWasOpened{"lastDayAppWasOpened", never};
+  PrefValInt lastDayStreak{"lastDayStreak", 0};
+  PrefValStringArray claimedRewards{"claimedDailyRewards"};
+};
+
+std::optional<Cells> loadedCells;
+const LoadTimeReset loadTimeReset{"DailyRewards", &DailyRewards::resetStatics, ResetOrder::Library};
+
+const Cells& cells() { return loadedCells ? *loadedCells : loadedCells.emplace(); }
+
+int daysInYear(int year) {
+  return static_cast<int>((Calendar::ticksAt(year + 1, 1, 1) - Calendar::ticksAt(year, 1, 1)) / Calendar::ticksPerDay);
+}
+
+int dayBefore(int today) { return today > 1 ? today - 1 : daysInYear(Calendar::localYear() - 1); }
+
+}  // namespace
+
+IRxRef<int> DailyRewards::lastDayAppWasOpened() { return cells().lastDayAppWasOpened; }
+IRxRef<int> DailyRewards::lastDayStreak() { return cells().lastDayStreak; }
+IRxRef<ReadOnlyList<std::string>> DailyRewards::claimedRewards() { return cells().claimedRewards; }
+void DailyRewards::resetStatics() { loadedCells.reset(); }
+
+void DailyRewards::init(const std::function<void()>& openRewards, const Rewards& rewards) {
+  const int today = Calendar::localDayOfYear();
+  const int lastDay = lastDayAppWasOpened().value();
+  if (today == lastDay) return;
+
+  const bool continues = lastDay == dayBefore(today);
+  const int streakSoFar = continues ? lastDayStreak().value() : 0;
+  lastDayAppWasOpened().set(today);
+  lastDayStreak().set(continues ? streakSoFar + 1 : 0);
+  if ((continues || lastDay == never) && rewards.dayAndReward().contains(streakSoFar)) openRewards();
+}
+
+void DailyRewards::Rewards::addDay() { lastDayStreak().set(lastDayStreak().value() + 1); }
+
+void DailyRewards::Rewards::reset() {
+  lastDayStreak().set(0);
+  lastDayAppWasOpened().set(never);
+  claimedRewards().set({});
+}
+
+}  // namespace brisk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "Code/Economy/IReward.h"
+#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Lib/UI/Toggles/StateToggleBool.h"
+#include "Engine/Scene/Component.h"
+
+namespace brisk {
+
+class SingleRewardUI;
+
+/// The overlay on which granted rewards pop up one by one, stay for a moment and fly away together.
+class RewardsUI : public Component {
+ public:
+  /// Shows what `Currencies` announces, until `tracker` ends, which must be no later than this component does.
+  void init(const ITracker& tracker, const DataFromGameData& dfg);
+
+  void onFrame() override;
+
+ private:
+  void enqueue(const RewardList& rewards, const ITracker& tracker);
+  Routine showSequence();
+  Handle<SingleRewardUI> placeItem(std::size_t index) const;
+
+  Handle<SingleRewardUI> _itemTemplate;
+  StateToggleBool _onShown;
+  IEffectActions _onItemSpawned;
+  IEffectActions _flyOut;
+  IEffectActions _onStart;
+  /// Seconds between two rewards, after the last one, and before the first.
+  float _interval = 1;
+  float _stayTime = 5;
+  float _delayBefore = 1;
+  AUTHORED_FIELDS(_itemTemplate, _onShown, _onItemSpawned, _flyOut, _onStart, _interval, _stayTime, _delayBefore);
+
+  std::deque<IReward> _queue;
+  std::shared_ptr<const DataFromGameData> _dfg;
+  int _runningSequences = 0;
+};
+
+}  // namespace brisk

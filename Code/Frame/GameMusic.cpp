@@ -1,0 +1,15 @@
+#include "Code/Frame/GameMusic.h"
+
+#include "Code/Frame/DataFromGameData.h"
+#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/Sounds/ContinuousSoundInfo.h"
+
+namespace brisk {
+
+void playGameMusic(const IRxVal<ICommonGameState>& state, const DataFromGameData& dfg, const ITracker& tracker) {
+  ASync::instance().onUpdate().subscribe(tracker, [state, menu = dfg.menuMusic, inGame = dfg.inGameMusic] {
+    (state.value().is<ICommonGameState::Playing>() ? inGame : menu)->playOrUpdate();
+  });
+}
+
+}  // namespace brisk
