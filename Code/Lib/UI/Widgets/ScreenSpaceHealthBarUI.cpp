@@ -1,0 +1,76 @@
+#include "Code/Lib/UI/Widgets/ScreenSpaceHealthBarUI.h"
+
+#include <algorithm>
+
+#include "Code/Lib/Functional/Exts/Numbers.h"
+#include "Code/Lib/Reactive/ASync.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Sprites/Sprite.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextLabel.h"
+
+namespace brisk {
+namespace {
+
+constexpr float healthPerSegment = 100;
+
+float shareOf(const ScreenSpaceHealthBarUI::Fill& fill) { return fill ? fill->first / fill->second : 0; }
+
+}  // namespace
+
+REGISTER_KIND(Component, ScreenSpaceHealthBarUI);
+
+void ScreenSpaceHealthBarUI::setup(Handle<SceneObject> worldSpacePointToFollow, const ITracker& tracker,
+                                   const IRxVal<Fill>& fillRx, Vector3 offset, const IRxVal<std::string>& text,
+                                   const IRxVal<Handle<Sprite>>& icon) {
+  const Handle<ScreenSpaceHealthBarUI> bar = this;
+  const IRxVal<bool> isShown = fillRx.map([](const Fill& fill) { return fill.isSome(); });
+  isShown.subscribeWithSubTracker(tracker, [=](bool shown, const ITracker& whileShown) {
+    bar->owner().setActive(shown);
+    if (!shown) return;
+    bar->follow(worldSpacePointToFollow, offset, whileShown);
+    bar->showFill(fillRx, whileShown);
+    text.subscribe(whileShown, [label = bar->_text](const std::string& value) { label->setText(value); });
+    if (bar->_icon) bar->showIcon(icon, whileShown);
+  });
+}
+
+void ScreenSpaceHealthBarUI::follow(Handle<SceneObject> point, Vector3 offset, const ITracker& tracker) {
+  const auto place = [bar = sceneObject(), area = uiRect().parentRect(), camera = Camera::main(), point, offset] {
+    if (!bar || !point || !camera) return;
+    const Vector3 inView = camera->worldToViewport(point->position() + offset);
+    const Vector2 half = area->size() / 2;
+    bar->setLocalPosition(
+        {Exts::remap(inView.x, 0, 1, -half.x, half.x), Exts::remap(inView.y, 0, 1, -half.y, half.y), 0});
+  };
+  place();
+  ASync::instance().onUpdate().subscribe(tracker, place);
+}
+
+void ScreenSpaceHealthBarUI::showFill(const IRxVal<Fill>& fillRx, const ITracker& tracker) const {
+  if (!_useSegmentShader) {
+    fillRx.subscribe(tracker, [image = _fill](const Fill& fill) { image->setFillAmount(shareOf(fill)); });
+    return;
+  }
+  const std::shared_ptr<Material> material = _fill->material()->copy();
+  _fill->setMaterial(material.get());
+  fillRx.subscribe(tracker, [material](const Fill& fill) {
+    material->setFloat("_SegmentCount", fill ? std::max(fill->second / healthPerSegment, 1.f) : 1);
+    material->setFloat("_FillAmount", shareOf(fill));
+  });
+}
+
+void ScreenSpaceHealthBarUI::showIcon(const IRxVal<Handle<Sprite>>& icon, const ITracker& tracker) const {
+  icon.subscribe(tracker, [image = _icon](Handle<Sprite> sprite) {
+    image->setSprite(sprite);
+    image->setEnabled(sprite.exists());
+  });
+}
+
+void ScreenSpaceHealthBarUI::check(ContentCheck& check) const {
+  check.require(!_useSegmentShader || !_fill || _fill->material(), "a bar in segments needs a material on its fill");
+}
+
+}  // namespace brisk
