@@ -1,0 +1,22 @@
+#include "Code/CommonUI/CommonUIContext.h"
+
+#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/UI/UIButton.h"
+#include "Engine/UI/TextLabel.h"
+
+namespace brisk {
+
+CommonUIContext::CommonUIContext(Handle<CommonUI> backing, InitData initData)
+    : _backing(backing),
+      _tracker(asDisposableTracker(*backing)),
+      _initData(std::make_shared<const InitData>(std::move(initData))) {}
+
+void CommonUIContext::enterOnClick(Handle<UIButton> button, const ICommonGameState& next) const {
+  button->onClick().subscribe(_tracker, [state = state(), next] { state.set(next); });
+}
+
+void CommonUIContext::bind(Handle<TextLabel> label, const IRxVal<std::string>& text) const {
+  text.subscribe(_tracker, [label](const std::string& words) { label->setText(words); });
+}
+
+}  // namespace brisk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
+#include "Code/Lib/Reactive/Ref.h"
+#include "Code/Services/IAdsManager.h"
+
+namespace brisk {
+
+/// The way out of one finished level. Make one for each Finished state and give a copy to every action of its screen:
+/// only the first of them to leave does anything, however late an ad answers.
+///
+/// The rewards are claimed a moment after the reload, so that the new scene shows them. Until then the preference store
+/// holds its commit, and a pause or a quit claims at once: the level and its rewards are saved together or not at all.
+class FinishedLevelExit {
+ public:
+  enum class Claim : bool { Shown, Silent };
+
+  /// `advanceLevel` stores the next level; leave it out after a loss or an endless run. It may run when the scene is
+  /// gone, so it must not capture the live mode.
+  explicit FinishedLevelExit(Closure<void()> advanceLevel = {});
+
+  void leave(const RewardList& rewards, Claim claim = Claim::Shown) const;
+
+  UIButton::Data continueButton(const RewardList& rewards, Claim claim = Claim::Shown) const;
+
+  /// Offers `extra` on top of `rewards` for watching an ad. An ad that is skipped leaves the screen as it is.
+  LevelFinishedRewardData::UpgradeDataUsingRewards adOffer(const IAdsManager::WatchRewarded& watch,
+                                                           const RewardList& rewards, const RewardList& extra,
+                                                           const IRxVal<std::string>& text) const;
+
+ private:
+  Closure<void()> _advanceLevel;
+  Ref<bool> _hasLeft{false};
+};
+
+}  // namespace brisk
