@@ -14,6 +14,8 @@ void TranslationsApplier::onStarted() { _key.apply(label(), asDisposableTracker(
 
 Handle<TextLabel> TranslationsApplier::label() const { return _text ? _text : owner().component<TextLabel>(); }
 
+void TranslationsApplier::loadShorthand(const ContentValue& content) { content.loadInto(_key); }
+
 void TranslationsApplier::check(ContentCheck& check) const {
   check.require(label().exists(), "a TranslationsApplier needs _text, or a TextLabel beside it");
 }

@@ -15,6 +15,8 @@ class TranslationsApplier final : public Component {
 
  private:
   Handle<TextLabel> label() const;
+  /// Content may give just the key.
+  void loadShorthand(const ContentValue& content);
   void check(ContentCheck& check) const;
 
   /// When unset, the label on the same object.
