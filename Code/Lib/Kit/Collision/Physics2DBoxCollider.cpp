@@ -1,0 +1,26 @@
+#include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
+
+#include "Code/Lib/Reactive/DebugShapes.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace brisk {
+
+REGISTER_KIND(Component, Physics2DBoxCollider);
+
+Physics2DBoxCollider::Init::Init(Handle<Physics2DBoxCollider> collider, CallbackParent callbackParent)
+    : IPhysics2DBoxColliderData(totalInits++, std::move(callbackParent)), _collider(collider) {}
+
+Vector2 Physics2DBoxCollider::center() const { return owner().position().xz() + _offset; }
+
+void Physics2DBoxCollider::drawDebugShapes(DebugCanvas& canvas) const {
+  constexpr float height = 0.1f;
+  constexpr Color green{0, 1, 0, 1};
+  canvas.drawCube({center().x, height / 2, center().y}, {_size.x, height, _size.y}, green);
+}
+
+void Physics2DBoxCollider::check(ContentCheck& check) const {
+  check.require(_size.x >= 0 && _size.y >= 0, "_size cannot be negative");
+}
+
+}  // namespace brisk
