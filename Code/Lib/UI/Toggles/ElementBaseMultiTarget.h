@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Code/Lib/UI/Toggles/Blends.h"
 #include "Code/Lib/UI/Toggles/PropertyElement.h"
 #include "Engine/Core/Vector2.h"
@@ -20,13 +22,13 @@ class ElementBaseMultiTarget final : public PerStateElement<Target>, public Blen
   void Update(float percentage, int toIndex) override {
     const Target target = this->valueAt(toIndex);
     const Target previous = std::exchange(_entering, target);
-    if (_active) {
-      const bool wasAbandoned = previous && previous != target && previous != *_active;
-      if (wasAbandoned) _property.apply(previous, _disabled);
-      if (*_active != target) _property.apply(*_active, this->blend(percentage, _enabled, _disabled));
+    if (!previous) {
+      for (const auto& entry : this->values()) disableUnlessInUse(entry.value());
     } else {
-      disableAllBut(target);
+      // A transition that was cut short has left its target partly on.
+      disableUnlessInUse(previous);
     }
+    if (_active && *_active != target) _property.apply(*_active, this->blend(percentage, _enabled, _disabled));
     _property.apply(target, this->blend(percentage, _disabled, _enabled));
     if (percentage >= nearlyDone) finishLeaving(target);
   }
@@ -50,10 +52,8 @@ class ElementBaseMultiTarget final : public PerStateElement<Target>, public Blen
   static bool equals(bool a, bool b) { return a == b; }
   static bool equals(Vector2 a, Vector2 b) { return math::approximately(a.x, b.x) && math::approximately(a.y, b.y); }
 
-  void disableAllBut(const Target& target) {
-    for (const auto& entry : this->values()) {
-      if (entry.value() && entry.value() != target) _property.apply(entry.value(), _disabled);
-    }
+  void disableUnlessInUse(const Target& target) {
+    if (target && target != _entering && _active != Some::a(target)) _property.apply(target, _disabled);
   }
 
   /// No later step touches the target that was left, so it gets its final value now.
