@@ -47,6 +47,12 @@ Vector3 flatDirectionOf(EmitterShape shape, float coneDegrees, float turn) {
   return {std::sin(radians), std::cos(radians), 0};
 }
 
+bool anyComponentWithin(const SceneObject& object, bool (*matches)(const Component*)) {
+  const auto holdsOne = [matches](const SceneObject* child) { return anyComponentWithin(*child, matches); };
+  return std::any_of(object.components().begin(), object.components().end(), matches) ||
+         std::any_of(object.children().begin(), object.children().end(), holdsOne);
+}
+
 }  // namespace
 
 REGISTER_KIND(Component, ParticleSystem);
@@ -67,10 +73,12 @@ void ParticleSystem::clear(bool withChildren) {
 }
 
 bool ParticleSystem::isPlaying() const {
-  const auto isBusy = [](const auto& system) { return system->_emitting || !system->_particles.empty(); };
-  if (isBusy(this)) return true;
-  const auto systems = owner().componentsInChildren<ParticleSystem>();
-  return std::any_of(systems.begin(), systems.end(), isBusy);
+  // Pools ask this of every effect in every frame, so it walks the tree without making a list.
+  const auto isBusy = [](const Component* component) {
+    const auto* system = dynamic_cast<const ParticleSystem*>(component);
+    return system && (system->_emitting || !system->_particles.empty());
+  };
+  return anyComponentWithin(owner(), isBusy);
 }
 
 std::vector<Handle<ParticleSystem>> ParticleSystem::family(bool withChildren) {
