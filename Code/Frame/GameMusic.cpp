@@ -8,7 +8,7 @@ namespace brisk {
 
 void playGameMusic(const IRxVal<ICommonGameState>& state, const DataFromGameData& dfg, const ITracker& tracker) {
   ASync::instance().onUpdate().subscribe(tracker, [state, menu = dfg.menuMusic, inGame = dfg.inGameMusic] {
-    (state.value().is<ICommonGameState::Playing>() ? inGame : menu)->playOrUpdate();
+    (state.value().is<ICommonGameState::Playing>() ? inGame : menu)->playOrUpdate(None);
   });
 }
 
