@@ -13,6 +13,7 @@ namespace brisk {
 class CommonScreen;
 class GenericInfoPopup;
 class MainMenuScreen;
+class OfflineEarningsScreen;
 class RewardsUI;
 class SimpleBuyHardCurrencyPopup;
 class TextLabel;
@@ -59,6 +60,7 @@ class CommonUI final : public Component {
   Handle<CommonScreen> _settings;
   Handle<CommonScreen> _upgradesWindow;
   Handle<CommonScreen> _farms;
+  Handle<OfflineEarningsScreen> _offlineEarnings;
 
   Handle<RewardsUI> _rewardsUI;
   Handle<GenericInfoPopup> _genericInfoPopup;
@@ -78,9 +80,10 @@ class CommonUI final : public Component {
 
   AUTHORED_FIELDS(_appearance, _switcher, _hud, _mainMenu, _run, _dead, _levelFinished, mayBeUnset(_spinWheel),
                   mayBeUnset(_shop), mayBeUnset(_dailyRewards), _settings, mayBeUnset(_upgradesWindow),
-                  mayBeUnset(_farms), _rewardsUI, _genericInfoPopup, _simpleBuyHardCurrencyPopup, _debugText,
-                  _onBuySomething, _level_x_word, _bestWord, _watchAddErrorTitle, _watchAddErrorMessage,
-                  _adWatchFailedTitle, _adWatchFailedMessage, _noInternet, _networkError, _purchaseError);
+                  mayBeUnset(_farms), mayBeUnset(_offlineEarnings), _rewardsUI, _genericInfoPopup,
+                  _simpleBuyHardCurrencyPopup, _debugText, _onBuySomething, _level_x_word, _bestWord,
+                  _watchAddErrorTitle, _watchAddErrorMessage, _adWatchFailedTitle, _adWatchFailedMessage, _noInternet,
+                  _networkError, _purchaseError);
 };
 
 }  // namespace brisk

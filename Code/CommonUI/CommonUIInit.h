@@ -19,6 +19,9 @@ class CommonUI::Init {
   }
   const Subject<Nothing>& openSimpleBuyHardCurrencyPopup() const { return _context.openSimpleBuyHardCurrencyPopup(); }
 
+  /// Pays for the time that the player was away, in a mode that wants it. Call it once.
+  void setupOfflineEarnings(const IRxVal<float>& gainPerHourRx) const;
+
  private:
   void startFirstLevelAutomatically() const;
 

@@ -1,0 +1,120 @@
+#include "Code/CommonUI/Wheels/GenericSpinWheel.h"
+
+#include <cmath>
+#include <memory>
+
+#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/UI/UIButton.h"
+#include "Code/Services/FirebaseInit.h"
+#include "Code/Services/IAdsManager.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Render/Effects/ParticleSystem.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/UiRect.h"
+
+namespace brisk {
+namespace {
+
+/// Degrees a second.
+constexpr float slowestStart = 900;
+constexpr float fastestStart = 1300;
+constexpr float stoppingSpeed = 5;
+constexpr float speedKeptEachFrame = 0.985f;
+
+/// A pointer exactly on a border is over neither sector.
+bool isUnderPointer(int sector, float wheelAngle) {
+  constexpr float halfSector = GenericSpinWheel::sectorDegrees / 2;
+  const float centredAt = 360 - halfSector - GenericSpinWheel::sectorDegrees * static_cast<float>(sector);
+  return std::abs(math::deltaAngle(centredAt, wheelAngle)) < halfSector;
+}
+
+/// Owned by its subscriptions, and so by the wheel's tracker.
+class LiveWheel : public std::enable_shared_from_this<LiveWheel> {
+ public:
+  explicit LiveWheel(GenericSpinWheel wheel) : _wheel(std::move(wheel)) {}
+
+  void connect() {
+    _wheel.spinWheelButton->onClick().subscribeWithSubTracker(
+        _wheel.tracker, [self = shared_from_this()](const ITracker& click) { self->payAndSpin(click); });
+    const UIButton::StateVal look = _spinningRx.map([allowed = _wheel.allowUpgrading](bool spinning) {
+      return Some::opt(spinning || !allowed, UIButton::StateOverride::Disabled);
+    });
+    _wheel.spinWheelButton->SetupWithState(look, false);
+  }
+
+ private:
+  Option<IAdsManager::WatchRewarded> payment() const {
+    if (!_wheel.canSpinWheelForFree()) return _wheel.adsManager->rewardedAdState().value().maybeWatch();
+    return Some::a(IAdsManager::WatchRewarded([](const std::string&) { return Future<bool>::completed(true); }));
+  }
+
+  void payAndSpin(const ITracker& click) {
+    _spinningRx.set(true);
+    const auto watch = payment();
+    if (!watch) {
+      _wheel.onNoAd();
+      return;
+    }
+    FirebaseInit::logAnalytics("Click_SpinWheel", {{"totalSpins", _totalSpins++}});
+    click.track((*watch)("spinWheel").subscribe([self = shared_from_this(), click](bool paid) {
+      if (paid) {
+        self->spin(click);
+      } else {
+        self->_spinningRx.set(false);
+      }
+    }));
+  }
+
+  void spin(const ITracker& click) {
+    _velocity = Random::range(slowestStart, fastestStart);
+    _prevInRange = None;
+    _frames = ASync::instance().onUpdate().subscribe(
+        click, [self = shared_from_this()](float deltaTime) { self->step(deltaTime); });
+  }
+
+  void step(float deltaTime) {
+    const float angle = turnBy(_velocity * deltaTime);
+    _velocity *= speedKeptEachFrame;
+    const bool hasStopped = _velocity < stoppingSpeed;
+    if (hasStopped) {
+      _frames.dispose();
+      _spinningRx.set(false);
+    }
+    for (int sector = 0; sector < _wheel.sectorCount; ++sector) {
+      const bool inRange = isUnderPointer(sector, angle);
+      _wheel.applyInRange(sector, inRange);
+      if (!inRange) continue;
+      if (_prevInRange && *_prevInRange != sector) _wheel.spinWheelClickEvent.invoke();
+      _prevInRange = Some::a(sector);
+      if (hasStopped) {
+        _wheel.spinWheelParticles->play();
+        _wheel.applyResult(sector);
+        return;
+      }
+    }
+  }
+
+  /// Answers the new angle.
+  float turnBy(float degrees) const {
+    SceneObject& disc = _wheel.spinWheelRt->owner();
+    const float angle = math::repeat(disc.localEulerAngles().z + degrees, 360);
+    disc.setLocalEulerAngles({0, 0, angle});
+    return angle;
+  }
+
+  GenericSpinWheel _wheel;
+  /// From the click on, so also while the ad is showing.
+  RxRef<bool> _spinningRx{false};
+  int _totalSpins = 0;
+
+  IDisposable _frames;
+  float _velocity = 0;
+  Option<int> _prevInRange;
+};
+
+}  // namespace
+
+void setupGenericSpinWheel(GenericSpinWheel wheel) { std::make_shared<LiveWheel>(std::move(wheel))->connect(); }
+
+}  // namespace brisk

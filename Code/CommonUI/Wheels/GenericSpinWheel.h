@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Lib/Reactive/ITracker.h"
+#include "Engine/Scene/Handle.h"
+
+namespace brisk {
+
+class IAdsManager;
+class ParticleSystem;
+class UIButton;
+class UiRect;
+
+/// A wheel of fortune and its button. The pointer is at the top, and sector `i` spans the eighth of the disc that lies
+/// `i` eighths counter-clockwise from there.
+struct GenericSpinWheel {
+  static constexpr int maxSectors = 8;
+  static constexpr float sectorDegrees = 360.f / maxSectors;
+
+  Handle<UIButton> spinWheelButton;
+  /// Ends the wheel, also in the middle of an ad or a spin.
+  ITracker tracker;
+  /// Asked at every click. A spin that is not free costs an ad.
+  std::function<bool()> canSpinWheelForFree = [] { return false; };
+  Handle<UiRect> spinWheelRt;
+  /// With fewer than `maxSectors` the wheel can stop on nothing.
+  int sectorCount = maxSectors;
+  /// Tells each sector, in every frame of a spin, whether it is under the pointer.
+  std::function<void(int sector, bool inRange)> applyInRange = [](int, bool) {};
+  /// Ticks when the pointer reaches another sector.
+  IEffectActions spinWheelClickEvent;
+  Handle<ParticleSystem> spinWheelParticles;
+  std::function<void(int sector)> applyResult;
+  /// False keeps the button disabled.
+  bool allowUpgrading = true;
+  const IAdsManager* adsManager = nullptr;
+  /// There is no ad to pay with. The button stays disabled afterwards.
+  std::function<void()> onNoAd;
+};
+
+/// Lets each click of the button pay for a spin and turn the wheel.
+void setupGenericSpinWheel(GenericSpinWheel wheel);
+
+}  // namespace brisk
