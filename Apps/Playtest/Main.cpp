@@ -26,6 +26,7 @@ goes. The last line is a JSON report. The exit code is 1 when a step failed or a
   --content DIR    read the content from here
   --size WxH       the screen in pixels (default: 540x960)
   --notch PIXELS   leave this much at the top out of the safe area
+  --services MODE  how the online services' stand-ins behave: Answer (default), Threaded, Fail or Stall
   --seed N         the seed of the game and of the monkey (default: 1)
   --locale NAME    the device's language, such as de_DE (default: en_US)
   --now DATE       the date at the start (default: 2027-01-01T09:00:00Z)

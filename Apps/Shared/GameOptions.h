@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Vector2Int.h"
+#include "Platform/Local/ServiceMode.h"
 
 namespace brisk {
 
@@ -19,6 +20,8 @@ struct GameOptions {
   std::optional<Vector2Int> size;
   std::optional<uint64_t> seed;
   bool development = false;
+  /// How the stand-ins for the online services behave.
+  ServiceMode services = ServiceMode::Answer;
 
   /// Takes GAME too, so a program's own options have to be taken before.
   static GameOptions takeFrom(CommandLine& arguments);

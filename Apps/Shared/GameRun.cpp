@@ -12,6 +12,7 @@
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Prefs/SaveFolder.h"
 #include "Engine/Scene/Application.h"
+#include "Platform/Local/LocalServices.h"
 
 namespace brisk {
 namespace {
@@ -59,13 +60,17 @@ void GameRun::start() {
   EngineLog::info(fmt::format("Starting {} with seed {}", _options.game, *_options.seed));
   Runtime::setDevelopment(_options.development);
   Random::seed(*_options.seed);
+  _services = std::make_unique<LocalServices>(_options.saveFolder, _options.services);
   _started = true;
   Application::start();
   Content::loadScene(lookUpGame(_options.game).scene);
 }
 
 void GameRun::quit() {
-  if (std::exchange(_started, false)) Application::quit();
+  if (!std::exchange(_started, false)) return;
+  _services->finishDeliveries();
+  Application::quit();
+  _services.reset();
 }
 
 }  // namespace brisk

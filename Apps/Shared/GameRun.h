@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "Apps/Shared/GameOptions.h"
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Host/LogFile.h"
 
 namespace brisk {
+
+class LocalServices;
 
 /// One run of a game, from opening its save to closing it. Whoever holds it plays the frames.
 class GameRun {
@@ -25,6 +29,7 @@ class GameRun {
   GameOptions _options;
   LogFile _log;
   EngineLog::Listener _previousSink;
+  std::unique_ptr<LocalServices> _services;
   bool _started = false;
 };
 

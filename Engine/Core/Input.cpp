@@ -118,6 +118,21 @@ InputState& state() {
   return instance;
 }
 
+const Input::Reservation& reservations() {
+  static const Input::Reservation shared = std::make_shared<char>();
+  return shared;
+}
+
+bool isReservedForUi() { return reservations().use_count() > 1; }
+
+Pointer firstFingerOrMouse() {
+  for (const Pointer& pointer : state().pointers) {
+    if (pointer.id != Pointer::mouseId) return pointer;
+  }
+  const Pointer* mouse = state().find(Pointer::mouseId);
+  return mouse ? *mouse : Pointer{};
+}
+
 float heldEither(Key first, Key second) { return Input::isHeld(first) || Input::isHeld(second) ? 1.0f : 0.0f; }
 
 }  // namespace
@@ -130,24 +145,28 @@ std::optional<Key> keyNamed(std::string_view name) {
   return std::nullopt;
 }
 
+Input::Reservation Input::reserveForUi() { return reservations(); }
+
 Pointer Input::primary() {
-  for (const Pointer& pointer : state().pointers) {
-    if (pointer.id != Pointer::mouseId) return pointer;
+  Pointer pointer = firstFingerOrMouse();
+  if (isReservedForUi()) {
+    pointer.released = pointer.cancelled = pointer.held || pointer.released;
+    pointer.pressed = pointer.held = false;
   }
-  const Pointer* mouse = state().find(Pointer::mouseId);
-  return mouse ? *mouse : Pointer{};
+  return pointer;
 }
 
 std::span<const Pointer> Input::pointers() { return state().pointers; }
 
 int Input::touchCount() {
+  if (isReservedForUi()) return 0;
   const auto isFingerDown = [](const Pointer& each) { return each.id != Pointer::mouseId && each.held; };
   return static_cast<int>(std::count_if(state().pointers.begin(), state().pointers.end(), isFingerDown));
 }
 
 float Input::wheel() { return state().wheel; }
 
-bool Input::isHeld(Key key) { return state().heldKeys[static_cast<size_t>(key)]; }
+bool Input::isHeld(Key key) { return !isReservedForUi() && state().heldKeys[static_cast<size_t>(key)]; }
 
 float Input::axis(std::string_view name) {
   if (name == "Horizontal") return heldEither(Key::Right, Key::D) - heldEither(Key::Left, Key::A);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -34,6 +35,10 @@ struct Pointer {
 /// state that stays the same for the whole frame.
 class Input {
  public:
+  /// While one exists, only the UI hears the player: `primary` is let go of, and no finger or key is down.
+  using Reservation = std::shared_ptr<const void>;
+  [[nodiscard]] static Reservation reserveForUi();
+
   /// The first finger on the screen, or else the mouse with its left button.
   static Pointer primary();
   /// The mouse once it has been seen, and every finger up to the frame of its release, oldest first.

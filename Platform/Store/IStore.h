@@ -11,7 +11,7 @@ namespace brisk {
 inline constexpr const char* googlePlayStoreName = "GooglePlay";
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable };
-enum class PurchaseFailureReason { ExistingPurchasePending, ProductUnavailable, UserCancelled, PaymentDeclined };
+enum class PurchaseFailureReason { ProductUnavailable, UserCancelled, PaymentDeclined };
 
 struct PurchaseFailureDescription {
   PurchaseFailureReason reason;

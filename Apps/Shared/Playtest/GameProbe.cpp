@@ -15,8 +15,13 @@ std::string stateOfPlainScene() {
   return {};
 }
 
+/// A loaded ad, a cancelled purchase, and a purchase that was paid before a restart.
+std::vector<std::string> linesOfNormalPlay() {
+  return {"Rewarded ad loaded with response", "OnPurchaseFailed: ", "No waiting purchase found for product"};
+}
+
 }  // namespace
 
-GameProbe GameProbe::standard() { return {.state = stateOfPlainScene}; }
+GameProbe GameProbe::standard() { return {.state = stateOfPlainScene, .expectedErrors = linesOfNormalPlay()}; }
 
 }  // namespace brisk

@@ -1,6 +1,7 @@
 #include "Apps/Shared/Playtest/PlaytestOptions.h"
 
 #include "Apps/Shared/CommandLine.h"
+#include "Engine/Core/EnumNames.h"
 
 namespace brisk {
 namespace {
@@ -14,6 +15,12 @@ int64_t parseDate(std::string text) {
   return *ticks;
 }
 
+ServiceMode parseServiceMode(const std::string& text) {
+  const auto mode = enumFromName<ServiceMode>(text);
+  if (!mode) throw UsageError("--services needs Answer, Threaded, Fail or Stall");
+  return *mode;
+}
+
 }  // namespace
 
 PlaytestOptions PlaytestOptions::takeFrom(CommandLine& arguments) {
@@ -22,7 +29,9 @@ PlaytestOptions PlaytestOptions::takeFrom(CommandLine& arguments) {
   if (const auto now = arguments.takeValue("--now")) options.now = parseDate(*now);
   options.notch = static_cast<int>(arguments.takeNumber("--notch", 0, deepestNotch).value_or(0));
   options.drawEveryFrame = arguments.takeFlag("--draw");
+  const auto services = arguments.takeValue("--services");
   options.game = GameOptions::takeFrom(arguments);
+  if (services) options.game.services = parseServiceMode(*services);
   return options;
 }
 

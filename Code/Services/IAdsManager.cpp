@@ -1,0 +1,7 @@
+#include "Code/Services/IAdsManager.h"
+
+namespace brisk {
+
+RemoteConfigBool IAdsManager::adsEnabled{"ads_enabled", false};
+
+}  // namespace brisk

@@ -1,0 +1,104 @@
+#include "Platform/RemoteConfig/LocalRemoteConfig.h"
+
+#include "Engine/Assets/Content.h"
+#include "Engine/Core/Calendar.h"
+#include "Engine/Core/StandardJson.h"
+#include "Platform/Local/TextFile.h"
+#include "Platform/RemoteConfig/ServedConfig.h"
+
+namespace brisk {
+namespace {
+
+constexpr float watchPeriod = 1;
+
+ConfigValues authoredValues() {
+  if (!Content::contains(LocalRemoteConfig::contentId)) return {};
+  return Content::load<ServedConfig>(LocalRemoteConfig::contentId)->values();
+}
+
+/// Nothing when the overrides are not a JSON object.
+std::optional<ConfigValues> servedValues(const std::optional<std::string>& overrides) {
+  ConfigValues values = authoredValues();
+  if (!overrides) return values;
+  const auto json = StandardJson::parse(*overrides);
+  if (!json || !json->asObject()) return std::nullopt;
+  for (const auto& [key, value] : *json->asObject()) {
+    values.insert_or_assign(key, ConfigValue(value.asString() ? *value.asString() : value.toString()));
+  }
+  return values;
+}
+
+std::vector<std::string> keysThatDiffer(const ConfigValues& before, const ConfigValues& now) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : now) {
+    if (!before.contains(key) || before.at(key) != value) keys.push_back(key);
+  }
+  for (const auto& [key, value] : before) {
+    if (!now.contains(key)) keys.push_back(key);
+  }
+  return keys;
+}
+
+}  // namespace
+
+Task<> LocalRemoteConfig::fetch(int cacheExpirationSeconds) {
+  Task<> task;
+  after(latency, [this, task, cacheExpirationSeconds] {
+    const bool isFresh = _info.lastFetchStatus == LastFetchStatus::Success &&
+                         Calendar::utcTicks() - _info.fetchTime < cacheExpirationSeconds * Calendar::ticksPerSecond;
+    if (!isFresh) download();
+    deliver([task] { task.end(TaskOutcome::Completed); });
+  });
+  return task;
+}
+
+Task<> LocalRemoteConfig::activate() {
+  Task<> task;
+  after(0, [this, task] {
+    _active = _fetched;
+    deliver([task] { task.end(TaskOutcome::Completed); });
+  });
+  return task;
+}
+
+std::optional<ConfigValue> LocalRemoteConfig::value(const std::string& key) const {
+  return _active.contains(key) ? std::optional(_active.at(key)) : std::nullopt;
+}
+
+void LocalRemoteConfig::addUpdateListener(UpdateListener listener) {
+  if (_listeners.empty() && _overridesPath) watchOverrides();
+  _listeners.push_back(std::move(listener));
+}
+
+std::optional<std::string> LocalRemoteConfig::readOverrides() const {
+  return _overridesPath ? TextFile::read(*_overridesPath) : std::nullopt;
+}
+
+bool LocalRemoteConfig::download() {
+  _overrides = readOverrides();
+  auto values = isFailing() ? std::nullopt : servedValues(_overrides);
+  if (!values) {
+    _info.lastFetchStatus = LastFetchStatus::Failure;
+    return false;
+  }
+  _fetched = std::move(*values);
+  _info = {LastFetchStatus::Success, Calendar::utcTicks()};
+  return true;
+}
+
+void LocalRemoteConfig::watchOverrides() {
+  after(watchPeriod, [this] {
+    watchOverrides();
+    if (readOverrides() != _overrides) announceChange();
+  });
+}
+
+void LocalRemoteConfig::announceChange() {
+  const ConfigValues before = _fetched;
+  const RemoteConfigError error = download() ? RemoteConfigError::None : RemoteConfigError::ConfigUpdateNotFetched;
+  deliver([listeners = _listeners, update = ConfigUpdate{error, keysThatDiffer(before, _fetched)}] {
+    for (const UpdateListener& listener : listeners) listener(update);
+  });
+}
+
+}  // namespace brisk
