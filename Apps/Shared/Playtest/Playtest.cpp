@@ -35,11 +35,20 @@ void replaceContents(const std::filesystem::path& folder, const std::filesystem:
   }
 }
 
+std::vector<std::string> expectedErrorsOf(const PlaytestOptions& options, const GameProbe& probe) {
+  std::vector<std::string> lines = probe.expectedErrors;
+  if (options.game.services == ServiceMode::Fail || options.game.services == ServiceMode::Stall) {
+    lines.insert(lines.end(), {"Could not resolve all Firebase dependencies", "PurchasingManager initialization failed",
+                               "PurchasingManager not initialized yet"});
+  }
+  return lines;
+}
+
 }  // namespace
 
 struct Playtest::Parts {
   Parts(PlaytestOptions options, GameProbe probe)
-      : options(std::move(options)), probe(std::move(probe)), errors(this->probe.expectedErrors) {}
+      : options(std::move(options)), probe(std::move(probe)), errors(expectedErrorsOf(this->options, this->probe)) {}
 
   void needPictures() {
     if (!context) context.emplace();
