@@ -1,5 +1,7 @@
 #include "Apps/Shared/Playtest/GameProbe.h"
 
+#include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
+#include "Code/Frame/GameController.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -15,13 +17,38 @@ std::string stateOfPlainScene() {
   return {};
 }
 
+<<<<<<< Updated upstream
 /// A loaded ad, a cancelled purchase, and a purchase that was paid before a restart.
 std::vector<std::string> linesOfNormalPlay() {
   return {"Rewarded ad loaded with response", "OnPurchaseFailed: ", "No waiting purchase found for product"};
+=======
+Option<ICommonGameState> gameState() {
+  const auto controller = GameController::instance();
+  if (!controller || !controller->mode()) return None;
+  return Some::a(controller->mode()->currentState());
+}
+
+std::string stateText() {
+  const auto state = gameState();
+  return state ? state->toString() : stateOfPlainScene();
+}
+
+/// A lost battle and an endless run also end on the finish screen.
+bool showsWonLevel() {
+  const auto finished = gameState().getOrElse({}).as<ICommonGameState::Finished>();
+  return finished && finished->mode == CommonGameMode::Level &&
+         finished->finishData->type() != FinishScreenType::SpinWheelLost;
+>>>>>>> Stashed changes
 }
 
 }  // namespace
 
+<<<<<<< Updated upstream
 GameProbe GameProbe::standard() { return {.state = stateOfPlainScene, .expectedErrors = linesOfNormalPlay()}; }
+=======
+GameProbe GameProbe::standard() {
+  return {.state = stateText, .isLevelWon = showsWonLevel, .expectedErrors = {"Rewarded ad loaded with response"}};
+}
+>>>>>>> Stashed changes
 
 }  // namespace brisk

@@ -1,0 +1,42 @@
+#include "Code/Frame/DamageNumberVisual.h"
+
+#include <algorithm>
+
+#include "Code/Frame/GamesExts.h"
+#include "Code/Lib/Vornet/VornetManagerV2.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Render/Text/WorldText.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace brisk {
+namespace {
+
+/// Keeps the numbers of quick hits from covering each other.
+Vector3 randomScatter() {
+  const float x = Random::range(-0.5F, 0.5F);
+  const float y = Random::range(0.25F, 0.75F);
+  const float z = Random::range(-0.25F, 0.25F);
+  return {x, y, z};
+}
+
+}  // namespace
+
+REGISTER_KIND(Component, DamageNumberVisual);
+
+Future<Handle<DamageNumberVisual>> DamageNumberVisual::init(float value, Vector3 entityPosition,
+                                                            Option<Color> colorOverride, float& maxValueSeen) {
+  _text->setText(GamesExts::toMinimalString(value, true));
+  owner().setPosition(entityPosition + randomScatter());
+  maxValueSeen = std::max(maxValueSeen, value);
+
+  // The effects may tint the text: they win over the plain white, and lose to an override.
+  if (!colorOverride) _text->setColor(Color::white());
+  _floatRangeEffects.apply(value / maxValueSeen);
+  if (colorOverride) _text->setColor(*colorOverride);
+
+  return _tween->manager().playToEnd().collect(
+      [self = Handle<DamageNumberVisual>(this)](Nothing) { return Some::opt(self); });
+}
+
+}  // namespace brisk
