@@ -1,0 +1,110 @@
+#include "Code/Shop/ShopScreen.h"
+
+#include "Code/CommonUI/CommonUIContext.h"
+#include "Code/Lib/UI/UIButton.h"
+#include "Code/Lib/UI/Widgets/DynamicLayoutEntries.h"
+#include "Code/Shop/ShopBindings.h"
+#include "Code/Shop/ShopItemUI.h"
+#include "Code/Shop/ShopTabUI.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Render/Sprites/Sprite.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Layout/GridLayout.h"
+#include "Engine/UI/TextLabel.h"
+
+namespace brisk {
+namespace {
+
+constexpr Vector2 lineBreakSize{1000, 0.0001F};
+
+/// Shows the first label on offer. A button without one gives its room to the others.
+void bindLabel(Handle<UIButton> button, Handle<TextLabel> label, const IRxVal<ReadOnlyList<std::string>>& offers,
+               const ITracker& tracker) {
+  const IRxVal<std::string> text = offers.map([](const auto& labels) { return labels.get(0).getOrElse(""); });
+  bindText(label, text, tracker);
+  bindActive(button->sceneObject(), text.map([](const std::string& now) { return !now.empty(); }), tracker);
+}
+
+/// Makes the layout's entry for each kind of description entry.
+struct LayoutEntryMaker {
+  DynamicLayout::EntryPtr operator()(IShopDescriptionEntry::NewLine /*entry*/) const {
+    return DynamicLayout::Spacer::A(lineBreakSize, {0, 0}, {1, 1});
+  }
+
+  DynamicLayout::EntryPtr operator()(const IShopDescriptionEntry::Sprite& entry) const {
+    return DynamicLayout::WrappedItem::A(entry, image, [](const auto& shown, Handle<Image> copy, const ITracker&) {
+      copy->owner().setActive(true);
+      copy->setSprite(shown.sprite);
+    });
+  }
+
+  DynamicLayout::EntryPtr operator()(const IShopDescriptionEntry::Text& entry) const {
+    return DynamicLayout::WrappedItem::A(entry, label,
+                                         [](const auto& shown, Handle<TextLabel> copy, const ITracker& tracker) {
+                                           copy->owner().setActive(true);
+                                           bindText(copy, shown.text, tracker);
+                                         });
+  }
+
+  Handle<Image> image;
+  Handle<TextLabel> label;
+};
+
+}  // namespace
+
+REGISTER_KIND(Component, ShopScreen);
+
+void ShopScreen::setup(const CommonUIContext& context) {
+  context.enterOnClick(_openShopButton, ICommonGameState::Shop{});
+  context.enterOnClick(_closeShopButton, ICommonGameState::MainMenu{});
+  for (const Component* original : std::initializer_list<const Component*>{
+           &*_shopTabTemplate, &*_shopItemTemplate, &*_shopDescriptionText, &*_shopDescriptionImage}) {
+    original->owner().setActive(false);
+  }
+
+  _state = std::make_unique<const ShopState>(makeState(context));
+  const ITracker& tracker = _state->tracker;
+  _state->shopDescriptionText.subscribeWithSubTracker(
+      tracker,
+      [this](const ReadOnlyList<ShopDescription>& offers, const ITracker& sub) { showDescriptions(offers, sub); });
+  bindLabel(_shopEquipButton, _equipButtonText, _state->equipButtonText, tracker);
+  bindLabel(_shopBuyButton, _shopBuyButtonText, _state->shopBuyButtonText, tracker);
+
+  for (const ShopTabData::Ptr& data : _standardTabs.allTabs(context.initData())) {
+    if (auto tab = ShopTab::setup(*_state, data)) _tabs.push_back(std::move(tab));
+  }
+  const bool addedSomething = !_tabs.empty();
+  if (addedSomething) _state->activeTabRx.set(Some::a(_tabs.front()->tabButton()));
+  _openShopButton->owner().setActive(addedSomething);
+  bindBadge(_shopButtonNotification, _state->allNotSeenItemsCounter, tracker);
+}
+
+ShopState ShopScreen::makeState(const CommonUIContext& context) const {
+  return {
+      .tracker = context.dfg().tracker,
+      .level = context.level(),
+      .backing = context.backing(),
+      .tabTemplate = _shopTabTemplate,
+      .itemTemplate = _shopItemTemplate,
+      .grid = _shopGridLayoutGroup,
+      .defaultShopItemWidth = _shopGridLayoutGroup->cellSize().x,
+      .buyButton = _shopBuyButton,
+      .equipButton = _shopEquipButton,
+      .watchAdButton = _shopWatchAd,
+      .temporaryMainUnitIdRxForPreview = context.initData().temporaryMainUnitIdRxForPreview,
+  };
+}
+
+void ShopScreen::showDescriptions(const ReadOnlyList<ShopDescription>& descriptions, const ITracker& tracker) const {
+  tracker.track([layout = _shopDescriptionLayout] {
+    if (layout) layout->Clear();
+  });
+  const LayoutEntryMaker maker{_shopDescriptionImage, _shopDescriptionText};
+  for (const ShopDescription& description : descriptions) {
+    for (const IShopDescriptionEntry& entry : description) _shopDescriptionLayout->Add(std::visit(maker, entry.kind));
+  }
+  // With nothing to say, the cards get the room.
+  _shopDescriptionLayout->owner().setActive(_shopDescriptionLayout->count() > 0);
+}
+
+}  // namespace brisk
