@@ -91,10 +91,10 @@ std::function<void()> ShopItem::celebration() const {
 void ShopItem::deriveValues() {
   const bool counting = isCounting();
   _isBought = counting ? RxVal::cached(true) : _slot.isBought;
-  _isHidden = zip(_isBought, _slot.isShown,
-                  [level = shop().level, required = _slot.levelRequired](bool bought, bool shown) {
-                    return locks(level, required, bought, shown);
-                  });
+  _isHidden =
+      zip(_isBought, _slot.isShown, [level = shop().level, required = _slot.levelRequired](bool bought, bool shown) {
+        return locks(level, required, bought, shown);
+      });
   _isOnOffer =
       zip(_isBought, _isHidden, [counting](bool bought, bool hidden) { return (counting || !bought) && !hidden; });
   _isAffordable = zip(Currencies::instance().softCurrency, _slot.price,

@@ -67,9 +67,11 @@ IRxVal<std::string> nameOf(const Fitting& fitting, const Option<TranslationKey>&
 ShopTabData::Ptr StandardTabs::accessories(const InitData& data) const {
   const IRxRef<IdList> owned = Currencies::instance().unlockedAccessories;
   const IRxVal<std::string> unitId = data.chosenMainUnitRx;
-  const auto findWearer = [chosenUnit = chosenUnitOf(data), units = data.catalogue.allMainUnits](const Fitting& fitting) {
+  const auto findWearer = [chosenUnit = chosenUnitOf(data),
+                           units = data.catalogue.allMainUnits](const Fitting& fitting) {
     const Option<Unit> chosen = chosenUnit();
-    return chosen && fitting.fits(*chosen) ? chosen : Exts::firstOpt(units, [&](Unit unit) { return fitting.fits(unit); });
+    return chosen && fitting.fits(*chosen) ? chosen
+                                           : Exts::firstOpt(units, [&](Unit unit) { return fitting.fits(unit); });
   };
   const auto putOn = [unitId](const Option<Fitting>& fitting) {
     setWorn(unitId.value(), wornBy(unitId.value()).setItem_(fitting->box, fitting->accessory->id()));
