@@ -17,11 +17,11 @@ std::string stateOfPlainScene() {
   return {};
 }
 
-<<<<<<< Updated upstream
 /// A loaded ad, a cancelled purchase, and a purchase that was paid before a restart.
 std::vector<std::string> linesOfNormalPlay() {
   return {"Rewarded ad loaded with response", "OnPurchaseFailed: ", "No waiting purchase found for product"};
-=======
+}
+
 Option<ICommonGameState> gameState() {
   const auto controller = GameController::instance();
   if (!controller || !controller->mode()) return None;
@@ -38,17 +38,12 @@ bool showsWonLevel() {
   const auto finished = gameState().getOrElse({}).as<ICommonGameState::Finished>();
   return finished && finished->mode == CommonGameMode::Level &&
          finished->finishData->type() != FinishScreenType::SpinWheelLost;
->>>>>>> Stashed changes
 }
 
 }  // namespace
 
-<<<<<<< Updated upstream
-GameProbe GameProbe::standard() { return {.state = stateOfPlainScene, .expectedErrors = linesOfNormalPlay()}; }
-=======
 GameProbe GameProbe::standard() {
-  return {.state = stateText, .isLevelWon = showsWonLevel, .expectedErrors = {"Rewarded ad loaded with response"}};
+  return {.state = stateText, .isLevelWon = showsWonLevel, .expectedErrors = linesOfNormalPlay()};
 }
->>>>>>> Stashed changes
 
 }  // namespace brisk
