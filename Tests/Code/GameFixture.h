@@ -89,8 +89,8 @@ class FakeGameTest : public EngineTest {
   /// the fields of the `FakeMode`, such as "_units: [Car]". Once for each test.
   static void startGame(const std::string& gameData = {}, const std::string& mode = {}) {
     Content::define("Fake/Shared",
-                    "{abstract: true, use: Common/GameData, _inGameMusic: Common/Music/Menu, _commonUI: none, "
-                    "_crossPromoData: none, _gameControlData: {FakeMode: {" +
+                    "{abstract: true, use: Common/GameData, _inGameMusic: Common/Music/Menu, "
+                    "_gameControlData: {FakeMode: {" +
                         mode + "}}}");
     Content::define("Fake/GameData", "use: Fake/Shared\n" + gameData);
     Content::define("Fake/Scene", "{use: Common/Scene, with: {gameData: Fake/GameData}}");
