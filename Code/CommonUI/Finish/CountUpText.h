@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "Code/Lib/Kit/IEffectAction.h"
+#include "Engine/Scene/Component.h"
+
+namespace brisk {
+
+class TextLabel;
+
+/// Lets an amount such as "+640" or "+1.2K" run up from zero when its label first shows. Other texts are left alone.
+class CountUpText final : public Component {
+ public:
+  void onStarted() override;
+
+ private:
+  Routine countUp(std::string finalText);
+
+  Handle<TextLabel> _label;
+  float _seconds = 0.8f;
+  IEffectActions _onCounted;
+  AUTHORED_FIELDS(_label, nonZero(_seconds), _onCounted);
+};
+
+}  // namespace brisk

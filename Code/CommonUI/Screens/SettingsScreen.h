@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "Code/CommonUI/CommonScreen.h"
+#include "Code/Lib/Persistence/SerializedDictionary.h"
+#include "Code/Lib/UI/Translation/Language.h"
+#include "Code/Lib/UI/Translation/TranslationKey.h"
+
+namespace brisk {
+
+class Dropdown;
+class Slider;
+class UIButton;
+
+/// Volume, steering and language.
+class SettingsScreen final : public CommonScreen {
+ public:
+  void setup(const CommonUIContext& context) override;
+
+ private:
+  void setupVolume(const ITracker& tracker) const;
+  void setupSteering(const ITracker& tracker) const;
+  void setupLanguage() const;
+
+  Handle<UIButton> _enterSettingsButton;
+  Handle<UIButton> _exitSettingsButton;
+  Handle<Slider> _volumeSlider;
+  Handle<Dropdown> _horizontalControlTypeDropdown;
+  TranslationKey _swipeWord;
+  TranslationKey _followFingerWord;
+  Handle<Dropdown> _languageDropdown;
+  /// The languages on offer.
+  SerializedDictionary<Language, std::string> _languageNames;
+  AUTHORED_FIELDS(_enterSettingsButton, _exitSettingsButton, _volumeSlider, _horizontalControlTypeDropdown, _swipeWord,
+                  _followFingerWord, _languageDropdown, nonEmpty(_languageNames));
+};
+
+}  // namespace brisk

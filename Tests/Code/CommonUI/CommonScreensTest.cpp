@@ -1,0 +1,184 @@
+#include "Code/Lib/UI/Translation/Translations.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Scene/Scene.h"
+#include "Tests/Code/CommonUI/ScreensFixture.h"
+
+namespace brisk {
+namespace {
+
+using CommonScreens = ScreensFixture;
+using enum CommonGameMode;
+
+TEST_F(CommonScreens, ButtonsLeadThroughARun) {
+  prepare();
+  showScreens();
+  EXPECT_TRUE(shows("Start level 2"));
+  const std::pair<std::string, std::string> steps[] = {
+      {"Settings", "Settings"},    {"Close", "MainMenu"},         {"Endless", "Playing-Endless"},
+      {"Pause", "Paused-Endless"}, {"Resume", "Playing-Endless"}, {"Pause", "Paused-Endless"},
+  };
+  for (const auto& [button, expected] : steps) {
+    tap(button);
+    EXPECT_EQ(state(), expected) << button;
+  }
+  const int loads = Scene::loadCount();
+  tap("Restart");
+  EXPECT_EQ(Scene::loadCount(), loads + 1);
+}
+
+TEST_F(CommonScreens, AScreenThatFadesOutTakesNoInput) {
+  prepare();
+  showScreens();
+  const Vector2 settings = UiQuery::centerOf(*reachable("Settings").at(0));
+  const Vector2 start = UiQuery::centerOf(*reachable("Start").at(0));
+  mode.state.set(State::Playing{Endless});
+  tapAt(start);
+  EXPECT_TRUE(shows("Start level 2"));
+  EXPECT_EQ(state(), "Playing-Endless");
+  tapAt(settings);
+  EXPECT_EQ(state(), "Paused-Endless");
+  settle();
+  EXPECT_FALSE(shows("Start level 2"));
+}
+
+TEST_F(CommonScreens, OnlyTheVeryFirstLevelStartsByItself) {
+  prepare(0);
+  mode.startGameAutomaticallyForFirstLevel = true;
+  subLevel.set(1);
+  const auto ui = showScreens();
+  tap("Endless");
+  EXPECT_EQ(state(), "MainMenu");
+
+  ui.context().backing()->owner().destroyImmediately();
+  subLevel.set(0);
+  showScreens();
+  EXPECT_EQ(state(), "Playing-Level");
+  EXPECT_TRUE(shows("Level 1-1"));
+}
+
+TEST_F(CommonScreens, TheHudFollowsTheKindOfRun) {
+  prepare(3);
+  held().mostTraveledDistance.set(120.7f);
+  gained.set(Some::a(36));
+  showScreens();
+  EXPECT_FALSE(shows("Level 4") || shows("36"));
+  enter(State::Playing{Level});
+  EXPECT_TRUE(shows("Level 4") && shows("36") && !shows("Best"));
+  enter(State::Paused{Endless});
+  EXPECT_TRUE(shows("Best: 120") && !shows("Level 4") && !shows("36"));
+  enter(State::Dead{Endless});
+  EXPECT_FALSE(shows("Best") || shows("Level 4"));
+}
+
+TEST_F(CommonScreens, BalancesAreFlooredAndNeverWrapAround) {
+  prepare();
+  showScreens();
+  held().softCurrency.set(41.9f);
+  EXPECT_THAT(UiQuery::visibleTexts(), testing::Contains("41"));
+  held().softCurrency.set(3.5e9f);
+  EXPECT_THAT(UiQuery::visibleTexts(), testing::Contains("3.5B"));
+}
+
+TEST_F(CommonScreens, TheSteeringHintComesAfterTwoIdleSeconds) {
+  prepare();
+  mode.showHorizontalMovementTutorial = true;
+  showScreens();
+  mode.lastTimeScreenWasTouchedRx.set(Clock::time());
+  mode.state.set(State::Playing{Level});
+  runSeconds(1.9f);
+  EXPECT_FALSE(shows("steer"));
+  settle();
+  EXPECT_TRUE(shows("steer"));
+  mode.lastTimeScreenWasTouchedRx.set(Clock::time());
+  EXPECT_FALSE(shows("steer"));
+}
+
+TEST_F(CommonScreens, OnlyAnAdWatchedToItsEndRevives) {
+  prepare();
+  showScreens();
+  Scene::find("Revive")->setActive(true);  // No remote configuration switches the ads on here.
+  enter(State::Dead{Endless});
+  tap("Revive");
+  tap("Revive");
+  ads.running.tryComplete(false);
+  settle();
+  EXPECT_EQ(state(), "Dead-Endless");
+  tap("Revive");
+  ads.running.tryComplete(true);
+  EXPECT_EQ(state(), "Playing-Endless");
+  EXPECT_THAT(ads.purposes, testing::ElementsAre("revive", "revive"));
+
+  enter(State::Dead{Level});
+  tap("Revive");
+  tap("Restart");
+  ads.running.tryComplete(true);
+  EXPECT_EQ(state(), "Dead-Level") << "the run that asked for the ad is gone";
+}
+
+TEST_F(CommonScreens, SettingsStoreWhatIsChosen) {
+  prepare();
+  showScreens();
+  tap("Settings");
+  tapAt(UiQuery::centerOf(*Scene::find("Volume")) + Vector2{100, 0});
+  EXPECT_GT(held().volumeLevel.value(), 0.7f);
+  EXPECT_EQ(Audio::masterVolume(), held().volumeLevel.value());
+
+  tap("Steering");
+  tap("Follow finger");
+  tap("Language");
+  tap("Deutsch");
+  EXPECT_EQ(Translations::language().value(), Language::German) << "the second row is not the second language";
+  EXPECT_EQ(held().horizontalControlType.value(), HorizontalControlType::Follow);
+  EXPECT_TRUE(shows("Dem Finger folgen"));
+}
+
+TEST_F(CommonScreens, SettingsShowTheStoredLanguage) {
+  prepare();
+  showScreens();
+  tap("Settings");
+  EXPECT_TRUE(shows("English") && shows("Swipe"));
+}
+
+TEST_F(CommonScreens, TheStoreListsThePacksOfOneReward) {
+  prepare(1, R"(_commonUI: Common/CommonUI
+_iapKeys:
+  - IapDataConsumable: {_id: a, _googlePlayId: a, _rewards: [HardCurrencyReward: 77]}
+  - IapDataConsumable: {_id: b, _googlePlayId: b, _rewards: [HardCurrencyReward: 88, SoftCurrencyReward: 1]}
+  - IapDataConsumable: {_id: c, _googlePlayId: c, _rewards: [SoftCurrencyReward: 99]})");
+  const auto ui = showScreens();
+  const std::size_t objects = Scene::allObjects().size();
+  tap("BuyGems");
+  EXPECT_EQ(reachable("Buy").size(), 2);
+  EXPECT_TRUE(shows("77") && shows("99") && !shows("88") && shows("Unavailable"));
+
+  ui.openSimpleBuyHardCurrencyPopup().push(nothing);
+  settle();
+  tap("Close");
+  EXPECT_EQ(Scene::allObjects().size(), objects) << "one click ends both openings";
+  tap("Start");
+}
+
+TEST_F(CommonScreens, WithoutPacksThereIsNoStore) {
+  prepare();
+  showScreens().openSimpleBuyHardCurrencyPopup().push(nothing);
+  settle();
+  EXPECT_TRUE(reachable("BuyGems").empty());
+  tap("Start");
+}
+
+TEST_F(CommonScreens, EachLayoutOffersWhatItsGameHas) {
+  prepare();
+  for (const UiScreenType layout : enumValues<UiScreenType>()) {
+    mode.uiType = layout;
+    const auto ui = showScreens();
+    EXPECT_EQ(reachable("Start").size(), 1);
+    EXPECT_EQ(reachable("Shop").empty(), layout == UiScreenType::Merge);
+    EXPECT_EQ(reachable("Endless").empty(), layout == UiScreenType::Merge || layout == UiScreenType::TopDown);
+    EXPECT_EQ(shows("Start level 2"), layout != UiScreenType::TopDown);
+    ui.context().backing()->owner().destroyImmediately();
+  }
+}
+
+}  // namespace
+}  // namespace brisk

@@ -1,0 +1,131 @@
+#include "Code/CommonUI/Finish/FinishedLevelExit.h"
+#include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Prefs/PreferenceStore.h"
+#include "Engine/Scene/Application.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/TextLabel.h"
+#include "Tests/Code/CommonUI/ScreensFixture.h"
+
+namespace brisk {
+namespace {
+
+using Data = LevelFinishedRewardData;
+
+RewardList coins(float count) { return {IReward::SoftCurrencyReward{count}}; }
+
+class LevelFinished : public ScreensFixture {
+ protected:
+  LevelFinished() {
+    PreferenceStore::open(_folder.path());
+    prepare();
+    showScreens();
+  }
+  ~LevelFinished() override { PreferenceStore::openInMemory(); }
+
+  void finish(Data::IData data) {
+    mode.state.set(State::Finished(CommonGameMode::Level, Data{std::move(data)}));
+    runSeconds(1);
+  }
+
+  void finishWithOffer() {
+    finish(Data::RegularRunner{exit.adOffer(ads.watch, coins(100), coins(50), RxVal::a("More?")),
+                               exit.continueButton(coins(100))});
+  }
+
+  static int level() { return PreferenceStore::instance().getInt("levelIdx"); }
+  static bool isSaved() { return !PreferenceStore::instance().hasUnsavedChanges(); }
+
+  FinishedLevelExit exit{[] { PreferenceStore::instance().setInt("levelIdx", level() + 1); }};
+
+ private:
+  TemporaryFolder _folder;
+};
+
+TEST_F(LevelFinished, ASkippedAdIsNoWayOutAndAWatchedOnePaysBoth) {
+  finishWithOffer();
+  EXPECT_TRUE(shows("+100") && shows("+50") && shows("More?"));
+  tap("Watch");
+  ads.running.tryComplete(false);
+  EXPECT_EQ(level(), 0);
+  tap("Watch");
+  ads.running.tryComplete(true);
+  settle();
+  EXPECT_EQ(level(), 1);
+  EXPECT_EQ(held().softCurrency.value(), 150);
+  EXPECT_THAT(ads.purposes, testing::Each("doubleLevelRewards"));
+}
+
+TEST_F(LevelFinished, AnAdThatAnswersAfterContinueChangesNothing) {
+  finishWithOffer();
+  tap("Watch");
+  tap("Continue");
+  const int loads = Scene::loadCount();
+  ads.running.tryComplete(true);
+  settle();
+  EXPECT_EQ(level(), 1);
+  EXPECT_EQ(held().softCurrency.value(), 100);
+  EXPECT_EQ(Scene::loadCount(), loads);
+}
+
+TEST_F(LevelFinished, TheLevelIsNotSavedBeforeItsReward) {
+  exit.leave(coins(100));
+  runFrames(3);
+  EXPECT_EQ(held().softCurrency.value(), 0);
+  EXPECT_FALSE(isSaved());
+  runFrames(5);
+  EXPECT_EQ(held().softCurrency.value(), 100);
+  EXPECT_TRUE(isSaved());
+}
+
+TEST_F(LevelFinished, APauseOrAQuitClaimsFirstAndOnlyOnce) {
+  exit.leave(coins(100));
+  Application::setPaused(true);
+  EXPECT_EQ(held().softCurrency.value(), 100);
+  EXPECT_TRUE(isSaved());
+  Application::setPaused(false);
+  settle();
+
+  FinishedLevelExit().leave(coins(5));
+  restartGame();
+  EXPECT_TRUE(isSaved());
+  settle();
+  EXPECT_EQ(held().softCurrency.value(), 105);
+}
+
+TEST_F(LevelFinished, AnEndlessRunIsSetBesideTheBest) {
+  finish(Data::EndlessRunner{coins(60), exit.continueButton({}), 120.7f, 100});
+  EXPECT_TRUE(shows("New record!") && shows("New: 120") && shows("Previous: 100") && shows("+60"));
+  EXPECT_TRUE(reachable("Watch").empty());
+  finish(Data::EndlessRunner{coins(45), exit.continueButton({}), 100, 100});
+  EXPECT_TRUE(shows("Best: 100") && !shows("record") && shows("+45") && !shows("+60"));
+}
+
+TEST_F(LevelFinished, TheWheelPaysTheMultiplierUnderItsPointer) {
+  std::vector<int> paid;
+  const auto offer = Some::a(Data::UpgradeDataUsingWheel{[&paid](int amount) { paid.push_back(amount); }});
+  const auto spin = [&](int won) {
+    finish(Data::SpinWheelWon{{won, offer, exit.continueButton({}), 2}});
+    tap("Watch");
+    ads.running.tryComplete(true);
+    runSeconds(7);
+  };
+
+  for (int round = 0; round < 4; ++round) {
+    spin(50);
+    Handle<TextLabel> top;
+    for (const auto label : Scene::find("WheelFrame")->componentsInChildren<TextLabel>()) {
+      if (!top || UiQuery::centerOf(label->owner()).y > UiQuery::centerOf(top->owner()).y) top = label;
+    }
+    EXPECT_EQ("x" + std::to_string(paid.at(round) / 50), top->text());
+  }
+  spin(2'000'000'000);
+  EXPECT_EQ(paid.back(), std::numeric_limits<int>::max());
+}
+
+TEST_F(LevelFinished, ALossWithoutOfferOrRewardShowsNeither) {
+  finish(Data::SpinWheelLost{{0, None, exit.continueButton({}), 0}});
+  EXPECT_THAT(UiQuery::visibleTexts(), testing::ElementsAre("Defeat", "Continue"));
+}
+
+}  // namespace
+}  // namespace brisk
