@@ -4,7 +4,7 @@
 
 #include "Code/Lib/Functional/Exts/Geometry.h"
 #include "Engine/Assets/Register.h"
-#include "Engine/Render/Sprites/WorldSprite.h"
+#include "Engine/Render/Sprites/WorldBar.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Graphic.h"
 
@@ -71,7 +71,8 @@ const Kind* effectKind(std::string_view name, typename Effect::Setter set) {
                                    [](SceneObject& on, float y) { on.setLocalScale(Exts::withY(on.localScale(), y)); }),
     effectKind<SceneObject, float, IEffect::LocalPositionY>(
         "LocalPositionY", [](SceneObject& on, float y) { on.setLocalPosition(Exts::withY(on.localPosition(), y)); }),
-    effectKind<WorldSprite, Color>("WorldSpriteColor", [](WorldSprite& on, Color to) { on.setColor(to); }),
+    effectKind<WorldGraphic, Color>("WorldSpriteColor", [](WorldGraphic& on, Color to) { on.setColor(to); }),
+    effectKind<WorldBar, float>("WorldBarFill", [](WorldBar& on, float to) { on.setFillAmount(to); }),
     effectKind<Graphic, Color>("GraphicColor", [](Graphic& on, Color to) { on.setColor(to); }),
 };
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Code/Frame/RoadSteering.h"
+#include "Code/Generic/Obstacles/ObstacleField.h"
+#include "Code/Generic/Obstacles/SpawnPlanner.h"
+#include "Code/Generic/Pace.h"
+#include "Code/Generic/PlayerUnit.h"
+#include "Code/Generic/Referee.h"
+#include "Code/Generic/Run.h"
+#include "Code/Generic/RunResults.h"
+
+namespace brisk {
+class RigidBody;
+}
+
+namespace brisk::runner {
+
+/// The runner in one scene. It answers the frame and calls its collaborators in order; they hold the rules.
+class GenericGame::Init final : public IGameControlData::Init {
+ public:
+  Init(const GenericGame& game, const CommonGameInitData& cgid);
+
+  bool shouldMove() const override { return _run.isUnderWay(); }
+  bool rotateCamera() const override { return !_pace.isPushed() && !_hasJustRestarted; }
+  void reachedEnd() override { _referee.reachedEnd(); }
+  Handle<SceneObject> mainObjTr() const override;
+  Handle<RigidBody> mainObjRb() const;
+  Ref<float> horizontalOffset() const override { return _steering.horizontalOffset(); }
+  Option<Handle<SceneObject>> cameraPosOverride() const override;
+  const RoadPoints& roadPoints() const override { return _run.road; }
+  float horizontalOffsetForCamera() const override { return 0; }
+  float getVerticalOffset() const override { return _pace.lift() + defaultVerticalOffset; }
+  void setState(ICommonGameState state) override { _run.state.set(state); }
+  ICommonGameState currentState() const override { return _run.state.value(); }
+  void update(Handle<SceneObject> cameraTr, Handle<SceneObject> roadTr, float distanceTraveled, float rangeSee) override;
+
+  /// The revive.
+  void restartSameSubLevel(RestartType type, CommonGameMode mode);
+
+  const Run& run() const { return _run; }
+  const PlayerUnit& unit() const { return _unit; }
+  const Pace& pace() const { return _pace; }
+  const RoadSteering& steering() const { return _steering; }
+  const ObstacleField& obstacles() const { return _obstacles; }
+  /// The pose that a screen wants for the camera.
+  const Ref<Option<Handle<SceneObject>>>& cameraTransformOverride() const { return _cameraTransformOverride; }
+
+ private:
+  void play(CommonGameMode mode, float rangeSee);
+  void showMotion(float offsetBefore) const;
+
+  Run _run;
+  Pace _pace;
+  RoadSteering _steering;
+  PlayerUnit _unit;
+  RunResults _results;
+  Referee _referee;
+  SpawnPlanner _planner;
+  ObstacleField _obstacles;
+  Ref<Option<Handle<SceneObject>>> _cameraTransformOverride;
+  /// The step after a restart points backward, and the view must not turn after it.
+  bool _hasJustRestarted = false;
+};
+
+}  // namespace brisk::runner

@@ -1,0 +1,70 @@
+#include "Code/Generic/GenericGameUI.h"
+
+#include "Code/CommonUI/CommonUIInit.h"
+#include "Code/Economy/Currencies.h"
+#include "Code/Generic/ExtraCurrencyTabs.h"
+#include "Code/Generic/GenericGameInit.h"
+#include "Code/Generic/GenericMainUnit.h"
+#include "Code/Lib/Reactive/Reactive.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Format.h"
+
+namespace brisk::runner {
+namespace {
+
+IRxVal<std::string> wordAndNumber(const char* pattern, const TranslationKey& word, int number) {
+  return word.getRx().map([pattern, number](const std::string& text) { return format(pattern, text, number); });
+}
+
+ModeCatalogue catalogueOf(const GenericGame& game) {
+  const auto options = enumValues<UpgradeType>();
+  return ModeCatalogueOf<GenericMainUnit, UpgradeType>{
+      .allMainUnits = game.unitTemplates(),
+      .getUnitDescription =
+          [word = game.healthWord()](Handle<GenericMainUnit> unit) {
+            return ShopDescription{{IShopDescriptionEntry::Text{wordAndNumber("{0}: {1}", word, unit->initialHealth())}}};
+          },
+      .allSpinWheelOptions = std::vector(options.begin(), options.end()),
+      .getSpinWheelOptionName = [](UpgradeType) { return RxVal::a(""); },
+  };
+}
+
+IRxVal<Option<int>> endlessScoreRx(const Run& run) {
+  return zip(run.state, run.dfg().traveledRx, [](const ICommonGameState& state, float traveled) {
+    const bool counts = state.is<ICommonGameState::Playing>() && state.runMode() == CommonGameMode::Endless;
+    return Some::opt(counts, math::floorToInt(RunResults::scoreFor(traveled)));
+  });
+}
+
+InitData initDataFor(GenericGame::Init& live) {
+  const Run& run = live.run();
+  const PlayerUnit& unit = live.unit();
+  return {
+      .cgid = run.cgid,
+      .state = run.state,
+      .levelProgressRx = run.dfg().traveledRx.map([length = run.game.mapLength()](float at) { return at / length; }),
+      .subLevelRx = RxVal::a(-1),
+      .chosenMainUnitRx = unit.selectedUnit(),
+      .unlockedMainUnits = Currencies::instance().unlockedUnits,
+      .catalogue = catalogueOf(run.game),
+      .lastTimeScreenWasTouchedRx = live.steering().lastTimeScreenWasTouchedRx(),
+      .temporaryMainUnitIdRxForPreview = unit.preview().temporary(),
+      .backgroundSpriteRx = unit.preview().backgroundRx(),
+      .cameraTransformOverride = live.cameraTransformOverride(),
+      .additionalShopTabs = extraCurrencyTabs(run.game, run.dfg(), unit.selectedUnit()),
+      .startGameAutomaticallyForFirstLevel = true,
+      .showHorizontalMovementTutorial = true,
+      .restartSameSubLevel = [&live](RestartType type, CommonGameMode mode) { live.restartSameSubLevel(type, mode); },
+      .getStartButtonText = [word = run.game.startLevelWord()](int level) { return wordAndNumber("{0} {1}", word, level); },
+      .gainedSoftCurrencyCount = endlessScoreRx(run),
+      .uiType = UiScreenType::Runner,
+  };
+}
+
+}  // namespace
+
+REGISTER_KIND(Component, GenericGameUI);
+
+void GenericGameUI::init(GenericGame::Init& live) const { const CommonUI::Init screens(_commonUI, initDataFor(live)); }
+
+}  // namespace brisk::runner
