@@ -34,7 +34,8 @@ void RoadSteering::update(Vector3 unitPosition, const RoadPoints& road) {
 
 void RoadSteering::swipe(float pointerX) {
   const float reference = _maybeHorizontalTouch.getOrElse(pointerX);
-  const float step = (pointerX - reference) / Screen::size().y * swipeGain * _settings.sidewaysSpeed * Clock::deltaTime();
+  const float step =
+      (pointerX - reference) / Screen::size().y * swipeGain * _settings.sidewaysSpeed * Clock::deltaTime();
   _offset.set(math::clamp(_offset.value() + step, -touchLimit(), touchLimit()));
   _maybeHorizontalTouch = Some::a((pointerX + reference) / 2);
 }

@@ -55,7 +55,8 @@ void Roadside::line(const RoadPoints& road, const DataFromGameData& dfg) {
   const auto addClump = [this] { return SceneObject::create("Scenery", sceneObject())->addComponent<MeshRenderer>(); };
   const int rowCount = math::ceilToInt((_rangeBehind + dfg.rangeSee) / _scenerySpacing) + spareRows;
   for (int i = 0; i < rowCount; ++i) _rows.push_back({std::nullopt, addClump(), addClump()});
-  dfg.traveledRx.subscribe(dfg.tracker, [self = Handle(this), road](float traveled) { self->showAround(traveled, road); });
+  dfg.traveledRx.subscribe(dfg.tracker,
+                           [self = Handle(this), road](float traveled) { self->showAround(traveled, road); });
 }
 
 void Roadside::buildShoulders(const RoadPoints& road) const {
@@ -107,6 +108,8 @@ void Roadside::place(Row& row, int index, const RoadPoints& road) const {
   }
 }
 
-void Roadside::check(ContentCheck& check) const { check.require(_scenerySpacing > 0, "_scenerySpacing must be above 0"); }
+void Roadside::check(ContentCheck& check) const {
+  check.require(_scenerySpacing > 0, "_scenerySpacing must be above 0");
+}
 
 }  // namespace brisk

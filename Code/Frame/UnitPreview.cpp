@@ -67,8 +67,9 @@ IRxVal<MainUnitPreviewData> compose(const CommonGameInitData& cgid, const IRxVal
 IRxVal<Handle<BackgroundSprite>> backgroundOf(const IRxVal<MainUnitPreviewData>& dataRx,
                                               const ReadOnlyList<Handle<BackgroundSprite>>& backgrounds) {
   if (backgrounds.empty()) return RxVal::a(Handle<BackgroundSprite>());
-  const auto cheapest = *std::min_element(backgrounds.begin(), backgrounds.end(),
-                                          [](auto a, auto b) { return a->priceSoftCurrency() < b->priceSoftCurrency(); });
+  const auto cheapest = *std::min_element(backgrounds.begin(), backgrounds.end(), [](auto a, auto b) {
+    return a->priceSoftCurrency() < b->priceSoftCurrency();
+  });
   return dataRx.map([cheapest](const MainUnitPreviewData& look) { return look->background.getOrElse(cheapest); });
 }
 

@@ -34,7 +34,9 @@ constexpr float recipeWidth = 2;
 
 std::string amountText(float amount) { return GamesExts::toMinimalString(amount, false); }
 
-float proceedsOf(Currency currency, float quantity) { return quantity * currency->priceInSoftCurrency() / priceToProceeds; }
+float proceedsOf(Currency currency, float quantity) {
+  return quantity * currency->priceInSoftCurrency() / priceToProceeds;
+}
 
 IRxVal<float> ownedRx(Currency currency) {
   return Currencies::instance().extraCurrencies.map(
@@ -42,7 +44,8 @@ IRxVal<float> ownedRx(Currency currency) {
 }
 
 IRxVal<bool> hasRecipeRx(Currency currency) {
-  return Currencies::instance().recipesUnlocked.map([id = currency->id()](const IdList& ids) { return ids.contains(id); });
+  return Currencies::instance().recipesUnlocked.map(
+      [id = currency->id()](const IdList& ids) { return ids.contains(id); });
 }
 
 void sell(const Option<Currency>& currency) {
@@ -56,10 +59,11 @@ void sell(const Option<Currency>& currency) {
 IRxVal<std::string> sellText(const GenericGame& game, Currency currency, float owned) {
   const float quantity = sellQuantity(owned);
   if (quantity <= 0) return RxVal::a("");
-  return zip(game.sellWord().getRx(), game.forWord().getRx(),
-             [quantity, proceeds = proceedsOf(currency, quantity)](const std::string& sell, const std::string& forWord) {
-               return format("{0} {1} {2} {3}", sell, amountText(quantity), forWord, amountText(proceeds));
-             });
+  return zip(
+      game.sellWord().getRx(), game.forWord().getRx(),
+      [quantity, proceeds = proceedsOf(currency, quantity)](const std::string& sell, const std::string& forWord) {
+        return format("{0} {1} {2} {3}", sell, amountText(quantity), forWord, amountText(proceeds));
+      });
 }
 
 ShopTabData::Ptr currencyTab(const TabSources& from, const TranslationKey& name, ReadOnlyList<Currency> currencies) {
@@ -68,18 +72,21 @@ ShopTabData::Ptr currencyTab(const TabSources& from, const TranslationKey& name,
       .tabName = name.getRx(),
       .getId = [](Currency currency) { return currency->id(); },
       .getIsEquippedOrCount = ownedRx,
-      .priceSoftCurrency = [](Currency currency) { return RxVal::a(Exts::roundDigits(currency->priceInSoftCurrency())); },
+      .priceSoftCurrency =
+          [](Currency currency) { return RxVal::a(Exts::roundDigits(currency->priceInSoftCurrency())); },
       .getIsBought = forEverySlot(RxVal::a(true)),
       .getSpriteIcon = [](Currency currency) { return currency->icon(); },
       .getSpritePriceIcon = forEverySlot(from.dfg.softCurrencySprite),
       .getName = [](Currency currency) { return currency->displayName().getRx(); },
       .equipOrOpen = sell,
       .findUnitForPreview = onChosenUnit(from.game.allUnitTemplates(), from.selectedUnit),
-      .getEquipOrOpenText = [&game = from.game](Currency currency, float owned) { return sellText(game, currency, owned); },
+      .getEquipOrOpenText = [&game = from.game](Currency currency,
+                                                float owned) { return sellText(game, currency, owned); },
       .showCount = Some::a(CountText([](float owned) { return RxVal::a(amountText(owned)); })),
       .levelRequired = [](Currency currency) { return currency->minLevel(); },
       .getBuyText = forEverySlot(from.game.buyWord().getRx()),
-      .customBuyAction = [](Currency currency) { addAmount(Currencies::instance().extraCurrencies, currency->id(), 1); },
+      .customBuyAction =
+          [](Currency currency) { addAmount(Currencies::instance().extraCurrencies, currency->id(), 1); },
       .adsManager = from.dfg.adsManager,
       .showRx = [](Currency currency) { return currency->hasRecipes() ? hasRecipeRx(currency) : RxVal::a(true); },
       .tabId = "Goods",
@@ -96,7 +103,9 @@ ShopTabData::Ptr recipeTab(const TabSources& from, ReadOnlyList<Recipe> recipes)
       .tabName = from.game.recipesWord().getRx(),
       .getId = [](const Recipe& recipe) { return recipe.currency->id(); },
       .getIsEquippedOrCount =
-          [](const Recipe& recipe) { return hasRecipeRx(recipe.currency).map([](bool has) { return has ? 1.F : 0.F; }); },
+          [](const Recipe& recipe) {
+            return hasRecipeRx(recipe.currency).map([](bool has) { return has ? 1.F : 0.F; });
+          },
       .priceSoftCurrency = [](const Recipe& recipe) { return RxVal::a(Exts::roundDigits(recipe.data->recipePrice())); },
       .getIsBought = [](const Recipe& recipe) { return hasRecipeRx(recipe.currency); },
       .getSpriteIcon = [](const Recipe& recipe) { return recipe.currency->icon(); },
@@ -105,7 +114,8 @@ ShopTabData::Ptr recipeTab(const TabSources& from, ReadOnlyList<Recipe> recipes)
       .findUnitForPreview = onChosenUnit(from.game.allUnitTemplates(), from.selectedUnit),
       .levelRequired = [](const Recipe& recipe) { return recipe.data->minLevel(); },
       .getBuyText = forEverySlot(from.game.buyWord().getRx()),
-      .customBuyAction = [](const Recipe& recipe) { appendId(Currencies::instance().recipesUnlocked, recipe.currency->id()); },
+      .customBuyAction =
+          [](const Recipe& recipe) { appendId(Currencies::instance().recipesUnlocked, recipe.currency->id()); },
       .adsManager = from.dfg.adsManager,
       .itemWidthMultiplier = recipeWidth,
       .tabId = "Recipes",

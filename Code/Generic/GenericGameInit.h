@@ -32,7 +32,8 @@ class GenericGame::Init final : public IGameControlData::Init {
   float getVerticalOffset() const override { return _pace.lift() + defaultVerticalOffset; }
   void setState(ICommonGameState state) override { _run.state.set(state); }
   ICommonGameState currentState() const override { return _run.state.value(); }
-  void update(Handle<SceneObject> cameraTr, Handle<SceneObject> roadTr, float distanceTraveled, float rangeSee) override;
+  void update(Handle<SceneObject> cameraTr, Handle<SceneObject> roadTr, float distanceTraveled,
+              float rangeSee) override;
 
   /// The revive.
   void restartSameSubLevel(RestartType type, CommonGameMode mode);

@@ -22,7 +22,8 @@ ModeCatalogue catalogueOf(const GenericGame& game) {
       .allMainUnits = game.unitTemplates(),
       .getUnitDescription =
           [word = game.healthWord()](Handle<GenericMainUnit> unit) {
-            return ShopDescription{{IShopDescriptionEntry::Text{wordAndNumber("{0}: {1}", word, unit->initialHealth())}}};
+            return ShopDescription{
+                {IShopDescriptionEntry::Text{wordAndNumber("{0}: {1}", word, unit->initialHealth())}}};
           },
       .allSpinWheelOptions = std::vector(options.begin(), options.end()),
       .getSpinWheelOptionName = [](UpgradeType) { return RxVal::a(""); },
@@ -55,7 +56,8 @@ InitData initDataFor(GenericGame::Init& live) {
       .startGameAutomaticallyForFirstLevel = true,
       .showHorizontalMovementTutorial = true,
       .restartSameSubLevel = [&live](RestartType type, CommonGameMode mode) { live.restartSameSubLevel(type, mode); },
-      .getStartButtonText = [word = run.game.startLevelWord()](int level) { return wordAndNumber("{0} {1}", word, level); },
+      .getStartButtonText =
+          [word = run.game.startLevelWord()](int level) { return wordAndNumber("{0} {1}", word, level); },
       .gainedSoftCurrencyCount = endlessScoreRx(run),
       .uiType = UiScreenType::Runner,
   };

@@ -41,7 +41,8 @@ void Pace::bounce(float distance) {
 }
 
 void Pace::step(const Push& push) const {
-  _addToDistanceTraveled(Clock::deltaTime() * Exts::remap(_time, push.start, push.start + pushSeconds, push.distance, 0.F));
+  _addToDistanceTraveled(Clock::deltaTime() *
+                         Exts::remap(_time, push.start, push.start + pushSeconds, push.distance, 0.F));
 }
 
 }  // namespace brisk::runner

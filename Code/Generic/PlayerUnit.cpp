@@ -53,14 +53,14 @@ void PlayerUnit::snapToRoad(float horizontalOffset) const {
 void PlayerUnit::logStatsToAnalytics() const {
   const Currencies& stored = Currencies::instance();
   const std::string unit = _selectedUnit.value();
-  FirebaseInit::logAnalytics("generic_game_stats",
-                             {{"unit", unit},
-                              {"level", _run.level()},
-                              {"bg", stored.selectedBackground.value()},
-                              {"soft", stored.softCurrency.value()},
-                              {"acc", stored.equippedAccessories.value().get_(unit).map(accessoriesText).getOrElse("-")},
-                              {"pnt", stored.equippedPaints.value().get_(unit).getOrElse("-")},
-                              {"trl", stored.equippedTrails.value().get_(unit).getOrElse("-")}});
+  FirebaseInit::logAnalytics(
+      "generic_game_stats", {{"unit", unit},
+                             {"level", _run.level()},
+                             {"bg", stored.selectedBackground.value()},
+                             {"soft", stored.softCurrency.value()},
+                             {"acc", stored.equippedAccessories.value().get_(unit).map(accessoriesText).getOrElse("-")},
+                             {"pnt", stored.equippedPaints.value().get_(unit).getOrElse("-")},
+                             {"trl", stored.equippedTrails.value().get_(unit).getOrElse("-")}});
 }
 
 void PlayerUnit::rebuild(const MainUnitPreviewData& look, const ITracker& tracker) {

@@ -45,7 +45,8 @@ void RunResults::finishEndless() const {
   RewardList rewards{IReward::SoftCurrencyReward{score.traveled}};
   if (score.traveled > score.best) record.set(score.traveled);
   if (earnsBonus(score.traveled, score.best)) {
-    for (const IReward& bonus : _run.game.rewardsOnBeatingBestDistance().rollNoDuplicates(1)) rewards = rewards.add_(bonus);
+    for (const IReward& bonus : _run.game.rewardsOnBeatingBestDistance().rollNoDuplicates(1))
+      rewards = rewards.add_(bonus);
   }
   _run.game.onLevelFinished().invoke();
   _run.state.set(

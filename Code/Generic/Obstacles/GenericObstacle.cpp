@@ -49,7 +49,8 @@ void GenericObstacle::playVanishingTouch(Handle<SceneObject> unit) const {
 void GenericObstacle::playStayingTouch(Handle<SceneObject> unit) const {
   _effectActionsWhenTouched.invoke();
   for (const auto sound : _continuousSoundsWhenTouched) sound->playOrUpdate(SoundPosition(unit));
-  for (const auto particles : _particleSystemsWhenTouched) ParticlesController::instance().playOrUpdate(unit, particles);
+  for (const auto particles : _particleSystemsWhenTouched)
+    ParticlesController::instance().playOrUpdate(unit, particles);
 }
 
 Handle<SceneObject> GenericObstacle::beforeDestroy() const {

@@ -37,7 +37,9 @@ bool ObstaclesEntry::allows(const Situation& now, std::span<const float> spawned
 
 bool ObstaclesEntry::isAtItsLimit(float traveled, std::span<const float> spawnedAt) const {
   if (!_limitCountPerLevel) return false;
-  const auto isRemembered = [&](float at) { return traveled - at < _limitCountPerLevel->_distanceThatNeedToPassToForget; };
+  const auto isRemembered = [&](float at) {
+    return traveled - at < _limitCountPerLevel->_distanceThatNeedToPassToForget;
+  };
   return std::count_if(spawnedAt.begin(), spawnedAt.end(), isRemembered) >= _limitCountPerLevel->_count;
 }
 

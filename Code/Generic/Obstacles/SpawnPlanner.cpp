@@ -21,7 +21,8 @@ float SpawnPlanner::strideOf(const ObstaclesEntry& rule, float gap) { return gap
 void SpawnPlanner::plan(const Moment& now, const Spawn& spawn) {
   const float limit = now.mode == CommonGameMode::Endless ? endlessLimit : _settings.mapLength;
   while (_cursor < std::min(limit, now.traveled + now.rangeSee)) {
-    const auto picked = Exts::randomWeightedSafe(candidates(now), [](Handle<ObstaclesEntry> rule) { return rule->weightToRoll(); });
+    const auto picked =
+        Exts::randomWeightedSafe(candidates(now), [](Handle<ObstaclesEntry> rule) { return rule->weightToRoll(); });
     if (!picked) {
       _cursor += 1;
       return;
@@ -47,7 +48,8 @@ std::vector<Handle<ObstaclesEntry>> SpawnPlanner::candidates(const Moment& now) 
   std::vector<Handle<ObstaclesEntry>> passing;
   for (const auto rule : _settings.rules) {
     const bool fits = !isLevel || _cursor < _settings.mapLength + rule->depth() + levelEndTolerance;
-    if (fits && rule != _previousRule && rule->allows(situation, _obstaclesWereSpawnedAt[rule])) passing.push_back(rule);
+    if (fits && rule != _previousRule && rule->allows(situation, _obstaclesWereSpawnedAt[rule]))
+      passing.push_back(rule);
   }
   return passing;
 }
