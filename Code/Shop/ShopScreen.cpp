@@ -17,12 +17,8 @@ namespace {
 
 constexpr Vector2 lineBreakSize{1000, 0.0001F};
 
-/// Shows the first label on offer. A button without one gives its room to the others.
-void bindLabel(Handle<UIButton> button, Handle<TextLabel> label, const IRxVal<ReadOnlyList<std::string>>& offers,
-               const ITracker& tracker) {
-  const IRxVal<std::string> text = offers.map([](const auto& labels) { return labels.get(0).getOrElse(""); });
-  bindText(label, text, tracker);
-  bindActive(button->sceneObject(), text.map([](const std::string& now) { return !now.empty(); }), tracker);
+void showFirstOffer(Handle<TextLabel> label, const IRxVal<ReadOnlyList<std::string>>& offers, const ITracker& tracker) {
+  bindText(label, offers.map([](const auto& labels) { return labels.get(0).getOrElse(""); }), tracker);
 }
 
 /// Makes the layout's entry for each kind of description entry.
@@ -67,8 +63,8 @@ void ShopScreen::setup(const CommonUIContext& context) {
   _state->shopDescriptionText.subscribeWithSubTracker(
       tracker,
       [this](const ReadOnlyList<ShopDescription>& offers, const ITracker& sub) { showDescriptions(offers, sub); });
-  bindLabel(_shopEquipButton, _equipButtonText, _state->equipButtonText, tracker);
-  bindLabel(_shopBuyButton, _shopBuyButtonText, _state->shopBuyButtonText, tracker);
+  showFirstOffer(_equipButtonText, _state->equipButtonText, tracker);
+  showFirstOffer(_shopBuyButtonText, _state->shopBuyButtonText, tracker);
 
   for (const ShopTabData::Ptr& data : _standardTabs.allTabs(context.initData())) {
     if (auto tab = ShopTab::setup(*_state, data)) _tabs.push_back(std::move(tab));
@@ -77,6 +73,13 @@ void ShopScreen::setup(const CommonUIContext& context) {
   if (addedSomething) _state->activeTabRx.set(Some::a(_tabs.front()->tabButton()));
   _openShopButton->owner().setActive(addedSomething);
   bindBadge(_shopButtonNotification, _state->allNotSeenItemsCounter, tracker);
+}
+
+// A button without a label gives its room to the others. Once a frame, because a label is empty for a moment whenever
+// it changes, and switching the button off would cut its press short.
+void ShopScreen::onFrame() {
+  _shopBuyButton->owner().setActive(!_shopBuyButtonText->text().empty());
+  _shopEquipButton->owner().setActive(!_equipButtonText->text().empty());
 }
 
 ShopState ShopScreen::makeState(const CommonUIContext& context) const {

@@ -20,6 +20,7 @@ class TextLabel;
 class ShopScreen final : public CommonScreen {
  public:
   void setup(const CommonUIContext& context) override;
+  void onFrame() override;
 
  private:
   ShopState makeState(const CommonUIContext& context) const;

@@ -38,6 +38,11 @@ class ScreensFixture : public FakeGameTest {
   void prepare(int level = 1, const std::string& gameData = {}) {
     defineUnit("Car");
     startGame(gameData, "_units: [Car]");
+    describeMode(level, {Content::load<FakeUnit>("Car")});
+  }
+
+  /// The second half of `prepare`, for a test that starts the game itself.
+  void describeMode(int level, const ReadOnlyList<Handle<FakeUnit>>& units) {
     mode = {
         .cgid = run().cgid,
         .state = run().state,
@@ -45,9 +50,9 @@ class ScreensFixture : public FakeGameTest {
         .subLevelRx = subLevel,
         .chosenMainUnitRx = RxRef<std::string>("Car"),
         .unlockedMainUnits = held().unlockedUnits,
-        .catalogue = ModeCatalogueOf<FakeUnit, UpgradeType>{.allMainUnits = {Content::load<FakeUnit>("Car")},
-                                                            .getUnitDescription =
-                                                                [](Handle<FakeUnit>) { return ShopDescription(); }},
+        .catalogue =
+            ModeCatalogueOf<FakeUnit, UpgradeType>{
+                .allMainUnits = units, .getUnitDescription = [](Handle<FakeUnit>) { return ShopDescription(); }},
         .lastTimeScreenWasTouchedRx = RxRef<float>(0),
         .temporaryMainUnitIdRxForPreview = RxRef<Option<MainUnitPreviewData>>(),
         .backgroundSpriteRx = RxVal::a(Handle<BackgroundSprite>()),

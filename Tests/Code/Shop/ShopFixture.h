@@ -3,65 +3,29 @@
 #include <string>
 #include <vector>
 
-#include "Code/CommonUI/CommonUIInit.h"
 #include "Code/Lib/UI/UIButton.h"
-#include "Code/Services/IAdsManager.h"
 #include "Code/Shop/ShopItemUI.h"
-#include "Code/Shop/ShopScreen.h"
+#include "Code/Shop/ShopTabData.h"
 #include "Code/Shop/ShopTabUI.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/TextLabel.h"
-#include "Tests/Code/GameFixture.h"
+#include "Tests/Code/CommonUI/ScreensFixture.h"
 
 namespace brisk {
 
-/// Ads that end when the test says so.
-class ManualAds final : public IAdsManager {
- public:
-  IRxVal<IRewardedAdState> rewardedAdState() const override { return state; }
-
-  std::vector<std::string> purposes;
-  Promise<bool> running;
-  RxRef<IRewardedAdState> state{IRewardedAdState::ready([this](const std::string& purpose) {
-    purposes.push_back(purpose);
-    running = Promise<bool>();
-    return running.future();
-  })};
-};
-
 /// The real shop screen around a fake mode.
-class ShopFixture : public FakeGameTest {
+class ShopFixture : public ScreensFixture {
  protected:
   using Names = std::vector<std::string>;
 
-  ~ShopFixture() override { Scene::load([] {}); }
-
   /// After `startGame`.
-  void openShop(int level = 0, const ReadOnlyList<ShopTabData::Ptr>& modeTabs = {},
-                const ShopDescription& unitDescription = {}) {
-    CommonGameInitData cgid = run().cgid;
-    cgid.level = level;
-    cgid.dfg.adsManager = &ads;
-    const ModeCatalogueOf<FakeUnit, UpgradeType> catalogue{units, forEverySlot(unitDescription)};
-    const auto ui = instantiate(Content::load<CommonUI>("Common/CommonUI"), cgid.dfg.uiParent->sceneObject());
-    const CommonUI::Init init(ui, {.cgid = cgid,
-                                   .state = run().state,
-                                   .levelProgressRx = RxVal::a(0.0F),
-                                   .subLevelRx = RxVal::a(-1),
-                                   .chosenMainUnitRx = chosenUnit,
-                                   .unlockedMainUnits = held().unlockedUnits,
-                                   .catalogue = catalogue,
-                                   .lastTimeScreenWasTouchedRx = RxRef<float>(0),
-                                   .temporaryMainUnitIdRxForPreview = preview,
-                                   .backgroundSpriteRx = RxVal::a(Handle<BackgroundSprite>()),
-                                   .cameraTransformOverride = {},
-                                   .additionalShopTabs = modeTabs,
-                                   .restartSameSubLevel = {},
-                                   .getStartButtonText = [](int) { return RxVal::a("Start"); },
-                                   .gainedSoftCurrencyCount = RxVal::a(Option<int>())});
-    screen = ui->owner().componentInChildren<ShopScreen>(Inactive::Include)->sceneObject();
-    run().state.set(ICommonGameState::Shop{});
-    runSeconds(0.5F);
+  void openShop(int level = 0, const ReadOnlyList<ShopTabData::Ptr>& modeTabs = {}) {
+    describeMode(level, units);
+    mode.chosenMainUnitRx = chosenUnit;
+    mode.temporaryMainUnitIdRxForPreview = preview;
+    mode.additionalShopTabs = modeTabs;
+    screen = showScreens().context().backing()->owner().findChild("ShopScreen");
+    tap("Shop");
   }
 
   void addUnit(const std::string& id, const std::string& fields = {}, const std::string& children = {}) {
@@ -100,9 +64,10 @@ class ShopFixture : public FakeGameTest {
   }
 
   static float coins() { return held().softCurrency.value(); }
-  bool shopBadgeIsOn() const { return screen->parent()->findChild("MainMenuScreen/Safe/Openers/ShopSlot/Shop/Badge")->active(); }
+  bool shopBadgeIsOn() const {
+    return screen->parent()->findChild("MainMenuScreen/Safe/Openers/ShopSlot/Shop/Badge")->active();
+  }
 
-  ManualAds ads;
   std::vector<Handle<FakeUnit>> units;
   RxRef<std::string> chosenUnit{"Ant"};
   RxRef<Option<MainUnitPreviewData>> preview;

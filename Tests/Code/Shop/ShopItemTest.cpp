@@ -1,4 +1,5 @@
 #include "Engine/Core/Calendar.h"
+#include "Engine/Core/Format.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout/GridLayout.h"
 #include "Engine/UI/UiQuery.h"
@@ -158,10 +159,8 @@ TEST_F(ShopItemTest, TheSharedControlsFollowTheSelectionInEitherDirection) {
   EXPECT_THAT(shown<ShopTabUI>(), ElementsAre("Wares", "Wide", "Coins"));
   const float cellWidth = find<GridLayout>("Items")->cellSize().x;
 
-  const std::vector<std::array<std::string, 3>> steps{{"dear", "dear", ""},
-                                                      {"Wide", "other", "Use other"},
-                                                      {"Wares", "dear", ""},
-                                                      {"owned", "owned", "Use owned"}};
+  const std::vector<std::array<std::string, 3>> steps{
+      {"dear", "dear", ""}, {"Wide", "other", "Use other"}, {"Wares", "dear", ""}, {"owned", "owned", "Use owned"}};
   for (const auto& [button, previewed, equipLabel] : steps) {
     click({button});
     EXPECT_EQ((*preview.value())->unitId, previewed);
@@ -182,7 +181,8 @@ TEST_F(ShopItemTest, ADescriptionShowsEveryEntryAndIsReplacedWhole) {
   auto tab = tabOf({{.id = "told"}, {.id = "silent"}});
   tab.getDescription = [&](const Ware& ware) {
     const Entry heart{Entry::Sprite{dfg().softCurrencySprite}};
-    return ware.id == "told" ? ShopDescription{heart, heart, {Entry::NewLine{}}, {Entry::Text{word}}} : ShopDescription{};
+    return ware.id == "told" ? ShopDescription{heart, heart, {Entry::NewLine{}}, {Entry::Text{word}}}
+                             : ShopDescription{};
   };
   sell(tab);
   const auto hearts = find<Image>("Description")->owner().findChild("Items")->componentsInChildren<Image>();
@@ -201,7 +201,8 @@ TEST_F(ShopItemTest, ADescriptionShowsEveryEntryAndIsReplacedWhole) {
 TEST_F(ShopItemTest, AnItemFromElsewhereHasABadgeUntilItIsTapped) {
   const Ware won{.id = "won"};
   held().notificationSeen.set({"seen"});
-  sell(tabOf({{.id = "worn", .bought = RxRef(true), .count = RxRef(1.0F)}, {.id = "seen", .bought = RxRef(true)}, won}));
+  sell(
+      tabOf({{.id = "worn", .bought = RxRef(true), .count = RxRef(1.0F)}, {.id = "seen", .bought = RxRef(true)}, won}));
   EXPECT_FALSE(shopBadgeIsOn());
 
   won.bought.set(true);

@@ -58,21 +58,22 @@ TEST_F(StandardTabsTest, AccessoriesAreOwnedOnceAndWornBoxByBox) {
   addUnit("Bee", "_editorBoxPlacementDatas: {HeadTop: {}, BodyTop: {}}");
   defineAccessory("cap", "[HeadTop, BodyTop, BodyRightSide]");
   defineAccessory("wing", "[BodyBack]");
-  open("_accessoryItems: {cap: {_priceSoftCurrency: 10}, wing: {_priceSoftCurrency: 20}}");
+  open("_accessorySlots: {cap: {_priceSoftCurrency: 10}, wing: {_priceSoftCurrency: 20}}");
   const auto worn = [] { return held().equippedAccessories.value()["Ant"]; };
 
   click({"Accessories"});
   EXPECT_THAT(shown<ShopItemUI>(), ElementsAre("cap-0", "cap-1", "wing-3"));
   click({"cap-1", "Buy", "cap-1"});
   EXPECT_EQ((*preview.value())->unitId, "Bee");
-  EXPECT_THAT(held().equippedAccessories.value(), IsEmpty());
+  EXPECT_THAT(Exts::toVector(held().equippedAccessories.value()), IsEmpty());
 
   click({"cap-0", "Equip", "wing-3"});
   EXPECT_EQ((*preview.value())->accessory.size(), 2);
   click({"Buy", "Equip"});
-  EXPECT_THAT(worn(), ElementsAre(Pair(EditorBoxType::HeadTop, "cap"), Pair(EditorBoxType::BodyBack, "wing")));
+  EXPECT_THAT(Exts::toVector(worn()),
+              ElementsAre(Pair(EditorBoxType::HeadTop, "cap"), Pair(EditorBoxType::BodyBack, "wing")));
   click({"Equip"});
-  EXPECT_THAT(worn(), ElementsAre(Pair(EditorBoxType::HeadTop, "cap")));
+  EXPECT_THAT(Exts::toVector(worn()), ElementsAre(Pair(EditorBoxType::HeadTop, "cap")));
 
   Translations::languagePrefVal().set(static_cast<int>(Language::German));
   EXPECT_EQ(card("wing-3")->nameText()->text(), "wing\n<size=75%>hinten");
@@ -94,10 +95,10 @@ TEST_F(StandardTabsTest, PaintsAndTrailsStayWithTheirUnit) {
   runFrames();
   EXPECT_EQ(card("red")->chosen().currentState(), Some::a(false));
   click({"Equip"});
-  EXPECT_THAT(held().equippedPaints.value(), ElementsAre(Pair("Ant", "red"), Pair("Bee", "gold")));
+  EXPECT_THAT(Exts::toVector(held().equippedPaints.value()), ElementsAre(Pair("Ant", "red"), Pair("Bee", "gold")));
   click({"Equip", "Trails"});
-  EXPECT_THAT(held().equippedPaints.value(), ElementsAre(Pair("Ant", "red")));
-  EXPECT_THAT(held().equippedTrails.value(), ElementsAre(Pair("Ant", "smoke")));
+  EXPECT_THAT(Exts::toVector(held().equippedPaints.value()), ElementsAre(Pair("Ant", "red")));
+  EXPECT_THAT(Exts::toVector(held().equippedTrails.value()), ElementsAre(Pair("Ant", "smoke")));
   EXPECT_EQ(labelOf("Equip"), "Use");
   EXPECT_EQ((*preview.value())->unitId, "Bee");
   EXPECT_TRUE((*preview.value())->trail.isSome() && (*preview.value())->paint.isNone());
@@ -125,7 +126,7 @@ TEST_F(StandardTabsTest, OpeningUsesUpOneBoxAndKeepsADropOfTheSameKind) {
   click({"Buy", "Equip"});
   EXPECT_EQ(labelOf("Equip"), "");
   click({"nest", "Buy", "Equip"});
-  EXPECT_THAT(held().lootboxes.value(), ElementsAre(Pair("dud", 0), Pair("nest", 1)));
+  EXPECT_THAT(Exts::toVector(held().lootboxes.value()), ElementsAre(Pair("dud", 0), Pair("nest", 1)));
 }
 
 TEST_F(StandardTabsTest, TheCoinBundleComesOnlyFromAnAd) {
