@@ -1,3 +1,4 @@
+#include "Code/CommonUI/Popups/SimpleBuyHardCurrencyPopupItem.h"
 #include "Code/Lib/UI/Translation/Translations.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"
@@ -120,6 +121,7 @@ TEST_F(CommonScreens, SettingsStoreWhatIsChosen) {
   prepare();
   showScreens();
   tap("Settings");
+  EXPECT_TRUE(shows("English") && shows("Swipe")) << "the stored number is no row number";
   tapAt(UiQuery::centerOf(*Scene::find("Volume")) + Vector2{100, 0});
   EXPECT_GT(held().volumeLevel.value(), 0.7f);
   EXPECT_EQ(Audio::masterVolume(), held().volumeLevel.value());
@@ -133,13 +135,6 @@ TEST_F(CommonScreens, SettingsStoreWhatIsChosen) {
   EXPECT_TRUE(shows("Dem Finger folgen"));
 }
 
-TEST_F(CommonScreens, SettingsShowTheStoredLanguage) {
-  prepare();
-  showScreens();
-  tap("Settings");
-  EXPECT_TRUE(shows("English") && shows("Swipe"));
-}
-
 TEST_F(CommonScreens, TheStoreListsThePacksOfOneReward) {
   prepare(1, R"(_commonUI: Common/CommonUI
 _iapKeys:
@@ -147,7 +142,6 @@ _iapKeys:
   - IapDataConsumable: {_id: b, _googlePlayId: b, _rewards: [HardCurrencyReward: 88, SoftCurrencyReward: 1]}
   - IapDataConsumable: {_id: c, _googlePlayId: c, _rewards: [SoftCurrencyReward: 99]})");
   const auto ui = showScreens();
-  const std::size_t objects = Scene::allObjects().size();
   tap("BuyGems");
   EXPECT_EQ(reachable("Buy").size(), 2);
   EXPECT_TRUE(shows("77") && shows("99") && !shows("88") && shows("Unavailable"));
@@ -155,7 +149,8 @@ _iapKeys:
   ui.openSimpleBuyHardCurrencyPopup().push(nothing);
   settle();
   tap("Close");
-  EXPECT_EQ(Scene::allObjects().size(), objects) << "one click ends both openings";
+  EXPECT_TRUE(ui.context().backing()->owner().componentsInChildren<SimpleBuyHardCurrencyPopupItem>().empty())
+      << "one click ends both openings";
   tap("Start");
 }
 

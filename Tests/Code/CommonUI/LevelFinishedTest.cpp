@@ -18,6 +18,7 @@ class LevelFinished : public ScreensFixture {
   LevelFinished() {
     PreferenceStore::open(_folder.path());
     prepare();
+    held().softCurrency.set(0);
     showScreens();
   }
   ~LevelFinished() override { PreferenceStore::openInMemory(); }
