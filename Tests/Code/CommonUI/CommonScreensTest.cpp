@@ -3,6 +3,10 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Host/TemporaryFolder.h"
+#include "Platform/Local/LocalServices.h"
+#include "Platform/Local/TextFile.h"
+#include "Code/Lib/UI/UIButton.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 
 namespace brisk {
@@ -115,6 +119,42 @@ TEST_F(CommonScreens, OnlyAnAdWatchedToItsEndRevives) {
   tap("Restart");
   ads.running.tryComplete(true);
   EXPECT_EQ(state(), "Dead-Level") << "the run that asked for the ad is gone";
+}
+
+TEST_F(CommonScreens, AnalyticsHearOfLevelsSettingsAndRevives) {
+  const TemporaryFolder folder;
+  const LocalServices services(folder.path(), ServiceMode::Answer);
+  restartGame();
+  prepare(3);
+  showScreens();
+  runSeconds(2);
+  subLevel.set(0);
+  tap("Settings");
+  for (int death = 0; death < 2; ++death) {
+    enter(State::Dead{Level});
+    tap("Revive");
+    ads.running.tryComplete(true);
+  }
+  settle();
+
+  const std::string events = TextFile::read(folder.path() + "/analytics.jsonl").value_or("");
+  for (const char* parameters : {R"("level":3,"sublevel":-1)", R"("level":3,"sublevel":0)", R"("type":"settings")",
+                                 R"("totalRevives":0)", R"("totalRevives":1)"}) {
+    EXPECT_THAT(events, testing::HasSubstr(parameters));
+  }
+}
+
+TEST_F(CommonScreens, AHintForSomeLevelsEndsAtTheFirstPress) {
+  prepare();
+  for (const int level : {0, 1, 2, 3}) {
+    mode.cgid.level = level;
+    const auto ui = showScreens().context().backing();
+    const Handle<SceneObject> sparkles = ui->startButton()->owner().findChild("Sparkles");
+    EXPECT_EQ(sparkles->active(), level == 1 || level == 2) << level;
+    tapAt({1, 1});
+    EXPECT_FALSE(sparkles->active());
+    ui->owner().destroyImmediately();
+  }
 }
 
 TEST_F(CommonScreens, SettingsStoreWhatIsChosen) {
