@@ -1,12 +1,12 @@
 #include "Code/CommonUI/Popups/SimpleBuyHardCurrencyPopupItem.h"
 #include "Code/Lib/UI/Translation/Translations.h"
+#include "Code/Lib/UI/UIButton.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"
-#include "Engine/Scene/Scene.h"
 #include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Scene/Scene.h"
 #include "Platform/Local/LocalServices.h"
 #include "Platform/Local/TextFile.h"
-#include "Code/Lib/UI/UIButton.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 
 namespace brisk {
@@ -142,6 +142,7 @@ TEST_F(CommonScreens, AnalyticsHearOfLevelsSettingsAndRevives) {
                                  R"("totalRevives":0)", R"("totalRevives":1)"}) {
     EXPECT_THAT(events, testing::HasSubstr(parameters));
   }
+  EXPECT_THAT(takeErrors(), testing::Each(testing::StartsWith("Rewarded ad loaded")));
 }
 
 TEST_F(CommonScreens, AHintForSomeLevelsEndsAtTheFirstPress) {
