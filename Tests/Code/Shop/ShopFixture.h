@@ -57,6 +57,7 @@ class ShopFixture : public ScreensFixture {
 
   /// Clicks these buttons in turn, wherever they are scrolled to.
   void click(const Names& names) const {
+    runFrames(2);
     for (const std::string& name : names) {
       find<UIButton>(name)->onPointerClick({});
       runFrames(2);
