@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "Code/Economy/BackgroundSprite.h"
 #include "Code/Economy/PaintSlot.h"
@@ -46,6 +47,16 @@ bool canWear(Unit unit, Paint paint) {
                      [&](Paint own) { return own->id() == paint->id(); });
 }
 
+/// A paint that several units can wear is sold once, on the terms of the first.
+ReadOnlyList<Paint> firstOfEachId(const ReadOnlyList<Paint>& slots) {
+  std::vector<Paint> paints;
+  for (const Paint slot : slots) {
+    const auto isSamePaint = [slot](Paint listed) { return listed->id() == slot->id(); };
+    if (std::none_of(paints.begin(), paints.end(), isSamePaint)) paints.push_back(slot);
+  }
+  return paints;
+}
+
 }  // namespace
 
 ShopTabData::Ptr StandardTabs::paints(const InitData& data) const {
@@ -66,7 +77,7 @@ ShopTabData::Ptr StandardTabs::paints(const InitData& data) const {
   };
 
   return ShopTabData::a<Paint>({
-      .slots = data.cgid.paintSlots,
+      .slots = firstOfEachId(data.cgid.paintSlots),
       .tabName = _paintsWord.getRx(),
       .getId = &PaintSlot::id,
       .getIsEquippedOrCount = isChosenIn(choice.wornId()),
