@@ -42,7 +42,10 @@ std::string Content::defaultFolder() {
 
 const std::string& Content::folder() { return library().files.folder(); }
 
-void Content::define(const std::string& id, std::string yaml) { library().files.define(id, std::move(yaml)); }
+void Content::define(const std::string& id, std::string yaml) {
+  library().forget(id);
+  library().files.define(id, std::move(yaml));
+}
 
 bool Content::contains(std::string_view id) { return library().files.find(id).has_value(); }
 

@@ -1,8 +1,6 @@
 #include "Engine/Assets/ContentFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Engine/Assets/Asset.h"
 
@@ -22,14 +20,6 @@ const AssetImporter* importerOf(const fs::path& file) {
   const std::string extension = file.extension();
   const AssetImporter* ofFolder = AssetImporter::find(file.parent_path().filename().string() + "/*" + extension);
   return ofFolder ? ofFolder : AssetImporter::find(extension);
-}
-
-std::string readText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw ContentError(ContentLocation{path}.describe("the file cannot be read"));
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 }  // namespace
@@ -57,7 +47,7 @@ void ContentFiles::define(const std::string& id, std::string yaml) {
 ContentFiles::Definition ContentFiles::read(File& file) {
   if (!file.fault.empty()) throw ContentError(ContentLocation{file.path}.describe(file.fault));
   if (file.importer) return {nullptr, file.importer, &file.path};
-  if (!file.yaml) file.yaml = ContentNode::parse(file.text ? *file.text : readText(file.path), file.path);
+  if (!file.yaml) file.yaml = file.text ? ContentNode::parse(*file.text, file.path) : ContentNode::parseFile(file.path);
   return {&*file.yaml, nullptr, &file.path};
 }
 

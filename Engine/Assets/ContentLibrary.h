@@ -18,6 +18,9 @@ class ContentLibrary {
   /// Takes ownership of an asset or a template's root. One that is defined in place has no id.
   void add(EngineObject& object, std::string id);
 
+  /// The next to ask for `id` gets it loaded anew; those who hold the old one keep it.
+  void forget(const std::string& id) { _byId.erase(id); }
+
   std::size_t loadedCount() const { return _loaded.size(); }
   /// Frees all but the first `keep` that were added.
   void dropLoaded(std::size_t keep = 0);

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "Engine/Core/TextFile.h"
+
 namespace brisk {
 namespace {
 
@@ -110,6 +112,12 @@ ContentNode ContentNode::parse(const std::string& yaml, std::string_view file) {
     throw ContentError(ContentLocation{file, failure.mark.line + 1}.describe(failure.msg));
   }
   return builder.takeRoot();
+}
+
+ContentNode ContentNode::parseFile(const std::string& path) {
+  const std::optional<std::string> yaml = TextFile::read(path);
+  if (!yaml) throw ContentError(ContentLocation{path}.describe("the file cannot be read"));
+  return parse(*yaml, path);
 }
 
 }  // namespace brisk

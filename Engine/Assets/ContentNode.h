@@ -23,6 +23,8 @@ struct ContentNode {
 
   /// Throws `ContentError` for broken syntax, a repeated key, an alias or a second document.
   static ContentNode parse(const std::string& yaml, std::string_view file);
+  /// `path` must outlive the tree.
+  static ContentNode parseFile(const std::string& path);
 };
 
 }  // namespace brisk

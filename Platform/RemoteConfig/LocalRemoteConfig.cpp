@@ -3,7 +3,7 @@
 #include "Engine/Assets/Content.h"
 #include "Engine/Core/Calendar.h"
 #include "Engine/Core/StandardJson.h"
-#include "Platform/Local/TextFile.h"
+#include "Engine/Core/TextFile.h"
 #include "Platform/RemoteConfig/ServedConfig.h"
 
 namespace brisk {

@@ -4,7 +4,7 @@
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/StandardJson.h"
-#include "Platform/Local/TextFile.h"
+#include "Engine/Core/TextFile.h"
 
 namespace brisk {
 namespace {

@@ -13,7 +13,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/UiQuery.h"
 #include "Platform/Local/LocalServices.h"
-#include "Platform/Local/TextFile.h"
+#include "Engine/Core/TextFile.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace brisk {

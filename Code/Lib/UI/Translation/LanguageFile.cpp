@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "Code/Lib/UI/Translation/TextChecks.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/ContentNode.h"
@@ -16,14 +13,6 @@ namespace {
 const AssetImporter importer = AssetImporter::of<LanguageFile>("Languages/*.yaml");
 
 std::string idOf(Language language) { return std::string("Common/Languages/").append(enumName(language)); }
-
-ContentNode parseFile(const std::string& path) {
-  const std::ifstream file(path, std::ios::binary);
-  if (!file) throw ContentError(ContentLocation{path}.describe("the file cannot be read"));
-  std::ostringstream yaml;
-  yaml << file.rdbuf();
-  return ContentNode::parse(yaml.str(), path);
-}
 
 }  // namespace
 
@@ -52,7 +41,7 @@ bool LanguageFile::isKey(const std::string& key) { return textOf(key, Language::
 
 LanguageFile::LanguageFile(std::string path) : _path(std::move(path)) {
   using Shape = ContentNode::Shape;
-  const ContentNode root = parseFile(_path);
+  const ContentNode root = ContentNode::parseFile(_path);
   if (root.shape != Shape::Map && root.shape != Shape::Blank) {
     throw ContentError(root.location.describe("expected lines of \"key: text\""));
   }

@@ -30,6 +30,7 @@ class LanguageFile final : public Asset {
 
   explicit LanguageFile(std::string path);
 
+  const std::string& path() const { return _path; }
   const OrderedMap<std::string, Line>& lines() const { return _lines; }
 
   void check(ContentCheck& check) const;

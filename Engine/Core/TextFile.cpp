@@ -1,4 +1,4 @@
-#include "Platform/Local/TextFile.h"
+#include "Engine/Core/TextFile.h"
 
 #include <cstdio>
 #include <fstream>
