@@ -3,5 +3,6 @@
 
 int main(int argc, char** argv) {
   using namespace brisk;
-  return runProgram("brisk-content", ContentCommand::usage(), CommandLine({argv + 1, argv + argc}), ContentCommand::run);
+  return runProgram("brisk-content", ContentCommand::usage(), CommandLine({argv + 1, argv + argc}),
+                    ContentCommand::run);
 }

@@ -25,7 +25,8 @@ std::map<std::string_view, Entry>& commands() {
 
 }  // namespace
 
-ContentCommand::ContentCommand(std::string_view name, std::string_view parameters, std::string_view summary, Work work) {
+ContentCommand::ContentCommand(std::string_view name, std::string_view parameters, std::string_view summary,
+                               Work work) {
   commands().emplace(name, Entry{parameters, summary, work});
 }
 

@@ -77,7 +77,8 @@ int paste(CommandLine& arguments) {
 
 const ContentCommand promptCommand{"prompt", "KEY [--context TEXT]",
                                    "print the prompt that asks a machine for a text in all other languages", prompt};
-const ContentCommand pasteCommand{"paste", "KEY FILE", "write the machine's JSON answer into the language files", paste};
+const ContentCommand pasteCommand{"paste", "KEY FILE", "write the machine's JSON answer into the language files",
+                                  paste};
 
 }  // namespace
 }  // namespace brisk

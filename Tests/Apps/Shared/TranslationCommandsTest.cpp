@@ -19,7 +19,8 @@ TEST(TranslationCommandsTest, PasteAddsOrReplacesOneLineAndRefusesAFlawedText) {
   TextFile::replace(languages + "German.yaml", "# Kopf\na: A\n\nz: Z\n");
   TextFile::replace(languages + "French.yaml", "a: A\nlevel: Vieux {0}\nz: Z\n");
   TextFile::replace(languages + "Dutch.yaml", "a: A\n");
-  TextFile::replace(folder.path() + "/answer", R"({"German": "{0}: \"Stufe\"", "French": "Niveau {0}", "Dutch": "Level"})");
+  TextFile::replace(folder.path() + "/answer",
+                    R"({"German": "{0}: \"Stufe\"", "French": "Niveau {0}", "Dutch": "Level"})");
 
   CommandLine arguments({"paste", "level", folder.path() + "/answer", "--content", folder.path()});
   EXPECT_EQ(ContentCommand::run(arguments), 1);

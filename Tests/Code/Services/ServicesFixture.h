@@ -7,13 +7,13 @@
 
 #include "Code/Lib/UI/Translation/Translations.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/UiQuery.h"
 #include "Platform/Local/LocalServices.h"
-#include "Engine/Core/TextFile.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace brisk {
