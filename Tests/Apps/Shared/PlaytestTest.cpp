@@ -30,7 +30,7 @@ void countUp(std::string_view key) { PreferenceStore::instance().setInt(key, sto
 
 /// The smallest game: walk to the right until past 10, then touch the screen for the next level.
 struct Walker : Component {
-  static bool hasWon() { return Scene::roots().front()->localPosition().x > 10; }
+  static bool hasWon() { return Scene::find("Walk")->localPosition().x > 10; }
 
   void onFrame() override {
     const float stride = Input::axis("Horizontal") * Random::range(0.5f, 1.0f);
