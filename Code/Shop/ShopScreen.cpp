@@ -1,5 +1,7 @@
 #include "Code/Shop/ShopScreen.h"
 
+#include <algorithm>
+
 #include "Code/CommonUI/CommonUIContext.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Lib/UI/Widgets/DynamicLayoutEntries.h"
@@ -11,6 +13,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout/GridLayout.h"
 #include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Widgets/ScrollView.h"
 
 namespace brisk {
 namespace {
@@ -75,11 +78,20 @@ void ShopScreen::setup(const CommonUIContext& context) {
   bindBadge(_shopButtonNotification, _state->allNotSeenItemsCounter, tracker);
 }
 
-// A button without a label gives its room to the others. Once a frame, because a label is empty for a moment whenever
-// it changes, and switching the button off would cut its press short.
+// Whatever has nothing to say gives its room to its neighbours. That is settled once a frame, because a label is empty
+// for a moment whenever it changes, and switching its button off would cut a press short.
 void ShopScreen::onFrame() {
   _shopBuyButton->owner().setActive(!_shopBuyButtonText->text().empty());
   _shopEquipButton->owner().setActive(!_equipButtonText->text().empty());
+  fitDescription();
+}
+
+void ShopScreen::fitDescription() const {
+  DynamicLayout& layout = *_shopDescriptionLayout;
+  layout.owner().setActive(layout.count() > 0);
+  UiRect& rect = UiRect::of(layout.owner());
+  const float height = std::min(layout.scrollView()->content()->size().y, _maxDescriptionHeight);
+  if (height > 0) rect.setSize({rect.size().x, height});
 }
 
 ShopState ShopScreen::makeState(const CommonUIContext& context) const {
@@ -106,8 +118,6 @@ void ShopScreen::showDescriptions(const ReadOnlyList<ShopDescription>& descripti
   for (const ShopDescription& description : descriptions) {
     for (const IShopDescriptionEntry& entry : description) _shopDescriptionLayout->Add(std::visit(maker, entry.kind));
   }
-  // With nothing to say, the cards get the room.
-  _shopDescriptionLayout->owner().setActive(_shopDescriptionLayout->count() > 0);
 }
 
 }  // namespace brisk

@@ -23,6 +23,7 @@ class ShopScreen final : public CommonScreen {
   void onFrame() override;
 
  private:
+  void fitDescription() const;
   ShopState makeState(const CommonUIContext& context) const;
   void showDescriptions(const ReadOnlyList<ShopDescription>& descriptions, const ITracker& tracker) const;
 
@@ -35,6 +36,8 @@ class ShopScreen final : public CommonScreen {
   Handle<DynamicLayout> _shopDescriptionLayout;
   Handle<Image> _shopDescriptionImage;
   Handle<TextLabel> _shopDescriptionText;
+  /// A longer description scrolls.
+  float _maxDescriptionHeight = 0;
   Handle<UIButton> _shopBuyButton;
   Handle<TextLabel> _shopBuyButtonText;
   Handle<UIButton> _shopEquipButton;
@@ -43,7 +46,7 @@ class ShopScreen final : public CommonScreen {
   StandardTabs _standardTabs;
   AUTHORED_FIELDS(_openShopButton, _shopButtonNotification, _closeShopButton, _shopTabTemplate, _shopItemTemplate,
                   _shopGridLayoutGroup, _shopDescriptionLayout, _shopDescriptionImage, _shopDescriptionText,
-                  _shopBuyButton, _shopBuyButtonText, _shopEquipButton, _equipButtonText, _shopWatchAd, _standardTabs);
+                  nonZero(_maxDescriptionHeight), _shopBuyButton, _shopBuyButtonText, _shopEquipButton, _equipButtonText, _shopWatchAd, _standardTabs);
 
   std::unique_ptr<const ShopState> _state;
   std::vector<std::unique_ptr<ShopTab>> _tabs;
