@@ -89,9 +89,8 @@ void ShopScreen::onFrame() {
 void ShopScreen::fitDescription() const {
   DynamicLayout& layout = *_shopDescriptionLayout;
   layout.owner().setActive(layout.count() > 0);
-  UiRect& rect = UiRect::of(layout.owner());
   const float height = std::min(layout.scrollView()->content()->size().y, _maxDescriptionHeight);
-  if (height > 0) rect.setSize({rect.size().x, height});
+  if (height > 0) UiRect::of(layout.owner()).setSizeAlong(Axis::Vertical, height);
 }
 
 ShopState ShopScreen::makeState(const CommonUIContext& context) const {

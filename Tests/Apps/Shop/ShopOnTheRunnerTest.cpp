@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Apps/Shared/Playtest/Playtest.h"
+#include "Code/Lib/Persistence/StoredCollection.h"
+#include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Prefs/PreferenceStore.h"
+#include "Tests/Support/AnalyticsFile.h"
+
+namespace brisk {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* coinsKey = "df35h14v6dfh26f";
+constexpr int secondsPerDay = 24 * 3600;
+
+/// A player on the second level, with 1000 coins, who has just opened the runner's shop.
+class ShopOnTheRunner : public testing::Test {
+ protected:
+  ShopOnTheRunner() {
+    PreferenceStore save(folder.path() + "/prefs.db");
+    save.setInt("levelIdx", 1);
+    save.setFloat(coinsKey, 1000);
+    save.commit();
+  }
+
+  void SetUp() override {
+    game.emplace(PlaytestOptions{.game = {.game = "runner", .saveFolder = folder.path()}});
+    openShop();
+  }
+
+  void TearDown() override {
+    game->finish();
+    EXPECT_THAT(game->errors(), IsEmpty());
+  }
+
+  /// Gets past the daily rewards, and waits until an ad has loaded.
+  void openShop() {
+    game->wait(3 * Playtest::framesPerSecond);
+    if (game->state() == "DailyRewards") tap({"Close"});
+    tap({"Shop"});
+    game->until("Shop");
+  }
+
+  void tap(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      game->tapWhenReady(name, 10 * Playtest::framesPerSecond);
+      game->wait(Playtest::framesPerSecond / 2);
+    }
+  }
+
+  static const PreferenceStore& stored() { return PreferenceStore::instance(); }
+  static std::vector<std::string> storedList(const char* key) { return StoredCollection(key).readArray(); }
+  std::vector<std::string> events(const std::string& text) const { return analyticsEventsWith(folder.path(), text); }
+
+  TemporaryFolder folder;
+  std::optional<Playtest> game;
+};
+
+TEST_F(ShopOnTheRunner, ABoughtUnitIsStillEquippedAfterARestart) {
+  tap({"Items/dune", "Buy", "Equip"});
+  EXPECT_THAT(events("_item"), ElementsAre(R"({"name":"buy_item","params":{"id":"dune"}})",
+                                           R"({"name":"equip_item","params":{"id":"dune"}})"));
+
+  game->killAndRestart();
+  EXPECT_EQ(stored().getFloat(coinsKey), 250);
+  EXPECT_EQ(stored().getString("selectedUnit"), "dune");
+  EXPECT_THAT(storedList("unlockedUnits"), ElementsAre("comet", "dune"));
+  EXPECT_THAT(storedList("notificationSeen"), Contains("dune"));
+
+  openShop();
+  tap({"Items/dune"});
+  EXPECT_TRUE(game->shows("Equipped"));
+  EXPECT_FALSE(game->canTap("Buy"));
+}
+
+TEST_F(ShopOnTheRunner, AnAdPaysForAUnitUnlessItIsSkipped) {
+  tap({"Items/dune", "Watch", "SkipAd"});
+  EXPECT_THAT(storedList("unlockedUnits"), Not(Contains("dune")));
+  EXPECT_EQ(stored().getInt("adsWatchedForWithDayIndex_count"), 0);
+
+  tap({"Watch", "FinishAd"});
+  game->killAndRestart();
+  EXPECT_THAT(storedList("unlockedUnits"), Contains("dune"));
+  EXPECT_EQ(stored().getString("adsWatchedForWithDayIndex_k_0"), "dune");
+  EXPECT_EQ(stored().getString("adsWatchedForWithDayIndex_v_0"), "1");
+  EXPECT_EQ(stored().getFloat(coinsKey), 1000);
+  EXPECT_THAT(events("Ads_startWatch_rewarded"), AllOf(testing::SizeIs(2), testing::Each(HasSubstr("watchAdForItem-dune"))));
+  EXPECT_THAT(events("_item"), IsEmpty());
+}
+
+TEST_F(ShopOnTheRunner, ABoxCanBeWatchedForOnceADay) {
+  tap({"Tabs/Boxes", "Watch", "FinishAd"});
+  game->restart(3600);
+  openShop();
+  tap({"Tabs/Boxes"});
+  EXPECT_FALSE(game->canTap("Watch"));
+
+  game->restart(secondsPerDay);
+  openShop();
+  tap({"Tabs/Boxes", "Watch", "FinishAd"});
+  EXPECT_TRUE(game->shows("x2"));
+}
+
+TEST_F(ShopOnTheRunner, AnOpenedBoxStoresWhatItHeld) {
+  tap({"Tabs/Boxes", "Buy"});
+  EXPECT_EQ(stored().getFloat(coinsKey), 600);
+  EXPECT_EQ(stored().getString("lootboxes_k_0"), "wooden");
+  EXPECT_EQ(stored().getString("lootboxes_v_0"), "1");
+
+  tap({"Equip"});
+  game->wait(Playtest::framesPerSecond);
+  game->killAndRestart();
+  EXPECT_EQ(stored().getString("lootboxes_v_0"), "0");
+  EXPECT_THAT(events("_item"), ElementsAre(R"({"name":"buy_item","params":{"id":"wooden"}})",
+                                           R"({"name":"open_item","params":{"id":"wooden"}})"));
+  const bool hasGained = stored().getFloat(coinsKey) > 600 || stored().getFloat("s64g4s4fs4g4d5s") > 0 ||
+                         stored().getInt("extraCurrencies_count") > 0 || !storedList("unlockedAccessories").empty() ||
+                         !storedList("unlockedTrails").empty() || storedList("unlockedBackgrounds").size() > 1;
+  EXPECT_TRUE(hasGained);
+}
+
+}  // namespace
+}  // namespace brisk
