@@ -46,7 +46,8 @@ class ShopScreen final : public CommonScreen {
   StandardTabs _standardTabs;
   AUTHORED_FIELDS(_openShopButton, _shopButtonNotification, _closeShopButton, _shopTabTemplate, _shopItemTemplate,
                   _shopGridLayoutGroup, _shopDescriptionLayout, _shopDescriptionImage, _shopDescriptionText,
-                  nonZero(_maxDescriptionHeight), _shopBuyButton, _shopBuyButtonText, _shopEquipButton, _equipButtonText, _shopWatchAd, _standardTabs);
+                  nonZero(_maxDescriptionHeight), _shopBuyButton, _shopBuyButtonText, _shopEquipButton,
+                  _equipButtonText, _shopWatchAd, _standardTabs);
 
   std::unique_ptr<const ShopState> _state;
   std::vector<std::unique_ptr<ShopTab>> _tabs;

@@ -94,7 +94,8 @@ TEST_F(ShopOnTheRunner, AnAdPaysForAUnitUnlessItIsSkipped) {
   EXPECT_EQ(stored().getString("adsWatchedForWithDayIndex_k_0"), "dune");
   EXPECT_EQ(stored().getString("adsWatchedForWithDayIndex_v_0"), "1");
   EXPECT_EQ(stored().getFloat(coinsKey), 1000);
-  EXPECT_THAT(events("Ads_startWatch_rewarded"), AllOf(testing::SizeIs(2), testing::Each(HasSubstr("watchAdForItem-dune"))));
+  EXPECT_THAT(events("Ads_startWatch_rewarded"),
+              AllOf(testing::SizeIs(2), testing::Each(HasSubstr("watchAdForItem-dune"))));
   EXPECT_THAT(events("_item"), IsEmpty());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/UiQuery.h"
 #include "Platform/Local/LocalServices.h"
+#include "Tests/Support/AnalyticsFile.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace brisk {
@@ -62,12 +62,7 @@ class ServicesFixture : public EngineTest {
 
   /// The lines of the analytics file that contain `text`.
   std::vector<std::string> eventsWith(const std::string& text) const {
-    std::vector<std::string> events;
-    std::istringstream file(TextFile::read(pathOf("analytics.jsonl")).value_or(""));
-    for (std::string line; std::getline(file, line);) {
-      if (line.find(text) != std::string::npos) events.push_back(line);
-    }
-    return events;
+    return analyticsEventsWith(folder.path(), text);
   }
 
   TemporaryFolder folder;
