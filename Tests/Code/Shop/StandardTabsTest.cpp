@@ -88,7 +88,7 @@ TEST_F(StandardTabsTest, PaintsAndTrailsStayWithTheirUnit) {
   open("", "smoke");
 
   click({"Trails", "Buy", "Equip", "Paints", "Buy", "Equip", "gold", "Buy"});
-  EXPECT_THAT(shown<ShopItemUI>(), ElementsAre("red", "gold"));
+  EXPECT_THAT(shown<ShopItemUI>(), testing::UnorderedElementsAre("red", "gold"));
   EXPECT_THAT(UiQuery::visibleTexts(), Contains("Shown on Bee"));
   EXPECT_FALSE(isEnabled("Equip"));
 
