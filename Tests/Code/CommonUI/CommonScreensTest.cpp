@@ -3,10 +3,10 @@
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Local/LocalServices.h"
-#include "Platform/Local/TextFile.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 
 namespace brisk {
