@@ -17,6 +17,8 @@ namespace {
 constexpr float runOut = 50;
 /// So that the last row stands in the fog, whatever part of it comes first.
 constexpr int spareRows = 2;
+/// Keeps the colour of one edge of the repeating texture from bleeding into the other.
+constexpr float textureInset = 0.02F;
 
 /// Goes straight on beyond the ends.
 RoadPoints::Position positionAt(const RoadPoints& road, float distance) {
@@ -68,7 +70,7 @@ void Roadside::buildShoulders(const RoadPoints& road) const {
     const auto addEdge = [&](const CrossSection& section, bool isOuter) {
       const float offset = side * (isOuter ? _shoulderOuter : _shoulderInner);
       positions.push_back(Exts::withY(section.centre + section.normal * offset, 0));
-      uvs.emplace_back(isOuter ? 1 : 0, section.distance / _shoulderRepeat);
+      uvs.emplace_back(isOuter ? 1 - textureInset : textureInset, section.distance / _shoulderRepeat);
     };
     for (const CrossSection& section : sections) {
       const int left = static_cast<int>(positions.size());

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "Apps/Shared/Bots/Bot.h"
+#include "Apps/Shared/Bots/RunnerBot.h"
+#include "Apps/Shared/Playtest/Playtest.h"
+#include "Code/Economy/Currencies.h"
+#include "Code/Frame/ILevelSelection.h"
+#include "Code/Generic/GenericMainUnit.h"
+#include "Engine/Assets/Content.h"
+
+namespace brisk::runner {
+namespace {
+
+using testing::IsEmpty;
+
+PlaytestOptions withSeed(std::uint64_t seed) {
+  PlaytestOptions options;
+  options.game.game = "runner";
+  options.game.seed = seed;
+  return options;
+}
+
+/// From the start of the level with this number, counted from 1.
+void startLevel(Playtest& game, int number) {
+  ILevelSelection::NoSelection().setLevelIndex(number - 1);
+  game.restart();
+  if (number > 1) game.tapWhenReady("Start");
+  game.until("Playing");
+}
+
+bool winsWithoutSteering(Playtest& game) {
+  game.until([&] { return !game.state().starts_with("Playing"); }, "the end of the run");
+  return game.state() == "Finished-Level";
+}
+
+TEST(RunnerPlayTest, TheBotWinsFiveLevelsTheSameWayTwice) {
+  const auto play = [] {
+    Playtest game(withSeed(7));
+    Bot::win(game, 5);
+    return game.finish();
+  };
+  const PlaytestReport first = play();
+  EXPECT_EQ(first.levelsWon, 5);
+  EXPECT_EQ(first.errors, 0);
+  EXPECT_EQ(play().stateHash, first.stateHash);
+}
+
+TEST(RunnerPlayTest, TheFirstLevelTakesAboutFortySecondsAndIsHardToLose) {
+  Playtest game(withSeed(1));
+  for (int round = 0; round < 4; ++round) {
+    const int before = game.frames();
+    EXPECT_TRUE(winsWithoutSteering(game));
+    EXPECT_NEAR((game.frames() - before) / Playtest::framesPerSecond, 40, 5);
+    game.tapWhenReady("Continue");
+    startLevel(game, 1);
+  }
+}
+
+TEST(RunnerPlayTest, TheTenthLevelNeedsSteeringAndTheMouseOrTheKeysAloneWillDo) {
+  Playtest game(withSeed(1));
+  startLevel(game, 10);
+  EXPECT_FALSE(winsWithoutSteering(game));
+  for (const Controls controls : {Controls::Swipe, Controls::Keys}) {
+    startLevel(game, 10);
+    drive(game, controls);
+    EXPECT_EQ(game.state(), "Finished-Level");
+  }
+  EXPECT_THAT(game.errors(), IsEmpty());
+}
+
+TEST(RunnerPlayTest, ThreeGoodLevelsPayForTheSecondUnit) {
+  Playtest game(withSeed(1));
+  const auto canAfford = [&] {
+    game.wait(30);
+    const int price = Content::load<GenericMainUnit>("Runner/Units/Dune")->priceSoftCurrency();
+    return Currencies::instance().softCurrency.value() >= static_cast<float>(price);
+  };
+  Bot::win(game, 2);
+  EXPECT_FALSE(canAfford());
+  Bot::win(game, 1);
+  EXPECT_TRUE(canAfford());
+}
+
+TEST(RunnerPlayTest, FromTheSecondLevelOnAnAdAddsToTheRewards) {
+  Playtest game(withSeed(1));
+  drive(game, Controls::Swipe);
+  game.wait(120);
+  EXPECT_FALSE(game.canTap("Watch"));
+  startLevel(game, 2);
+  drive(game, Controls::Swipe);
+  game.tapWhenReady("Watch");
+  game.tapWhenReady("FinishAd");
+  game.until([&] { return game.shows("Start level 3"); }, "the next level");
+  EXPECT_THAT(game.errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace brisk::runner
