@@ -15,8 +15,6 @@ namespace {
 
 /// As far as the road's own surface goes on beyond its ends.
 constexpr float runOut = 50;
-/// So that the last row stands in the fog, whatever part of it comes first.
-constexpr int spareRows = 2;
 /// Keeps the colour of one edge of the repeating texture from bleeding into the other.
 constexpr float textureInset = 0.02F;
 
@@ -55,7 +53,7 @@ void Roadside::line(const RoadPoints& road, const DataFromGameData& dfg) {
   buildShoulders(road);
   _seed = Random::generator().nextBits();
   const auto addClump = [this] { return SceneObject::create("Scenery", sceneObject())->addComponent<MeshRenderer>(); };
-  const int rowCount = math::ceilToInt((_rangeBehind + dfg.rangeSee) / _scenerySpacing) + spareRows;
+  const int rowCount = math::ceilToInt((_rangeBehind + _rangeAhead) / _scenerySpacing);
   for (int i = 0; i < rowCount; ++i) _rows.push_back({std::nullopt, addClump(), addClump()});
   dfg.traveledRx.subscribe(dfg.tracker,
                            [self = Handle(this), road](float traveled) { self->showAround(traveled, road); });

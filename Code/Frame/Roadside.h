@@ -43,10 +43,11 @@ class Roadside final : public Component {
   std::vector<Handle<Model>> _scenery;
   float _sceneryOffset = 8;
   float _scenerySpacing = 8;
-  /// How far behind the travelled distance a camera may still look.
+  /// How far from the travelled distance a camera may look: ahead, to the end of the fog.
   float _rangeBehind = 48;
+  float _rangeAhead = 75;
   AUTHORED_FIELDS(_shoulders, _shoulderInner, _shoulderOuter, nonZero(_shoulderRepeat), nonEmpty(_scenery),
-                  _sceneryOffset, _scenerySpacing, _rangeBehind);
+                  _sceneryOffset, _scenerySpacing, _rangeBehind, _rangeAhead);
 
   std::vector<Row> _rows;
   std::uint64_t _seed = 0;
