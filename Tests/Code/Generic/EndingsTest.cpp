@@ -10,13 +10,15 @@ using Endless = LevelFinishedRewardData::EndlessRunner;
 std::string coins(int count) { return "{_rewards: [_rewards: [SoftCurrencyReward: " + std::to_string(count) + "]]}"; }
 
 std::string wall(int damage, const std::string& more = {}) {
-  return "{_template: Runner/Obstacles/Wall, _destroyOnHit: true, _addToHealthValue: " + std::to_string(-damage) + ", " + more + "}";
+  return "{_template: Runner/Obstacles/Wall, _destroyOnHit: true, _addToHealthValue: " + std::to_string(-damage) +
+         ", " + more + "}";
 }
 
 std::string threeTiers() {
   return "_ending: {ThreeTierRewards: {_distanceBronze: 10, _distanceSilver: 20, _distanceGold: 30, "
          "_lineRendererBronze: Runner/Finish/Bronze, _lineRendererSilver: Runner/Finish/Silver, "
-         "_lineRendererGold: Runner/Finish/Gold, _bronzeRewards: " + coins(100) + ", _silverRewards: " + coins(200) + ", _goldRewards: " + coins(300) + "}}";
+         "_lineRendererGold: Runner/Finish/Gold, _bronzeRewards: " +
+         coins(100) + ", _silverRewards: " + coins(200) + ", _goldRewards: " + coins(300) + "}}";
 }
 
 int storedLevel() { return ILevelSelection::NoSelection().levelIndex(); }
@@ -31,8 +33,7 @@ struct TierCase {
 class TiersTest : public RunnerTest, public testing::WithParamInterface<TierCase> {};
 
 TEST_P(TiersTest, TheHealthLeftPicksTheTierAndCollectedCoinsJoinIt) {
-  start(1, oneGroup(wall(GetParam().damage, "_addToGainedSoftCurrency: 12")) +
-               ", _mapLength: 100, " + threeTiers());
+  start(1, oneGroup(wall(GetParam().damage, "_addToGainedSoftCurrency: 12")) + ", _mapLength: 100, " + threeTiers());
   play();
   driveTo(200);
   ASSERT_EQ(state(), "Finished-Level");

@@ -1,6 +1,5 @@
-#include "Code/Generic/ExtraCurrencyTabs.h"
-
 #include "Code/Economy/CurrencyData.h"
+#include "Code/Generic/ExtraCurrencyTabs.h"
 #include "Tests/Code/Generic/RunnerFixture.h"
 
 namespace brisk::runner {
@@ -12,7 +11,8 @@ class ExtraCurrencyTabsTest : public RunnerTest {
 
   Handle<CurrencyData> currency(const std::string& id, const std::string& tab, const std::string& more = {}) {
     return define<CurrencyData>("{asset: CurrencyData, _id: " + id + ", _name_: runner.health, _shopTab_: " + tab +
-                                    ", _icon: Common/Icons/Star, _priceInSoftCurrency: 50, " + more + "}", id);
+                                    ", _icon: Common/Icons/Star, _priceInSoftCurrency: 50, " + more + "}",
+                                id);
   }
 
   static ReadOnlyList<ShopTabData::Ptr> tabsOf(const ReadOnlyList<Handle<CurrencyData>>& currencies) {
@@ -29,7 +29,8 @@ TEST_F(ExtraCurrencyTabsTest, ATapSellsATenthForAFifthOfThePrice) {
     std::string text;
     float left, proceeds;
   };
-  for (const Case& sale : {Case{37, "Sell 3 for 30", 34, 30}, Case{7, "Sell 1 for 10", 6, 10}, Case{0.5F, "", 0.5F, 0}}) {
+  for (const Case& sale :
+       {Case{37, "Sell 3 for 30", 34, 30}, Case{7, "Sell 1 for 10", 6, 10}, Case{0.5F, "", 0.5F, 0}}) {
     held().extraCurrencies.set({{"wood", sale.owned}});
     held().softCurrency.set(0);
     EXPECT_EQ(slot.equipOrOpenText(sale.owned).value(), sale.text);
@@ -41,8 +42,9 @@ TEST_F(ExtraCurrencyTabsTest, ATapSellsATenthForAFifthOfThePrice) {
 
 TEST_F(ExtraCurrencyTabsTest, TabsGroupByNameAndARecipeRevealsItsCurrency) {
   EXPECT_TRUE(tabsOf({}).empty());
-  const auto tabs = tabsOf({currency("wood", "runner.buy"), currency("relic", "runner.sell", "_minLevel: 999"),
-                            currency("plank", "runner.buy", "_recipesToMakeIt: [{_requirements: [{_item: wood, _count: 2}]}]")});
+  const auto tabs =
+      tabsOf({currency("wood", "runner.buy"), currency("relic", "runner.sell", "_minLevel: 999"),
+              currency("plank", "runner.buy", "_recipesToMakeIt: [{_requirements: [{_item: wood, _count: 2}]}]")});
   ASSERT_EQ(tabs.size(), 3);
   EXPECT_TRUE(tabs[1]->makeSlots().empty());
   const auto goods = tabs[0]->makeSlots();

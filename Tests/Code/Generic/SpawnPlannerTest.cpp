@@ -1,6 +1,5 @@
-#include "Code/Generic/Obstacles/SpawnPlanner.h"
-
 #include "Code/Frame/GameData.h"
+#include "Code/Generic/Obstacles/SpawnPlanner.h"
 #include "Tests/Code/Generic/RunnerFixture.h"
 
 namespace brisk::runner {
@@ -16,8 +15,9 @@ constexpr CommonGameMode endless = CommonGameMode::Endless;
 class SpawnPlannerTest : public RunnerTest {
  protected:
   Handle<ObstaclesEntry> rule(const std::string& conditions, int depth = 0) {
-    return define<ObstaclesEntry>("{asset: ObstaclesEntry, _obstacles: [{_template: Runner/Obstacles/Cone, _offsetForwards: " +
-                                  std::to_string(depth) + "}], " + conditions + "}");
+    return define<ObstaclesEntry>(
+        "{asset: ObstaclesEntry, _obstacles: [{_template: Runner/Obstacles/Cone, _offsetForwards: " +
+        std::to_string(depth) + "}], " + conditions + "}");
   }
 
   static std::vector<float> placesPlanned(SpawnPlanner& planner, const SpawnPlanner::Moment& now) {
@@ -53,11 +53,13 @@ TEST_F(SpawnPlannerTest, EachConditionHasItsOwnKindOfBound) {
       {"_limitCountPerLevel: {_count: 2}", false},
       {"_limitCountPerLevel: {_count: 2, _distanceThatNeedToPassToForget: 50}", true},
   };
-  for (const auto& [conditions, passes] : cases) EXPECT_EQ(rule(conditions)->allows(now, spawnedAt), passes) << conditions;
+  for (const auto& [conditions, passes] : cases)
+    EXPECT_EQ(rule(conditions)->allows(now, spawnedAt), passes) << conditions;
 }
 
 TEST_F(SpawnPlannerTest, GroupsFollowEachOtherUpToTheLevelsEndOnly) {
-  const SpawnPlanner::Settings settings{{rule("_useDifficulty: false", 4), rule("_useDifficulty: false", 4)}, 0, 50, 10, 5.5F};
+  const SpawnPlanner::Settings settings{
+      {rule("_useDifficulty: false", 4), rule("_useDifficulty: false", 4)}, 0, 50, 10, 5.5F};
   SpawnPlanner inLevel(settings);
   EXPECT_THAT(placesPlanned(inLevel, {level, 0, 35}), ElementsAre(20, 30));
   EXPECT_THAT(placesPlanned(inLevel, {level, 30, 35}), ElementsAre(40));
@@ -78,7 +80,8 @@ TEST_F(SpawnPlannerTest, TheShippedRulesNeverRunDryAndKeepTheGiftForLateLevels) 
   const auto& shipped = dynamic_cast<const GenericGame&>(Content::load<GameData>("Runner/GameData")->gameControlData());
   const auto giftsIn = [&](CommonGameMode mode, int levelIndex) {
     int gifts = 0;
-    SpawnPlanner planner({shipped.obstacles(), levelIndex, 400, shipped.obstacleStartingOffset(), shipped.blocksRowEveryXTraveled()});
+    SpawnPlanner planner(
+        {shipped.obstacles(), levelIndex, 400, shipped.obstacleStartingOffset(), shipped.blocksRowEveryXTraveled()});
     float last = 0;
     for (int at = 0; at < 400; ++at) {
       planner.plan({mode, static_cast<float>(at), 60, 1, 12}, [&](const ObstacleData& obstacle, float cursor) {
