@@ -2,7 +2,7 @@
 
 #include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/UIButton.h"
-#include "Engine/UI/TextLabel.h"
+#include "Code/Lib/UI/BindText.h"
 
 namespace brisk {
 
@@ -16,7 +16,7 @@ void CommonUIContext::enterOnClick(Handle<UIButton> button, const ICommonGameSta
 }
 
 void CommonUIContext::bind(Handle<TextLabel> label, const IRxVal<std::string>& text) const {
-  text.subscribe(_tracker, [label](const std::string& words) { label->setText(words); });
+  bindText(label, text, _tracker);
 }
 
 }  // namespace brisk

@@ -1,6 +1,7 @@
 #include "Code/CommonUI/CommonUIInit.h"
 
 #include "Code/CommonUI/Screens/MainMenuScreen.h"
+#include "Code/CommonUI/Windows/OfflineEarningsScreen.h"
 #include "Code/Economy/RewardsUI.h"
 #include "Code/Lib/UI/GenericInfoPopup.h"
 
@@ -18,6 +19,10 @@ CommonUI::Init::Init(Handle<CommonUI> backing, InitData initData) : _context(bac
     if (screen) screen->setup(_context);
   }
   startFirstLevelAutomatically();
+}
+
+void CommonUI::Init::setupOfflineEarnings(const IRxVal<float>& gainPerHourRx) const {
+  _context.backing()->_offlineEarnings->setup(_context, gainPerHourRx);
 }
 
 void CommonUI::Init::startFirstLevelAutomatically() const {

@@ -9,7 +9,7 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/TextLabel.h"
+#include "Code/Lib/UI/BindText.h"
 
 namespace brisk {
 namespace {
@@ -59,7 +59,7 @@ int particlesFor(float count) {
 }
 
 void show(Handle<TextLabel> label, const IRxVal<std::string>& text, const ITracker& tracker) {
-  text.subscribe(tracker, [label](const std::string& words) { label->setText(words); });
+  bindText(label, text, tracker);
   label->setColor(Color::white());
 }
 

@@ -17,9 +17,9 @@ std::string stateOfPlainScene() {
   return {};
 }
 
-/// A loaded ad, a cancelled purchase, and a purchase that was paid before a restart.
+/// A loaded ad, a cancelled purchase, a purchase that was paid before a restart, and the offers of an upgrades window.
 std::vector<std::string> linesOfNormalPlay() {
-  return {"Rewarded ad loaded with response", "OnPurchaseFailed: ", "No waiting purchase found for product"};
+  return {"Rewarded ad loaded with response", "OnPurchaseFailed: ", "No waiting purchase found for product", "should be: "};
 }
 
 Option<ICommonGameState> gameState() {

@@ -12,7 +12,7 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
-#include "Engine/UI/TextLabel.h"
+#include "Code/Lib/UI/BindText.h"
 #include "Engine/UI/UiRect.h"
 
 namespace brisk {
@@ -34,7 +34,7 @@ struct LevelFinishedScreen::Showing {
   const ITracker& tracker;
 
   void bind(Handle<TextLabel> label, const IRxVal<std::string>& text) const {
-    text.subscribe(tracker, [label](const std::string& words) { label->setText(words); });
+    bindText(label, text, tracker);
   }
 
   void spawn(const RewardList& rewards, Handle<SingleRewardUI> viewTemplate) const {

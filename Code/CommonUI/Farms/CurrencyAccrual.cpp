@@ -1,0 +1,38 @@
+#include "Code/CommonUI/Farms/CurrencyAccrual.h"
+
+#include "Code/Lib/Reactive/ASync.h"
+#include "Engine/Core/Calendar.h"
+#include "Engine/Core/Math.h"
+
+namespace brisk {
+
+bool updateCurrencyOverTime(const CurrencyAccrual& accrual, const AccrualTimes& lastTimeRewardWasGiven) {
+  if (!lastTimeRewardWasGiven.value().contains(accrual.key)) restartAccrual(accrual.key, lastTimeRewardWasGiven);
+  const std::int64_t lastTime = lastTimeRewardWasGiven.value()[accrual.key];
+  const auto seconds = static_cast<float>(static_cast<double>(Calendar::utcTicks() - lastTime) / Calendar::ticksPerSecond);
+
+  const auto amount =
+      static_cast<float>(math::floorToInt(seconds * accrual.gainPerHour / accrual.giveRewardEveryXSeconds));
+  if (amount < 1) return false;
+
+  const float secondsUsed = amount * accrual.giveRewardEveryXSeconds / accrual.gainPerHour;
+  const bool isWorthShowing = amount > accrual.minThreshold || secondsUsed > accrual.minSecondsUsed;
+  if (!(isWorthShowing ? accrual.claimAction : accrual.addSecretly)(amount)) return false;
+
+  const std::int64_t ticksUsed = math::toLong(secondsUsed * static_cast<float>(Calendar::ticksPerSecond));
+  lastTimeRewardWasGiven.set(lastTimeRewardWasGiven.value().setItem_(accrual.key, lastTime + ticksUsed));
+  return true;
+}
+
+void restartAccrual(const std::string& key, const AccrualTimes& lastTimeRewardWasGiven) {
+  lastTimeRewardWasGiven.set(lastTimeRewardWasGiven.value().setItem_(key, Calendar::utcTicks()));
+}
+
+IDisposable everySecondInMenus(const IRxVal<ICommonGameState>& state, std::function<bool()> tick) {
+  using State = ICommonGameState;
+  return ASync::everyXSeconds(1, 1, [state, tick = std::move(tick)] {
+    return !state.value().is<State::AutoGenCurrency, State::MainMenu, State::Settings, State::Shop>() || tick();
+  });
+}
+
+}  // namespace brisk
