@@ -1,8 +1,8 @@
 #include "Code/CommonUI/CommonUIContext.h"
 
 #include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
-#include "Code/Lib/UI/UIButton.h"
 #include "Code/Lib/UI/BindText.h"
+#include "Code/Lib/UI/UIButton.h"
 
 namespace brisk {
 

@@ -5,11 +5,11 @@
 #include "Code/Frame/GamesExts.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/UI/BindText.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
 #include "Engine/UI/Image.h"
-#include "Code/Lib/UI/BindText.h"
 
 namespace brisk {
 namespace {

@@ -9,7 +9,8 @@ namespace brisk {
 bool updateCurrencyOverTime(const CurrencyAccrual& accrual, const AccrualTimes& lastTimeRewardWasGiven) {
   if (!lastTimeRewardWasGiven.value().contains(accrual.key)) restartAccrual(accrual.key, lastTimeRewardWasGiven);
   const std::int64_t lastTime = lastTimeRewardWasGiven.value()[accrual.key];
-  const auto seconds = static_cast<float>(static_cast<double>(Calendar::utcTicks() - lastTime) / Calendar::ticksPerSecond);
+  const auto seconds =
+      static_cast<float>(static_cast<double>(Calendar::utcTicks() - lastTime) / Calendar::ticksPerSecond);
 
   const auto amount =
       static_cast<float>(math::floorToInt(seconds * accrual.gainPerHour / accrual.giveRewardEveryXSeconds));

@@ -5,13 +5,13 @@
 #include "Code/Economy/CurrencyData.h"
 #include "Code/Frame/GamesExts.h"
 #include "Code/Lib/Reactive/Zip.h"
+#include "Code/Lib/UI/BindText.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
 #include "Engine/UI/Image.h"
-#include "Code/Lib/UI/BindText.h"
 #include "Engine/UI/Widgets/Dropdown.h"
 
 namespace brisk {
@@ -101,7 +101,8 @@ void FarmPlotPanel::showNextLevel(const Option<Level>& next, const ITracker& tra
     return format("{0} {1}\n<size=70%>{2:0.#}/{3}", upgradeTo, name, rate, hour);
   };
   bindText(_upgradeFarmLevelText,
-       zip(_upgradeTo_x.getRx(), next->displayName().getRx(), _farmsProduction_x_per_hour.getRx(), describe), tracker);
+           zip(_upgradeTo_x.getRx(), next->displayName().getRx(), _farmsProduction_x_per_hour.getRx(), describe),
+           tracker);
 }
 
 void FarmPlotPanel::offerUpgrade(const Showing& showing) const {
@@ -135,11 +136,14 @@ void FarmPlotPanel::offerCurrencies(const Showing& showing) const {
   _farmTypeDropdown->clearOptions();
   for (const auto& [currency, farm] : showing.context.dfg().maybeAutoGenCurrencyFarmDatas->craftingFarms()) {
     _farmTypeDropdown->addOption(format(_farmOf_x.get(), currency->displayName().get()));
-    if (currency == crafting->currencyData()) _farmTypeDropdown->setValueWithoutNotify(static_cast<int>(currencies.size()));
+    if (currency == crafting->currencyData())
+      _farmTypeDropdown->setValueWithoutNotify(static_cast<int>(currencies.size()));
     currencies.push_back(currency);
   }
-  const ListenerId listener = _farmTypeDropdown->onValueChanged(
-      [currencies, plotIdx = crafting->plotIdx()](int option) { storeCraftingPlot(plotIdx, 0, currencies.at(option)); });
+  const ListenerId listener =
+      _farmTypeDropdown->onValueChanged([currencies, plotIdx = crafting->plotIdx()](int option) {
+        storeCraftingPlot(plotIdx, 0, currencies.at(option));
+      });
   showing.tracker.track([dropdown = _farmTypeDropdown, listener] { dropdown->removeListener(listener); });
 }
 

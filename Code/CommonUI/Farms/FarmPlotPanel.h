@@ -48,8 +48,8 @@ class FarmPlotPanel final : public Component {
   /// Takes a currency's name.
   TranslationKey _farmOf_x;
   AUTHORED_FIELDS(_farmPlotImage, _farmPlotNameText, _farmPlotProductionText, _upgradeFarmPriceText,
-                  _upgradeFarmLevelText, _upgradeFarmButton, _destructFarmButton, _farmTypeDropdown, _hasNextLevel, _onLevelShown,
-                  _farmsProduction_x_per_hour, _upgradeTo_x, _maxedOut, _farmOf_x);
+                  _upgradeFarmLevelText, _upgradeFarmButton, _destructFarmButton, _farmTypeDropdown, _hasNextLevel,
+                  _onLevelShown, _farmsProduction_x_per_hour, _upgradeTo_x, _maxedOut, _farmOf_x);
 };
 
 }  // namespace brisk

@@ -53,7 +53,8 @@ void keepCraftingPlots(const AutoGenCurrencyFarmDatas& farmDatas, const Farm::Pl
   const Ref<bool> isInitial(true);
   for (int plotIdx = 0; plotIdx < farmDatas.craftingPlotPlacements().count(); ++plotIdx) {
     const auto rebuild = [=](Handle<CurrencyData> currency, const ITracker& whileChosen) {
-      const auto plot = makeCraftingPlot(plotIdx, currency, farmDatas, {whileChosen, visit.click, visit.selectedFarmRx});
+      const auto plot =
+          makeCraftingPlot(plotIdx, currency, farmDatas, {whileChosen, visit.click, visit.selectedFarmRx});
       if (!isInitial.value()) visit.click.push(plot);
     };
     currencyOn(plotIdx, farmDatas).subscribeWithSubTracker(visit.tracker, rebuild);

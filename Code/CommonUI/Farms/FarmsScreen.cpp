@@ -20,13 +20,14 @@ void FarmsScreen::setup(const CommonUIContext& context) {
 
   const FarmProduction production(*farmDatas);
   production.start(context.state(), context.tracker());
-  context.bind(_farmsProductionText,
-               production.gainPerHourRx().flatMap([panel = _plotPanel](float rate) { return panel->productionText(rate); }));
+  context.bind(_farmsProductionText, production.gainPerHourRx().flatMap(
+                                         [panel = _plotPanel](float rate) { return panel->productionText(rate); }));
   context.bind(_farmsButtonText, farmDatas->menuButtonText().getRx());
   setupButtons(context);
   context.state().subscribeWithSubTracker(context.tracker(),
                                           [this, context](const ICommonGameState& state, const ITracker& visit) {
-                                            if (state.is<ICommonGameState::AutoGenCurrency>()) beginVisit(context, visit);
+                                            if (state.is<ICommonGameState::AutoGenCurrency>())
+                                              beginVisit(context, visit);
                                           });
 }
 

@@ -8,11 +8,11 @@
 #include "Code/Lib/Functional/Log.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/Reactive/Zip.h"
+#include "Code/Lib/UI/BindText.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
-#include "Code/Lib/UI/BindText.h"
 #include "Engine/UI/UiRect.h"
 
 namespace brisk {
@@ -33,9 +33,7 @@ struct LevelFinishedScreen::Showing {
   const CommonUIContext& context;
   const ITracker& tracker;
 
-  void bind(Handle<TextLabel> label, const IRxVal<std::string>& text) const {
-    bindText(label, text, tracker);
-  }
+  void bind(Handle<TextLabel> label, const IRxVal<std::string>& text) const { bindText(label, text, tracker); }
 
   void spawn(const RewardList& rewards, Handle<SingleRewardUI> viewTemplate) const {
     for (const IReward& reward : rewards) {

@@ -68,7 +68,8 @@ void setNeighboursApart(const std::vector<Handle<SpinWheelOption>>& sectors) {
   for (std::size_t i = 1; i < sectors.size(); ++i) {
     do {
       sectors[i]->setStarterColor(randomColor(1, 0.5f));
-    } while (colorsAreTooSimilar(sectors[i - 1]->starterColor(), sectors[i]->starterColor(), leastContrastOfNeighbours));
+    } while (
+        colorsAreTooSimilar(sectors[i - 1]->starterColor(), sectors[i]->starterColor(), leastContrastOfNeighbours));
   }
 }
 

@@ -18,7 +18,8 @@ using Look = UIButton::StateOverride;
 
 UIButton::StateVal lookOf(int day) {
   return zip(DailyRewards::claimedRewards(), DailyRewards::lastDayStreak(), [day](const IdList& claimed, int streak) {
-    return claimed.contains(std::to_string(day)) ? Some::a(Look::Disabled) : Some::opt(streak >= day, Look::Alternative);
+    return claimed.contains(std::to_string(day)) ? Some::a(Look::Disabled)
+                                                 : Some::opt(streak >= day, Look::Alternative);
   });
 }
 

@@ -59,7 +59,8 @@ void OfflineEarningsScreen::setup(const CommonUIContext& context, const IRxVal<f
 
 void OfflineEarningsScreen::setupButtons(const CommonUIContext& context) const {
   const IRxRef<ICommonGameState>& state = context.state();
-  const auto look = _inProgress.map([](bool isWatching) { return Some::opt(isWatching, UIButton::StateOverride::Disabled); });
+  const auto look =
+      _inProgress.map([](bool isWatching) { return Some::opt(isWatching, UIButton::StateOverride::Disabled); });
   const auto answerWith = [&](const std::vector<Handle<UIButton>>& buttons, const std::function<void(float)>& answer) {
     const auto onClick = [state, answer] {
       if (const auto offer = state.value().as<Offer>()) answer(offer->softCurrency);
@@ -80,14 +81,15 @@ void OfflineEarningsScreen::doubleByAd(const CommonUIContext& context, float amo
   }
   _inProgress.set(true);
   // Not tracked: an ad that outlasts the scene still pays.
-  (*watch)("offlineEarningsDouble").subscribe([inProgress = _inProgress, state = context.state(), ui, amount](bool watched) {
-    inProgress.set(false);
-    if (watched) {
-      grantAndLeave(2 * amount, state);
-    } else if (ui) {
-      ui->showNoAdPopup();
-    }
-  });
+  (*watch)("offlineEarningsDouble")
+      .subscribe([inProgress = _inProgress, state = context.state(), ui, amount](bool watched) {
+        inProgress.set(false);
+        if (watched) {
+          grantAndLeave(2 * amount, state);
+        } else if (ui) {
+          ui->showNoAdPopup();
+        }
+      });
 }
 
 }  // namespace brisk

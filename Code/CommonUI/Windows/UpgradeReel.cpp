@@ -66,7 +66,8 @@ Handle<UpgradesWindowSlot> UpgradeReel::viewOf(int row) {
 
 void UpgradeReel::takeTaps() const {
   for (const auto& [row, view] : _visible) {
-    view->button()->onClick().subscribe(_window.tracker, [take = _window.onTaken, offer = offerOn(row)] { take(offer); });
+    view->button()->onClick().subscribe(_window.tracker,
+                                        [take = _window.onTaken, offer = offerOn(row)] { take(offer); });
   }
   _visible.at(_chosenRow)->showAsChosen();
 }

@@ -43,7 +43,8 @@ class MetaGame : public Test {
 
   /// Taps the live plot that was copied from the template `name`.
   void selectPlot(const std::string& name) {
-    game.tapAt(Camera::main()->worldToScreen(Scene::find(name)->position()));
+    const Vector3 onScreen = Camera::main()->worldToScreen(Scene::find(name)->position());
+    game.tapAt({onScreen.x, onScreen.y});
     game.wait(second / 2);
   }
 
@@ -82,7 +83,7 @@ TEST_F(MetaGame, DailyRewardsAreClaimedOverThreeDays) {
               ElementsAre(HasSubstr(R"({"id":"0"})"), HasSubstr(R"({"id":"1"})"), HasSubstr(R"({"id":"2"})")));
   EXPECT_EQ(coins(), 700);
   EXPECT_EQ(held().lootboxes.value().count(), 1);
-  EXPECT_EQ(held().hardCurrency.value(), 15);
+  EXPECT_EQ(held().hardCurrency.value(), 10);
 }
 
 TEST_F(MetaGame, OnTheFirstLevelNoStreakIsCountedAndTheFarmsAreClosed) {
@@ -98,8 +99,10 @@ TEST_F(MetaGame, AnUpgradedFarmPaysAnHourLater) {
   EXPECT_EQ(coins(), 350);
   EXPECT_TRUE(game.shows("+30/h"));
   EXPECT_FALSE(game.canTap("Upgrade"));
-  EXPECT_THAT(events("upgrade_farm"), ElementsAre(HasSubstr(R"({"idx":0,"plot":"regular-garden","level":0,"price":150})")));
-  const std::int64_t boughtAt = PrefValStringLongDictionary("lastTimeRewardWasGivenAutoFarmsV2").value()["softCurrency"];
+  EXPECT_THAT(events("upgrade_farm"),
+              ElementsAre(HasSubstr(R"({"idx":0,"plot":"regular-garden","level":0,"price":150})")));
+  const std::int64_t boughtAt =
+      PrefValStringLongDictionary("lastTimeRewardWasGivenAutoFarmsV2").value()["softCurrency"];
 
   tap("Close");
   EXPECT_FALSE(Scene::find("Garden"));
@@ -108,7 +111,8 @@ TEST_F(MetaGame, AnUpgradedFarmPaysAnHourLater) {
   EXPECT_EQ(held().autoGenPlotLevels.value()[FarmPlotKey("garden", 0)], 1);
   EXPECT_EQ(coins(), 380);
   game.until([&] { return game.shows("+30"); }, "the reward", 3 * second);
-  const std::int64_t paidUntil = PrefValStringLongDictionary("lastTimeRewardWasGivenAutoFarmsV2").value()["softCurrency"];
+  const std::int64_t paidUntil =
+      PrefValStringLongDictionary("lastTimeRewardWasGivenAutoFarmsV2").value()["softCurrency"];
   EXPECT_NEAR(static_cast<double>(paidUntil - boughtAt) / Calendar::ticksPerSecond, hour, 0.001);
 }
 

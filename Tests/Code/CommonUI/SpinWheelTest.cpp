@@ -20,9 +20,13 @@ constexpr int unitsOwnUpgrade = 99;
 
 class SpinWheel : public ScreensFixture {
  protected:
+  SpinWheel() { restartGame(); }
+  void TearDown() override { EXPECT_THAT(takeErrors(), Each(StartsWith("Rewarded ad loaded"))); }
+
   void open(int level = 1, std::vector<int> options = {0, 1, 2, 3, 4, 5, 6, 7}) {
     prepare(level);
-    mode.catalogue.applySpinWheelUpgradeOpt = Some::a(Closure<void(int)>([this](int each) { applied.push_back(each); }));
+    mode.catalogue.applySpinWheelUpgradeOpt =
+        Some::a(Closure<void(int)>([this](int each) { applied.push_back(each); }));
     mode.catalogue.allSpinWheelOptions = std::move(options);
     mode.catalogue.getSpinWheelOptionName = [](int option) { return RxVal::a("Boost" + std::to_string(option)); };
     mode.catalogue.getUpgradesToGiveOnStart = [](Handle<IMainUnitData>) { return std::vector{unitsOwnUpgrade}; };

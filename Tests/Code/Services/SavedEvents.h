@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Local/TextFile.h"
+#include "Engine/Core/TextFile.h"
 
 namespace brisk {
 
