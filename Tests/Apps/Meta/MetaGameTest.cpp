@@ -9,7 +9,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Tests/Code/Services/SavedEvents.h"
+#include "Tests/Support/AnalyticsFile.h"
 
 namespace brisk {
 namespace {
@@ -54,7 +54,7 @@ class MetaGame : public Test {
     game.wait(3 * second);
   }
 
-  std::vector<std::string> events(const std::string& name) const { return savedEventsWith(folder.path(), name); }
+  std::vector<std::string> events(const std::string& name) const { return analyticsEventsWith(folder.path(), name); }
   static const Currencies& held() { return Currencies::instance(); }
   static float coins() { return held().softCurrency.value(); }
   static std::vector<std::string> claimedDays() { return PrefValStringArray("claimedDailyRewards").value().items(); }

@@ -7,7 +7,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Platform/Local/LocalServices.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
-#include "Tests/Code/Services/SavedEvents.h"
+#include "Tests/Support/AnalyticsFile.h"
 
 namespace brisk {
 namespace {
@@ -44,7 +44,7 @@ class SpinWheel : public ScreensFixture {
     });
   }
 
-  std::vector<std::string> events(const std::string& name) const { return savedEventsWith(_folder.path(), name); }
+  std::vector<std::string> events(const std::string& name) const { return analyticsEventsWith(_folder.path(), name); }
 
   std::vector<int> applied;
 
