@@ -16,6 +16,13 @@ auto& botsByGame() {
   return bots;
 }
 
+/// On a new day they open by themselves, a moment after the menu has.
+void closeDailyRewards(Playtest& game) {
+  constexpr int framesUntilTheyOpen = 3;
+  if (game.state() == "MainMenu") game.wait(framesUntilTheyOpen);
+  if (game.state() == "DailyRewards") game.tapWhenReady("Close");
+}
+
 }  // namespace
 
 Bot::Bot(std::string_view game, void (*playRound)(Playtest&)) { botsByGame().emplace(game, playRound); }
@@ -28,6 +35,7 @@ void Bot::win(Playtest& game, int levels) {
   const int wonBefore = game.levelsWon();
   for (int roundsLost = 0; game.levelsWon() - wonBefore < levels;) {
     const int won = game.levelsWon();
+    closeDailyRewards(game);
     bot->second(game);
     roundsLost = game.levelsWon() == won ? roundsLost + 1 : 0;
     if (roundsLost == mostRoundsPerLevel) {
