@@ -78,7 +78,7 @@ class CommonUI final : public Component {
   TranslationKey _networkError;
   TranslationKey _purchaseError;
 
-  AUTHORED_FIELDS(_appearance, _switcher, _hud, _mainMenu, _run, _dead, _levelFinished, _spinWheel, mayBeUnset(_shop),
+  AUTHORED_FIELDS(_appearance, _switcher, _hud, _mainMenu, _run, _dead, _levelFinished, _spinWheel, _shop,
                   _dailyRewards, _settings, _upgradesWindow, _farms, _offlineEarnings, _rewardsUI, _genericInfoPopup,
                   _simpleBuyHardCurrencyPopup, _debugText, _onBuySomething, _level_x_word, _bestWord,
                   _watchAddErrorTitle, _watchAddErrorMessage, _adWatchFailedTitle, _adWatchFailedMessage, _noInternet,

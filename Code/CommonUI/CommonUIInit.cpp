@@ -16,7 +16,7 @@ CommonUI::Init::Init(Handle<CommonUI> backing, InitData initData) : _context(bac
   for (const Handle<CommonScreen> screen :
        {ui._appearance, ui._switcher, ui._hud, Handle<CommonScreen>(ui._mainMenu), ui._run, ui._levelFinished, ui._dead,
         ui._spinWheel, ui._shop, ui._dailyRewards, ui._settings, ui._upgradesWindow, ui._farms}) {
-    if (screen) screen->setup(_context);
+    screen->setup(_context);
   }
   startFirstLevelAutomatically();
 }

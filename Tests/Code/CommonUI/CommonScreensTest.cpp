@@ -3,11 +3,11 @@
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"
-#include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Local/LocalServices.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
+#include "Tests/Support/AnalyticsFile.h"
 
 namespace brisk {
 namespace {
@@ -140,10 +140,9 @@ TEST_F(CommonScreens, AnalyticsHearOfLevelsSettingsAndRevives) {
   }
   settle();
 
-  const std::string events = TextFile::read(folder.path() + "/analytics.jsonl").value_or("");
   for (const char* parameters : {R"("level":3,"sublevel":-1)", R"("level":3,"sublevel":0)", R"("type":"settings")",
                                  R"("totalRevives":0)", R"("totalRevives":1)"}) {
-    EXPECT_THAT(events, testing::HasSubstr(parameters));
+    EXPECT_EQ(analyticsEventsWith(folder.path(), parameters).size(), 1) << parameters;
   }
   EXPECT_THAT(takeErrors(), testing::Each(testing::StartsWith("Rewarded ad loaded")));
 }
