@@ -116,10 +116,7 @@ void driveByKeys(Playtest& game) {
 }
 
 void playOneRound(Playtest& game) {
-  if (!isPlaying(game)) {
-    game.tapWhenReady("Start");
-    game.until("Playing");
-  }
+  startLevel(game);
   drive(game, Controls::Swipe);
   game.tapWhenReady(game.state().starts_with("Dead") ? "Restart" : "Continue");
   game.wait();
@@ -128,6 +125,14 @@ void playOneRound(Playtest& game) {
 const Bot bot{"runner", playOneRound};
 
 }  // namespace
+
+void startLevel(Playtest& game) {
+  if (isPlaying(game)) return;
+  game.wait(Playtest::framesPerSecond / 2);
+  if (game.state() == "DailyRewards") game.tapWhenReady("Close");
+  game.tapWhenReady("Start");
+  game.until("Playing");
+}
 
 void drive(Playtest& game, Controls controls) {
   if (controls == Controls::Swipe) {

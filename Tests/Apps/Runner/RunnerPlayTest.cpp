@@ -20,12 +20,11 @@ PlaytestOptions withSeed(std::uint64_t seed) {
   return options;
 }
 
-/// From the start of the level with this number, counted from 1.
-void startLevel(Playtest& game, int number) {
+/// Starts the level with this number, counted from 1.
+void jumpToLevel(Playtest& game, int number) {
   ILevelSelection::NoSelection().setLevelIndex(number - 1);
   game.restart();
-  if (number > 1) game.tapWhenReady("Start");
-  game.until("Playing");
+  startLevel(game);
 }
 
 bool winsWithoutSteering(Playtest& game) {
@@ -52,16 +51,16 @@ TEST(RunnerPlayTest, TheFirstLevelTakesAboutFortySecondsAndIsHardToLose) {
     EXPECT_TRUE(winsWithoutSteering(game));
     EXPECT_NEAR((game.frames() - before) / Playtest::framesPerSecond, 40, 5);
     game.tapWhenReady("Continue");
-    startLevel(game, 1);
+    jumpToLevel(game, 1);
   }
 }
 
 TEST(RunnerPlayTest, TheTenthLevelNeedsSteeringAndTheMouseOrTheKeysAloneWillDo) {
   Playtest game(withSeed(1));
-  startLevel(game, 10);
+  jumpToLevel(game, 10);
   EXPECT_FALSE(winsWithoutSteering(game));
   for (const Controls controls : {Controls::Swipe, Controls::Keys}) {
-    startLevel(game, 10);
+    jumpToLevel(game, 10);
     drive(game, controls);
     EXPECT_EQ(game.state(), "Finished-Level");
   }
@@ -86,7 +85,7 @@ TEST(RunnerPlayTest, FromTheSecondLevelOnAnAdAddsToTheRewards) {
   drive(game, Controls::Swipe);
   game.wait(120);
   EXPECT_FALSE(game.canTap("Watch"));
-  startLevel(game, 2);
+  jumpToLevel(game, 2);
   drive(game, Controls::Swipe);
   game.tapWhenReady("Watch");
   game.tapWhenReady("FinishAd");
