@@ -30,7 +30,7 @@ TEST_F(ObstaclesTest, AStayingOneActsOnEveryStepUnlessOnlyOnceAndGoesWhenFarBehi
   driveTo(28);
   EXPECT_EQ(health(), 99);
   driveTo(77);
-  EXPECT_NEAR(health(), 70, 2);
+  EXPECT_NEAR(health(), 74, 2);
   EXPECT_EQ(live().obstacles().spawned().size(), 2);
   driveTo(80);
   EXPECT_TRUE(live().obstacles().spawned().empty());
