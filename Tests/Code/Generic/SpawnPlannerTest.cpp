@@ -82,7 +82,7 @@ TEST_F(SpawnPlannerTest, TheShippedRulesNeverRunDryAndKeepTheGiftForLateLevels) 
     int gifts = 0;
     SpawnPlanner planner(
         {shipped.obstacles(), levelIndex, 400, shipped.obstacleStartingOffset(), shipped.blocksRowEveryXTraveled()});
-    float last = 0;
+    float last = 2 * shipped.obstacleStartingOffset();
     for (int at = 0; at < 400; ++at) {
       planner.plan({mode, static_cast<float>(at), 60, 1, 12}, [&](const ObstacleData& obstacle, float cursor) {
         gifts += obstacle._template == gift ? 1 : 0;
