@@ -23,13 +23,13 @@ using testing::Not;
 constexpr const char* coinsKey = "df35h14v6dfh26f";
 constexpr int secondsPerDay = 24 * 3600;
 
-/// A player on the second level, with 1000 coins, who has just opened the runner's shop.
+/// A player on the second level, with 1450 coins, who has just opened the runner's shop.
 class ShopOnTheRunner : public testing::Test {
  protected:
   ShopOnTheRunner() {
     PreferenceStore save(folder.path() + "/prefs.db");
     save.setInt("levelIdx", 1);
-    save.setFloat(coinsKey, 1000);
+    save.setFloat(coinsKey, 1450);
     save.commit();
   }
 
@@ -93,7 +93,7 @@ TEST_F(ShopOnTheRunner, AnAdPaysForAUnitUnlessItIsSkipped) {
   EXPECT_THAT(storedList("unlockedUnits"), Contains("dune"));
   EXPECT_EQ(stored().getString("adsWatchedForWithDayIndex_k_0"), "dune");
   EXPECT_EQ(stored().getString("adsWatchedForWithDayIndex_v_0"), "1");
-  EXPECT_EQ(stored().getFloat(coinsKey), 1000);
+  EXPECT_EQ(stored().getFloat(coinsKey), 1450);
   EXPECT_THAT(events("Ads_startWatch_rewarded"),
               AllOf(testing::SizeIs(2), testing::Each(HasSubstr("watchAdForItem-dune"))));
   EXPECT_THAT(events("_item"), IsEmpty());
@@ -114,7 +114,7 @@ TEST_F(ShopOnTheRunner, ABoxCanBeWatchedForOnceADay) {
 
 TEST_F(ShopOnTheRunner, AnOpenedBoxStoresWhatItHeld) {
   tap({"Tabs/Boxes", "Buy"});
-  EXPECT_EQ(stored().getFloat(coinsKey), 600);
+  EXPECT_EQ(stored().getFloat(coinsKey), 1050);
   EXPECT_EQ(stored().getString("lootboxes_k_0"), "wooden");
   EXPECT_EQ(stored().getString("lootboxes_v_0"), "1");
 
@@ -124,7 +124,7 @@ TEST_F(ShopOnTheRunner, AnOpenedBoxStoresWhatItHeld) {
   EXPECT_EQ(stored().getString("lootboxes_v_0"), "0");
   EXPECT_THAT(events("_item"), ElementsAre(R"({"name":"buy_item","params":{"id":"wooden"}})",
                                            R"({"name":"open_item","params":{"id":"wooden"}})"));
-  const bool hasGained = stored().getFloat(coinsKey) > 600 || stored().getFloat("s64g4s4fs4g4d5s") > 0 ||
+  const bool hasGained = stored().getFloat(coinsKey) > 1050 || stored().getFloat("s64g4s4fs4g4d5s") > 0 ||
                          stored().getInt("extraCurrencies_count") > 0 || !storedList("unlockedAccessories").empty() ||
                          !storedList("unlockedTrails").empty() || storedList("unlockedBackgrounds").size() > 1;
   EXPECT_TRUE(hasGained);
