@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Audio/SoundSource.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -89,7 +90,16 @@ void Dropdown::close() {
   }
 }
 
+void Dropdown::onPointerClick(const PointerEvent& /*event*/) {
+  playClickSound();
+  open();
+}
+
 void Dropdown::onCreated() { setValueWithoutNotify(_value); }
+
+void Dropdown::playClickSound() const {
+  if (_clickSound) _clickSound->play();
+}
 
 void Dropdown::showValue() {
   const auto position = static_cast<std::size_t>(_value);
@@ -103,6 +113,7 @@ void Dropdown::fillList(UiRect& list) {
   int position = 0;
   for (const std::string& option : _options) {
     instantiate(pattern, pattern->owner().parent())->show(option, position == _value, [self, position] {
+      self->playClickSound();
       self->close();
       self->setValue(position);
     });

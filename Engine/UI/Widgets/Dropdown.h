@@ -10,6 +10,7 @@
 namespace brisk {
 
 class DropdownItem;
+class SoundSource;
 class TextLabel;
 
 /// Shows one of several texts. A click opens the list of all of them above everything else; choosing one or tapping
@@ -31,13 +32,14 @@ class Dropdown final : public UiComponent, public ClickHandler, public Pressable
   void open();
   void close();
 
-  void onPointerClick(const PointerEvent& /*event*/) override { open(); }
+  void onPointerClick(const PointerEvent& event) override;
 
   void onCreated() override;
   void onDisabled() override { close(); }
   void onRectSizeChanged() override { close(); }
 
  private:
+  void playClickSound() const;
   void showValue();
   void fillList(UiRect& list);
   void placeList(UiRect& list, float height) const;
@@ -49,7 +51,9 @@ class Dropdown final : public UiComponent, public ClickHandler, public Pressable
   Handle<UiRect> _list;
   std::vector<std::string> _options;
   int _value = 0;
-  AUTHORED_FIELDS(_caption, _list, _options, _value);
+  /// Heard when a click opens the list or chooses from it.
+  Handle<SoundSource> _clickSound;
+  AUTHORED_FIELDS(_caption, _list, _options, _value, mayBeUnset(_clickSound));
 
   Handle<SceneObject> _overlay;
 };

@@ -2,6 +2,7 @@
 #include "Code/Lib/UI/GenericInfoPopup.h"
 #include "Code/Lib/UI/Translation/Translations.h"
 #include "Code/Lib/UI/UIButton.h"
+#include "Engine/Audio/SoundSource.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UiGroup.h"
@@ -139,6 +140,18 @@ TEST_F(GenericInfoPopupTest, EveryPendingShowCompletesWhenItHasClosed) {
   EXPECT_EQ(closed, 0);
   runSeconds(0.5f);
   EXPECT_EQ(closed, 2);
+}
+
+TEST_F(UiTest, TheCommonDropdownClicksLikeAButton) {
+  Content::open("Content");
+  show("  Pick: {use: Common/UI/Dropdown, Dropdown: {_options: [One, Two]}}");
+  const auto sound = the<SoundSource>("Pick");
+  EXPECT_FALSE(sound->isPlaying());
+  for (const Vector2 boxThenRow : {Vector2(180, 320), Vector2(180, 260)}) {
+    runSeconds(1);
+    tap(boxThenRow);
+    EXPECT_TRUE(sound->isPlaying());
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Code/Lib/Reactive/Reactive.h"
 #include "Code/Lib/UI/Widgets/Joystick.h"
+#include "Code/Lib/UI/Widgets/RTUtils.h"
 #include "Code/Lib/UI/Widgets/ScreenSpaceHealthBarUI.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Render/Material.h"
@@ -93,6 +94,15 @@ TEST_F(SmallWidgetsTest, TheHealthBarFollowsItsUnitWhileItHasHealth) {
   EXPECT_EQ(bar->owner().localPosition().x, -180);
   EXPECT_EQ(bar->fill()->material()->findFloat("_SegmentCount"), 1.f);
   tracker.dispose();
+}
+
+TEST_F(SmallWidgetsTest, RectFiguresAreZeroWithoutARect) {
+  const auto stretched = onCanvas<RTUtils>("{UiRect: {_anchor: FillWidth, _size: [-20, 30]}, RTUtils: {}}");
+  runFrames();
+  EXPECT_EQ(stretched->rect(), Vector2(340, 30));
+  EXPECT_EQ(stretched->sizeDelta(), Vector2(-20, 30));
+  const auto plain = spawn<RTUtils>("{position: [1, 2, 3], RTUtils: {}}");
+  EXPECT_EQ(plain->rect() + plain->sizeDelta() + plain->anchoredPosition(), Vector2::zero());
 }
 
 }  // namespace
