@@ -1,0 +1,17 @@
+#include "Code/Tanks/Bosses/Boss.h"
+
+#include "Engine/Core/Random.h"
+
+namespace brisk::tank {
+
+float Boss::Arena::rollNumber(float fromSeconds, float toSeconds) const {
+  const float number = Random::range(fromSeconds, toSeconds) * dpsNow * blockNumberMulti;
+  blocks.expectNumber(number);
+  return number;
+}
+
+void dropEnded(std::vector<Block>& blocks) {
+  std::erase_if(blocks, [](const Block& block) { return block->hasEnded(); });
+}
+
+}  // namespace brisk::tank

@@ -1,0 +1,54 @@
+#include "Code/Tanks/Guns/GunTable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace brisk::tank {
+namespace {
+
+enum Trait : unsigned { pierces = 1, bounces = 2, grows = 4, fixedRate = 8, early = 16 };
+
+constexpr Gun with(unsigned traits, Gun gun) {
+  gun.projectilesPierce = (traits & pierces) != 0;
+  gun.projectileAlwaysBounces = (traits & bounces) != 0;
+  gun.projectileResizesItself = (traits & grows) != 0;
+  gun.hasFixedRate = (traits & fixedRate) != 0;
+  gun.offeredInFirstMatch = (traits & early) != 0;
+  return gun;
+}
+
+using enum UpgradeType;
+using S = TankSettings;
+
+// In the order of GunTypeUpgradeType.
+// clang-format off
+constexpr std::array guns{
+  //                                           damage   rate       speed spread life   shot blast size
+  with(early,           {GunType_Rifle,        1,       1,         60,   2,     1,     1,   0,    0.05f, &S::_mainShotSound}),
+  with(early,           {GunType_Rockets,      1.5f,    1 / 2.5f,  30,   5,     0.7f,  1,   1,    0.05f, &S::_rocketShotSound}),
+  with(early,           {GunType_Shotgun,      0.333f,  0.5f,      50,   7,     0.4f,  5,   0.1f, 0.05f, &S::_shotgunShotSound}),
+  with(early,           {GunType_Plasma,       1.25f,   0.75f,     60,   8,     0.5f,  1,   0.3f, 0.1f,  &S::_plasmaShotSound}),
+  with(pierces,         {GunType_Laser,        2,       1 / 2.25f, 1000, 0,     0.01f, 1,   0,    0.05f, &S::_laserShotSound}),
+  with(0,               {GunType_Flamethrower, 0.1f,    4,         30,   8,     0.3f,  3,   0.1f, 0.1f,  &S::_flamethrowerShotSound}),
+  with(pierces | grows, {GunType_Ultrasound,   1,       0.5f,      20,   0,     0.45f, 1,   0,    0.1f,  &S::_ultrasoundShotSound}),
+  with(0,               {GunType_Thunder,      4,       0.25f,     100,  5,     0.2f,  1,   0.5f, 0.1f,  &S::_thunderShotSound}),
+  with(0,               {GunType_Minigun,      1 / 3.f, 3,         60,   5,     1,     1,   0,    0.05f, &S::_minigunShotSound}),
+  with(fixedRate,       {GunType_Sniper,       2,       1,         80,   1,     1,     1,   0,    1,     &S::_sniperShotSound}),
+  with(early | bounces, {GunType_Grenades,     1.5f,    1 / 2.5f,  8,    10,    3,     1,   1,    0.05f, &S::_rocketShotSound}),
+};
+// clang-format on
+
+}  // namespace
+
+float Gun::projectileSize(float distanceTraveled) const {
+  return projectileResizesItself ? std::max(size, distanceTraveled) : size;
+}
+
+const Gun& gunOf(GunTypeUpgradeType type) { return guns.at(static_cast<std::size_t>(type)); }
+
+Option<GunTypeUpgradeType> gunGivenBy(UpgradeType upgrade) {
+  const auto gun = std::find_if(guns.begin(), guns.end(), [=](const Gun& each) { return each.upgrade == upgrade; });
+  return Some::opt(gun != guns.end(), static_cast<GunTypeUpgradeType>(gun - guns.begin()));
+}
+
+}  // namespace brisk::tank

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "Code/Tanks/Blocks/SimpleBlock.h"
+
+namespace brisk::tank {
+
+class BlockField;
+class Endings;
+class Upgrades;
+struct RunContext;
+
+/// What the tank itself touches: the blocks that it rams, scrapes or drills, and the gates that it drives through.
+class Contacts {
+ public:
+  Contacts(RunContext& run, BlockField& blocks, Upgrades& upgrades, Endings& endings);
+
+ private:
+  void update();
+  void collide(Vector2 tank);
+  void drill(Vector2 tank) const;
+
+  RunContext& _run;
+  BlockField& _blocks;
+  Upgrades& _upgrades;
+  Endings& _endings;
+  /// Where the tank's front was in the frame before.
+  float _frontZ = 0;
+  std::vector<SimpleBlock::Init*> _rammed;
+};
+
+}  // namespace brisk::tank

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Code/Frame/CommonGameMode.h"
+
+namespace brisk::tank {
+
+class Hearts;
+struct RunContext;
+
+/// What follows a hit, a revive, the end of the road and a beaten boss.
+class Endings {
+ public:
+  Endings(RunContext& run, Hearts& hearts) : _run(run), _hearts(hearts) {}
+
+  /// Costs a level of the shield, or else a heart and some road.
+  void wasDamaged();
+  void restartSameSubLevel(RestartType type, CommonGameMode mode);
+  /// On to the next sub-level, or to the finish.
+  void reachedEnd();
+  /// Shows the finish screen, whichever sub-level this is.
+  void finish();
+
+ private:
+  void loseLastHeart();
+  void logWithLevel(const char* event) const;
+
+  RunContext& _run;
+  Hearts& _hearts;
+};
+
+}  // namespace brisk::tank

@@ -1,0 +1,38 @@
+#include "Code/Tanks/UI/TankUI.h"
+
+#include "Code/Lib/Functional/Exts/Hierarchy.h"
+#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Tanks/UI/TankHeartUI.h"
+#include "Engine/Assets/Instantiate.h"
+#include "Engine/Assets/Register.h"
+
+namespace brisk::tank {
+namespace {
+
+void showHearts(Handle<TankHeartUI> original, int count, const IRxVal<int>& healthNow, const ITracker& tracker) {
+  for (int i = 0; i < count; ++i) {
+    const auto heart = instantiate(original, original->owner().parent());
+    heart->owner().setActive(true);
+    healthNow.subscribe(tracker, [heart, i](int health) { heart->setAlive(health > i); });
+    tracker.track([object = heart->sceneObject()] { Exts::destoySafe(object); });
+  }
+}
+
+}  // namespace
+
+REGISTER_KIND(Component, TankUI);
+
+TankUI::Init::Init(Handle<TankUI> backing, InitData initData, const IRxVal<bool>& bossVisual,
+                   const IRxVal<int>& healthNow, const IRxVal<int>& healthMax)
+    : CommonUI::Init(backing->_commonUI, std::move(initData)) {
+  const ITracker tracker = asDisposableTracker(backing->sceneObject());
+  bossVisual.subscribe(tracker, [backing](bool isShown) { backing->_bossVisual.SetInstant(isShown); });
+
+  const auto heart = backing->_heartUITemplate;
+  heart->owner().setActive(false);
+  healthMax.subscribeWithSubTracker(tracker, [heart, healthNow](int count, const ITracker& untilNext) {
+    showHearts(heart, count, healthNow, untilNext);
+  });
+}
+
+}  // namespace brisk::tank

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Code/CommonUI/CommonUIInit.h"
+#include "Code/Lib/UI/Toggles/StateToggleBool.h"
+
+namespace brisk::tank {
+
+class TankHeartUI;
+
+/// The common screens, with a row of hearts and the boss banner.
+class TankUI final : public Component {
+ public:
+  class Init final : public CommonUI::Init {
+   public:
+    Init(Handle<TankUI> backing, InitData initData, const IRxVal<bool>& bossVisual, const IRxVal<int>& healthNow,
+         const IRxVal<int>& healthMax);
+  };
+
+  Handle<TankHeartUI> heartUITemplate() const { return _heartUITemplate; }
+
+ private:
+  Handle<CommonUI> _commonUI;
+  StateToggleBool _bossVisual;
+  /// Its copies become its siblings.
+  Handle<TankHeartUI> _heartUITemplate;
+  AUTHORED_FIELDS(_commonUI, _bossVisual, _heartUITemplate);
+};
+
+}  // namespace brisk::tank

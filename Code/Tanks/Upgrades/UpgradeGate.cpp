@@ -1,0 +1,20 @@
+#include "Code/Tanks/Upgrades/UpgradeGate.h"
+
+#include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
+#include "Code/Lib/Kit/Collision/Physics2DInstance.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Render/Text/WorldText.h"
+
+namespace brisk::tank {
+
+REGISTER_KIND(Component, UpgradeGate);
+
+UpgradeGate::Init::Init(Handle<UpgradeGate> gate, UpgradeType type, const Physics2DInstance& physics,
+                        IDisposableTracker rowTracker, const IRxVal<std::string>& name)
+    : backing(gate), upgradeType(type), tracker(std::move(rowTracker)) {
+  gate->_upgradeTypeStates.SetInstant(type);
+  name.subscribe(tracker, [label = gate->_text](const std::string& text) { label->setText(text); });
+  physics.registerCollider(gate->_collider->init(*this));
+}
+
+}  // namespace brisk::tank
