@@ -25,6 +25,7 @@ class GameData final : public Asset {
   const TranslationKey& mainUnitName() const { return _mainUnitName_; }
   const TranslationKey& softCurrencyName() const { return _softCurrencyName_; }
   const TranslationKey& hardCurrencyName() const { return _hardCurrencyName_; }
+  float roadWidth() const { return _roadWidth; }
   AccessoryCatalogue accessoryItems() const { return _accessorySlots.dictionary(); }
   const ReadOnlyList<Handle<UpgradableData>>& upgradables() const { return _upgradables; }
 

@@ -32,6 +32,11 @@ class RoadSteering {
   const Ref<float>& horizontalOffset() const { return _offset; }
   const IRxRef<float>& lastTimeScreenWasTouchedRx() const { return _lastTimeScreenWasTouchedRx; }
 
+  /// For a road that widens on the way.
+  void setWidth(float roadWidth, float reach) {
+    _settings.roadWidth = roadWidth;
+    _settings.reach = reach;
+  }
   /// Call it in every frame of play.
   void update(Vector3 unitPosition, const RoadPoints& road);
 

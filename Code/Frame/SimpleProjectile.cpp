@@ -17,12 +17,16 @@ void SimpleProjectile::start(const Physics2DInstance& /*physics*/) {
   for (const auto trail : _trailRenderers) trail->clear();
 }
 
+void SimpleProjectile::face(Vector3 direction) const {
+  if (direction.xz() == Vector2::zero()) return;
+  _toRotate->setRotation(Quaternion::angleAxis(-std::atan2(direction.z, direction.x) * math::radToDeg, Vector3::up()));
+}
+
 void SimpleProjectile::onCreated() { _trailRenderers = owner().componentsInChildren<Trail>(); }
 
 void SimpleProjectile::onFrame() {
   const Vector3 position = owner().position();
-  const Vector3 flown = position - _lastPosition;
-  _toRotate->setRotation(Quaternion::angleAxis(-std::atan2(flown.z, flown.x) * math::radToDeg, Vector3::up()));
+  face(position - _lastPosition);
   _lastPosition = (position + _lastPosition) * 0.5F;
 }
 

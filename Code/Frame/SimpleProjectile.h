@@ -19,6 +19,8 @@ class SimpleProjectile : public Component {
 
   /// Call it at each launch, once the projectile is in place: it forgets the previous flight.
   void start(const Physics2DInstance& physics);
+  /// Turns the visual. It does so by itself once it has moved.
+  void face(Vector3 direction) const;
 
   void onCreated() override;
   void onFrame() override;

@@ -1,10 +1,10 @@
 #include "Code/Tanks/TankGame.h"
 
-#include <set>
-
 #include "Code/Economy/TrailItem.h"
 #include "Code/Frame/GameData.h"
+#include "Code/Frame/Roadside.h"
 #include "Code/Frame/SimpleProjectile.h"
+#include "Code/Frame/UnitSelection.h"
 #include "Code/Tanks/Blocks/RowPatterns.h"
 #include "Code/Tanks/Player/Tank.h"
 #include "Code/Tanks/TankGameInit.h"
@@ -33,10 +33,7 @@ void TankGame::check(ContentCheck& check) const {
   for (const GunTypeUpgradeType gun : enumValues<GunTypeUpgradeType>()) {
     check.require(_projectileTemplates.containsKey(gun), "there is no projectile for " + toText(gun));
   }
-  std::set<std::string> ids;
-  for (const Handle<Tank> tank : _tankTemplates) {
-    if (tank) check.require(ids.insert(tank->id()).second, "two tanks have the id " + tank->id());
-  }
+  checkUnitTemplates(allUnitTemplates(), check);
   if (const auto game = check.owner().as<GameData>()) {
     check.require(game->roadWidth() <= widestRoad, "the road is too wide for the rows of blocks: 7.5 at most");
   }

@@ -3,6 +3,7 @@
 #include "Code/Economy/RewardsSet.h"
 #include "Code/Frame/ILevelSelection.h"
 #include "Code/Lib/Persistence/SerializedDictionary.h"
+#include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/Sounds/ContinuousSoundInfo.h"
 #include "Code/Lib/Sounds/SingleSoundInfo.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
@@ -12,6 +13,7 @@
 
 namespace brisk {
 class ParticleSystem;
+class Roadside;
 class SimpleProjectile;
 class Sprite;
 class TrailItem;
@@ -43,6 +45,8 @@ struct TankSettings {
   int _upgradesRowEveryXItems = 0;
   int _subLevelsPerlevel = 3;
   Handle<SceneObject> _cameraPosMainMenu;
+  /// Lifts the tank clear of the shop's panel. Without it the shop has the menu's view.
+  Option<Handle<SceneObject>> _shopCameraPos;
 
   SerializedDictionary<GunTypeUpgradeType, Handle<SimpleProjectile>> _projectileTemplates;
   /// That of the rockets also marks a crash.
@@ -67,6 +71,7 @@ struct TankSettings {
   Handle<Tank> _friendTemplate;
   Handle<SceneObject> _blockTemplateShadow;
   Option<Handle<Sprite>> _roadTexture;
+  Option<Handle<Roadside>> _roadside;
   Handle<SceneObject> _conveyorBeltTemplate;
   Handle<SceneObject> _sawTemplate;
   ReadOnlyList<Handle<Tank>> _tankTemplates;
@@ -99,7 +104,7 @@ struct TankSettings {
 
   AnyKind<ILevelSelection> _levelSelection;
 
-  AUTHORED_FIELDS(_sidewaysSpeed, _mapLength, _blocksRowEveryXTraveled, _bossThreshold, nonZero(_upgradesRowEveryXItems), _subLevelsPerlevel, _cameraPosMainMenu, requireAllKeys(_projectileTemplates), _explosionTemplates, _muzzleTemplates, _droneProjectileTemplate, _fireRateIcon, _damageIcon, _fireRateWord, _damageWord, _upgradesWord, _level_x_word, _fireRateDescription, _damageDescription, _upgradeWord, _watchAdToGainExtraRewards, _startLevel_x, _upgradeNames, _blockTemplate, _friendTemplate, _blockTemplateShadow, _roadTexture, _conveyorBeltTemplate, _sawTemplate, nonEmpty(_tankTemplates), _trailItems, _upgradeGatesTemplate, _tankUITemplate, _extraRewards, mayBeUnset(_upgradeSound), mayBeUnset(_shieldBreakSound), mayBeUnset(_laserShotSound), mayBeUnset(_mainShotSound), mayBeUnset(_blockHitSound), mayBeUnset(_flamethrowerShotSound), mayBeUnset(_blockDestroyedSound), mayBeUnset(_playerDieSound), mayBeUnset(_rocketShotSound), mayBeUnset(_shotgunShotSound), mayBeUnset(_plasmaShotSound), mayBeUnset(_ultrasoundShotSound), mayBeUnset(_thunderShotSound), mayBeUnset(_minigunShotSound), mayBeUnset(_sniperShotSound), mayBeUnset(_explosionSound), mayBeUnset(_levelFailedSound), mayBeUnset(_levelCompleteSound), mayBeUnset(_sawHitSound), mayBeUnset(_drillHitSound), _levelSelection);
+  AUTHORED_FIELDS(_sidewaysSpeed, _mapLength, _blocksRowEveryXTraveled, _bossThreshold, nonZero(_upgradesRowEveryXItems), _subLevelsPerlevel, _cameraPosMainMenu, _shopCameraPos, _projectileTemplates, _explosionTemplates, _muzzleTemplates, _droneProjectileTemplate, _fireRateIcon, _damageIcon, _fireRateWord, _damageWord, _upgradesWord, _level_x_word, _fireRateDescription, _damageDescription, _upgradeWord, _watchAdToGainExtraRewards, _startLevel_x, _upgradeNames, _blockTemplate, _friendTemplate, _blockTemplateShadow, _roadTexture, _roadside, _conveyorBeltTemplate, _sawTemplate, _tankTemplates, _trailItems, _upgradeGatesTemplate, _tankUITemplate, _extraRewards, mayBeUnset(_upgradeSound), mayBeUnset(_shieldBreakSound), mayBeUnset(_laserShotSound), mayBeUnset(_mainShotSound), mayBeUnset(_blockHitSound), mayBeUnset(_flamethrowerShotSound), mayBeUnset(_blockDestroyedSound), mayBeUnset(_playerDieSound), mayBeUnset(_rocketShotSound), mayBeUnset(_shotgunShotSound), mayBeUnset(_plasmaShotSound), mayBeUnset(_ultrasoundShotSound), mayBeUnset(_thunderShotSound), mayBeUnset(_minigunShotSound), mayBeUnset(_sniperShotSound), mayBeUnset(_explosionSound), mayBeUnset(_levelFailedSound), mayBeUnset(_levelCompleteSound), mayBeUnset(_sawHitSound), mayBeUnset(_drillHitSound), _levelSelection);
 };
 
 }  // namespace brisk::tank

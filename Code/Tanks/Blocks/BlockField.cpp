@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Code/Lib/Functional/Exts/Geometry.h"
-#include "Code/Lib/Reactive/ASync.h"
 #include "Code/Tanks/Run/RunContext.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Physics/RigidBody.h"
@@ -21,12 +20,17 @@ constexpr float wrapMargin = 2;
 
 }  // namespace
 
+void dropEnded(std::vector<Block>& blocks) {
+  std::erase_if(blocks, [](const Block& block) { return block->hasEnded(); });
+}
+
 BlockField::BlockField(RunContext& run) : _run(run), _physics(run.physics2D) {
   run.subLevel.subscribe(run.mainTracker(), [this] { _maxBlockNumber = 0; });
-  ASync::instance().onUpdate().subscribe(run.mainTracker(), [this](float deltaTime) {
-    std::erase_if(_blocks, [](const Block& block) { return block->hasEnded(); });
-    for (const Block& block : _blocks) step(*block, deltaTime);
-  });
+}
+
+void BlockField::update(float deltaTime) {
+  dropEnded(_blocks);
+  for (const Block& block : _blocks) step(*block, deltaTime);
 }
 
 void BlockField::expectNumber(float number) { _maxBlockNumber = std::max(_maxBlockNumber, number); }

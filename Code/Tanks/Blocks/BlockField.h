@@ -12,12 +12,17 @@ struct RunContext;
 
 using Block = std::shared_ptr<SimpleBlock::Init>;
 
+void dropEnded(std::vector<Block>& blocks);
+
 /// The blocks of the sub-level: it makes, moves and removes them, and pays for the damage that they take.
 class BlockField {
  public:
   enum class Collider : bool { Later, Now };
 
   explicit BlockField(RunContext& run);
+
+  /// Call it in every frame and state.
+  void update(float deltaTime);
 
   /// Tells of a block to come. Colours and pay are measured against the strongest of the sub-level.
   void expectNumber(float number);

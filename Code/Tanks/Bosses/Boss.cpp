@@ -10,8 +10,4 @@ float Boss::Arena::rollNumber(float fromSeconds, float toSeconds) const {
   return number;
 }
 
-void dropEnded(std::vector<Block>& blocks) {
-  std::erase_if(blocks, [](const Block& block) { return block->hasEnded(); });
-}
-
 }  // namespace brisk::tank

@@ -27,6 +27,4 @@ class Boss {
   virtual void update() = 0;
 };
 
-void dropEnded(std::vector<Block>& blocks);
-
 }  // namespace brisk::tank

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
-#include "Code/Lib/Reactive/ASync.h"
 #include "Code/Tanks/Blocks/BlockField.h"
 #include "Code/Tanks/Player/Tank.h"
 #include "Code/Tanks/Run/Endings.h"
@@ -21,11 +20,6 @@ constexpr float drillRadius = 0.3f;
 
 }  // namespace
 
-Contacts::Contacts(RunContext& run, BlockField& blocks, Upgrades& upgrades, Endings& endings)
-    : _run(run), _blocks(blocks), _upgrades(upgrades), _endings(endings) {
-  ASync::instance().onUpdate().subscribe(run.mainTracker(), [this] { update(); });
-}
-
 void Contacts::update() {
   const Vector2 tank = _run.tankPosition().xz();
   if (_run.isPlaying()) collide(tank);
@@ -42,7 +36,7 @@ void Contacts::collide(Vector2 tank) {
     if (_frontZ < face && face <= tank.y + Tank::frontReach) {
       _rammed.push_back(&block);
     } else {
-      _run.horizontalOffset.set(tank.x < at.x ? at.x - scrapeClearance : at.x + scrapeClearance);
+      _run.steering.horizontalOffset().set(tank.x < at.x ? at.x - scrapeClearance : at.x + scrapeClearance);
       scraped = true;
     }
   };

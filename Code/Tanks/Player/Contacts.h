@@ -14,10 +14,13 @@ struct RunContext;
 /// What the tank itself touches: the blocks that it rams, scrapes or drills, and the gates that it drives through.
 class Contacts {
  public:
-  Contacts(RunContext& run, BlockField& blocks, Upgrades& upgrades, Endings& endings);
+  Contacts(RunContext& run, BlockField& blocks, Upgrades& upgrades, Endings& endings)
+      : _run(run), _blocks(blocks), _upgrades(upgrades), _endings(endings) {}
+
+  /// Call it in every frame and state.
+  void update();
 
  private:
-  void update();
   void collide(Vector2 tank);
   void drill(Vector2 tank) const;
 

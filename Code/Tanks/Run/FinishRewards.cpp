@@ -21,7 +21,7 @@ RewardList withEarnings(const RewardList& rolled, float earnings) {
   if (coins == rewards.end()) {
     rewards.emplace_back(Coins{earnings});
   } else {
-    *coins = Coins{coins->as<Coins>()->amount + earnings};
+    *coins = Coins{coins->as<Coins>()->count + earnings};
   }
   return rewards;
 }

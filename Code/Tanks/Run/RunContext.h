@@ -2,6 +2,8 @@
 
 #include "Code/Frame/CommonGameInitData.h"
 #include "Code/Frame/ICommonGameState.h"
+#include "Code/Frame/RoadPoints.h"
+#include "Code/Frame/RoadSteering.h"
 #include "Code/Lib/Kit/Collision/Physics2DInstance.h"
 #include "Code/Lib/Persistence/PrefVal.h"
 #include "Code/Lib/Reactive/Reactive.h"
@@ -37,6 +39,7 @@ struct RunContext {
 
   const TankSettings& backing;
   const CommonGameInitData cgid;
+  const RoadPoints road;
   const RxRef<ICommonGameState> state;
   const RxRef<int> subLevel{0};
   /// Disposed at each change of `subLevel`, and filled again.
@@ -45,7 +48,7 @@ struct RunContext {
   Feedback feedback;
 
   const RxRef<Handle<Tank>> tank;
-  const Ref<float> horizontalOffset;
+  RoadSteering steering;
   UpgradeLevels levels;
   /// Seconds of play; it stands still in every other state.
   float time = 0;
