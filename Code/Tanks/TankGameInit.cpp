@@ -23,9 +23,8 @@ constexpr float secondsBetweenStats = 30;
 
 TankGame::Init::Init(const TankGame& game, CommonGameInitData cgid) : _run(game, std::move(cgid)) {
   const DataFromGameData& dfg = _run.dfg();
-  dfg.tracker.track(DevConsole::instance().subscribe([this](Handle<DevConsole> console) {
-    registerConsoleEntries(*console, _run, _upgrades, _rows);
-  }));
+  dfg.tracker.track(DevConsole::instance().subscribe(
+      [this](Handle<DevConsole> console) { registerConsoleEntries(*console, _run, _upgrades, _rows); }));
   playGameMusic(_run.state, dfg, dfg.tracker);
   _run.state.subscribeWithoutEmit(dfg.tracker, [this](const State& state) { onStateEntered(state); });
   ASync::instance().onUpdate().subscribe(dfg.tracker, [this](float deltaTime) {
@@ -57,7 +56,8 @@ Option<Handle<SceneObject>> TankGame::Init::cameraPosOverride() const {
   return _run.dfg().maybeAutoGenCurrencyFarmDatas.map(&AutoGenCurrencyFarmDatas::cameraPos);
 }
 
-void TankGame::Init::update(Handle<SceneObject> /*cameraTr*/, Handle<SceneObject> /*roadTr*/, float /*distanceTraveled*/, float /*rangeSee*/) {
+void TankGame::Init::update(Handle<SceneObject> /*cameraTr*/, Handle<SceneObject> /*roadTr*/,
+                            float /*distanceTraveled*/, float /*rangeSee*/) {
   if (DevConsole::isInstanceOpened()) return;
   if (Clock::time() - _lastTimeLogged > secondsBetweenStats) {
     logStats();

@@ -31,7 +31,8 @@ class TankGame::Init final : public IGameControlData::Init {
   float horizontalOffsetForCamera() const override { return 0; }
   void setState(ICommonGameState state) override { _run.state.set(state); }
   ICommonGameState currentState() const override { return _run.state.value(); }
-  void update(Handle<SceneObject> cameraTr, Handle<SceneObject> roadTr, float distanceTraveled, float rangeSee) override;
+  void update(Handle<SceneObject> cameraTr, Handle<SceneObject> roadTr, float distanceTraveled,
+              float rangeSee) override;
 
   /// A fresh estimate of the tank's damage a second.
   float dps() const;

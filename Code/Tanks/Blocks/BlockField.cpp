@@ -40,7 +40,8 @@ Block BlockField::spawnBlock(Vector2 position, float number, Vector2 moveVector,
   const auto backing = instantiate(_run.backing._blockTemplate, _run.dfg().roadTr);
   backing->owner().setLocalPosition(Exts::withY(position, 0));
   const DisposableTracker tracker = _run.ownedBySubLevel(backing->sceneObject());
-  const Block block = _blocks.emplace_back(std::make_shared<SimpleBlock::Init>(backing, number, _maxBlockNumber, tracker));
+  const Block block =
+      _blocks.emplace_back(std::make_shared<SimpleBlock::Init>(backing, number, _maxBlockNumber, tracker));
   block->moveVector = moveVector;
   if (collider == Collider::Now) block->registerCollider(_physics);
   return block;
@@ -49,7 +50,8 @@ Block BlockField::spawnBlock(Vector2 position, float number, Vector2 moveVector,
 void BlockField::damage(SimpleBlock::Init& block, float amount) const {
   block.numberRx.set(block.numberRx.value() - amount);
   const float damageToSoftCurrency = payForStrongestBlock / std::max(1.f, _maxBlockNumber);
-  _run.gainedSoftCurrencyDuringTheGame.set(_run.gainedSoftCurrencyDuringTheGame.value() + amount * damageToSoftCurrency);
+  _run.gainedSoftCurrencyDuringTheGame.set(_run.gainedSoftCurrencyDuringTheGame.value() +
+                                           amount * damageToSoftCurrency);
 }
 
 void BlockField::smash(SimpleBlock::Init& block) const {

@@ -53,7 +53,9 @@ RowPattern wedge() {
 }
 
 RowPattern conveyor(float roadWidth) {
-  const Numbers numbers{{0.1f, 0.5f}, {0.1f, 0.6f}, {2.1f, 3.2f}, {2.1f, 3.2f}, {0.3f, 0.5f}, {0.1f, 0.35f}, {0.1f, 0.4f}, {2.1f, 3.2f}, {2.1f, 1.2f}, {0.3f, 0.5f}, {1.1f, 1.2f}, {0.1f, 0.2f}, {2.1f, 3.2f}, {2.1f, 3.2f}, {0.3f, 0.6f}};
+  const Numbers numbers{{0.1f, 0.5f},  {0.1f, 0.6f}, {2.1f, 3.2f}, {2.1f, 3.2f}, {0.3f, 0.5f},
+                        {0.1f, 0.35f}, {0.1f, 0.4f}, {2.1f, 3.2f}, {2.1f, 1.2f}, {0.3f, 0.5f},
+                        {1.1f, 1.2f},  {0.1f, 0.2f}, {2.1f, 3.2f}, {2.1f, 3.2f}, {0.3f, 0.6f}};
   RowPattern row = deal(numbers, grid({0, 0}, math::ceilToInt(2 * roadWidth), 1));
   row.conveyorSpeed = Random::value() > 0.5f ? beltSpeed : -beltSpeed;
   return row;
@@ -78,7 +80,8 @@ RowPattern rubble(float roadWidth) {
 }
 
 RowPattern bunker(float centerX) {
-  const Numbers numbers{{1.1f, 2.2f}, {1.1f, 3.2f}, {2.1f, 4.2f}, {2.1f, 4.2f}, {1.1f, 2.2f}, {1.1f, 3.2f}, {2.1f, 4.2f}, {2.1f, 4.2f}, {2.1f, 4.2f}};
+  const Numbers numbers{{1.1f, 2.2f}, {1.1f, 3.2f}, {2.1f, 4.2f}, {2.1f, 4.2f}, {1.1f, 2.2f},
+                        {1.1f, 3.2f}, {2.1f, 4.2f}, {2.1f, 4.2f}, {2.1f, 4.2f}};
   return deal(numbers, grid({centerX - 1, -1}, 3, 3));
 }
 
@@ -91,17 +94,28 @@ RowPattern denseField() {
 
 RowPattern rollRowPattern(int index, float roadWidth) {
   switch (index) {
-    case 0: return wall();
-    case 1: return buttressedWall();
-    case 2: return wedge();
-    case 3: return conveyor(roadWidth);
-    case 4: return slant(-roadWidth / 2 - 1, -0.25f);
-    case 5: return slant(-roadWidth / 2 + 0.5f, 0.25f);
-    case 6: return rubble(roadWidth);
-    case 7: return bunker(0.5f);
-    case 8: return bunker(-0.5f);
-    case 9: return denseField();
-    default: throw std::out_of_range("There is no such row pattern");
+    case 0:
+      return wall();
+    case 1:
+      return buttressedWall();
+    case 2:
+      return wedge();
+    case 3:
+      return conveyor(roadWidth);
+    case 4:
+      return slant(-roadWidth / 2 - 1, -0.25f);
+    case 5:
+      return slant(-roadWidth / 2 + 0.5f, 0.25f);
+    case 6:
+      return rubble(roadWidth);
+    case 7:
+      return bunker(0.5f);
+    case 8:
+      return bunker(-0.5f);
+    case 9:
+      return denseField();
+    default:
+      throw std::out_of_range("There is no such row pattern");
   }
 }
 

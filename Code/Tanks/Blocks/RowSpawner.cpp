@@ -23,7 +23,8 @@ constexpr float hardnessPerLevel = 0.05f;
 
 }  // namespace
 
-RowSpawner::RowSpawner(RunContext& run, BlockField& blocks, Upgrades& upgrades, BossFight& boss, std::function<float()> estimateDps)
+RowSpawner::RowSpawner(RunContext& run, BlockField& blocks, Upgrades& upgrades, BossFight& boss,
+                       std::function<float()> estimateDps)
     : _run(run), _blocks(blocks), _upgrades(upgrades), _boss(boss), _estimateDps(std::move(estimateDps)) {
   run.subLevel.subscribe(run.mainTracker(), [this] { _blockLinesSpawned.clear(); });
 }
@@ -66,7 +67,8 @@ void RowSpawner::spawnBlockRow(float distance, float blockNumberMulti) {
   }
   _blocks.expectNumber(row.mostSeconds * _dpsNow * blockNumberMulti);
   for (const RowPattern::Cell& cell : row.cells) {
-    _blocks.spawnBlock(cell.position + Vector2(0, distance), cell.seconds * _dpsNow * blockNumberMulti, {row.conveyorSpeed, 0});
+    _blocks.spawnBlock(cell.position + Vector2(0, distance), cell.seconds * _dpsNow * blockNumberMulti,
+                       {row.conveyorSpeed, 0});
   }
 }
 

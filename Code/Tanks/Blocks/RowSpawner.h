@@ -13,7 +13,8 @@ struct RunContext;
 /// Fills the road as it comes into view: with blocks, every few rows with gates, and at last with the boss.
 class RowSpawner {
  public:
-  RowSpawner(RunContext& run, BlockField& blocks, Upgrades& upgrades, BossFight& boss, std::function<float()> estimateDps);
+  RowSpawner(RunContext& run, BlockField& blocks, Upgrades& upgrades, BossFight& boss,
+             std::function<float()> estimateDps);
 
   void update();
   /// The estimate by which blocks are sized; -1 before the first.

@@ -18,7 +18,10 @@ namespace brisk::tank {
 REGISTER_KIND(Component, SimpleBlock);
 
 SimpleBlock::Init::Init(Handle<SimpleBlock> block, float number, float maxNumber, IDisposableTracker blockTracker)
-    : backing(block), tracker(std::move(blockTracker)), numberRx(std::ceil(number)), _lastShown(math::ceilToInt(number)) {
+    : backing(block),
+      tracker(std::move(blockTracker)),
+      numberRx(std::ceil(number)),
+      _lastShown(math::ceilToInt(number)) {
   tracker.track([this] { _hasEnded = true; });
   numberRx.map([](float left) { return math::ceilToInt(left); }).subscribe(tracker, [this, maxNumber](int left) {
     show(left, maxNumber);
@@ -40,9 +43,8 @@ void SimpleBlock::Init::show(int number, float maxNumber) {
 }
 
 Option<Handle<SceneObject>> SimpleBlock::beforeDestroy() const {
-  return _spawnOnDestroy.map([this](Handle<SceneObject> debris) {
-    return instantiate(debris, owner().position(), Quaternion::identity());
-  });
+  return _spawnOnDestroy.map(
+      [this](Handle<SceneObject> debris) { return instantiate(debris, owner().position(), Quaternion::identity()); });
 }
 
 }  // namespace brisk::tank

@@ -65,7 +65,8 @@ void DropperBoss::advance(Drop& drop) const {
     drop.stage = Stage::Shadow;
   }
   if (drop.stage == Stage::Shadow && run.time >= drop.start + fallsAfter) {
-    drop.block = _arena.blocks.spawnBlock(drop.spot + Vector2(0, run.traveled()), drop.number, {}, BlockField::Collider::Later);
+    drop.block =
+        _arena.blocks.spawnBlock(drop.spot + Vector2(0, run.traveled()), drop.number, {}, BlockField::Collider::Later);
     drop.stage = Stage::Falling;
   }
   if (drop.stage == Stage::Landed && !drop.block->hasEnded() &&

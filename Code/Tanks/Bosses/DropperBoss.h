@@ -4,7 +4,8 @@
 
 namespace brisk::tank {
 
-/// Rains blocks. A shadow rides along ahead of the tank for two seconds; then its block falls, and stays where it lands.
+/// Rains blocks. A shadow rides along ahead of the tank for two seconds; then its block falls, and stays where it
+/// lands.
 class DropperBoss final : public Boss {
  public:
   explicit DropperBoss(const Arena& arena);

@@ -50,7 +50,9 @@ constexpr std::array shapes{
 }  // namespace
 
 TetrisBoss::TetrisBoss(const Arena& arena)
-    : _arena(arena), _shapesLeft(firstShapes + shapesPerLevel * arena.run.level()), _nextSpawnAt(arena.run.time + firstDelay) {}
+    : _arena(arena),
+      _shapesLeft(firstShapes + shapesPerLevel * arena.run.level()),
+      _nextSpawnAt(arena.run.time + firstDelay) {}
 
 void TetrisBoss::update() {
   if (_arena.run.time >= _nextSpawnAt && _shapesLeft > 0) spawnShape();
@@ -61,7 +63,8 @@ void TetrisBoss::spawnShape() {
   const RunContext& run = _arena.run;
   const Shape shape = Exts::random(shapes);
   const auto spawned = static_cast<float>(_spawned);
-  const float speed = run.cameraSpeed() + speedPerLevel * static_cast<float>(run.level()) + spawned / shapesPerSpeedStep;
+  const float speed =
+      run.cameraSpeed() + speedPerLevel * static_cast<float>(run.level()) + spawned / shapesPerSpeedStep;
   _nextSpawnAt = run.time + Exts::remap(spawned, 0, shapesToLastInterval, firstInterval, lastInterval);
   --_shapesLeft;
   ++_spawned;

@@ -41,7 +41,9 @@ Option<Vector2> wallCrossing(Vector2 from, Vector2 to, float wallX) {
 }  // namespace
 
 Projectiles::Projectiles(RunContext& run, BlockField& blocks)
-    : _run(run), _blocks(blocks), _projectilesPools([this](Handle<SimpleProjectile> original) { return makePool(original); }) {
+    : _run(run),
+      _blocks(blocks),
+      _projectilesPools([this](Handle<SimpleProjectile> original) { return makePool(original); }) {
   ASync::instance().onFixedStep().subscribe(run.mainTracker(), [this](float deltaTime) { step(deltaTime); });
   run.subLevel.subscribe(run.mainTracker(), [this] {
     for (Flight& flight : _flights) flight.hasEnded = true;
@@ -58,7 +60,8 @@ void Projectiles::updateAttackStateMachine(const SceneObject& shooter, const Upg
                                            FireSchedule& schedule) {
   const auto shoot = [&](const MainShootData& shot, Option<GunTypeUpgradeType> gun) {
     const Vector2 forward = shooter.forward().xz();
-    const Vector2 origin = shooter.position().xz() + shot.offsetToFront * forward + shot.offsetToSide * shooter.right().xz();
+    const Vector2 origin =
+        shooter.position().xz() + shot.offsetToFront * forward + shot.offsetToSide * shooter.right().xz();
     spawnProjectiles(origin, turned(forward, shot.angle), gun);
   };
   const auto shootMain = [&](const MainShootData& shot) {
@@ -73,7 +76,8 @@ void Projectiles::spawnProjectiles(Vector2 origin, Vector2 moveVectorNormalized,
   const GunTypeUpgradeType type = isMain.getOrElse(GunTypeUpgradeType::Rifle);
   const Gun& gun = gunOf(type);
   const float spread = isMain ? gun.spreadDeg : 0;
-  Pool& pool = _projectilesPools.get(isMain ? _run.backing._projectileTemplates[type] : _run.backing._droneProjectileTemplate);
+  Pool& pool =
+      _projectilesPools.get(isMain ? _run.backing._projectileTemplates[type] : _run.backing._droneProjectileTemplate);
   for (int i = 0; i < gun.projectilesPerShot; ++i) {
     launch(_flights.emplace_back(Flight{
         .projectile = pool.get(),
@@ -131,7 +135,8 @@ void Projectiles::hitBlocks(Flight& flight, Vector2 from, Vector2 to) {
   ScratchList<std::pair<float, SimpleBlock::Init*>> hits;
   const auto insertByDistance = [&](SimpleBlock::Init& block) {
     const float away = (block.position() - from).sqrMagnitude();
-    hits->emplace(std::find_if(hits.begin(), hits.end(), [=](const auto& hit) { return hit.first > away; }), away, &block);
+    hits->emplace(std::find_if(hits.begin(), hits.end(), [=](const auto& hit) { return hit.first > away; }), away,
+                  &block);
   };
   const Vector2 toEdge = flight.direction.perpendicular() * (size / 2);
   _blocks.forEachOnLine(from + toEdge, to + toEdge, insertByDistance);
@@ -168,9 +173,8 @@ bool Projectiles::maybeExplode(Flight& flight, Vector2 at) {
   if (radius <= 0) return false;
   _run.feedback.explosion(flight.type, at);
   const float damage = damageOf(flight, 0);
-  _blocks.forEachInCircle(at, radius, [&](SimpleBlock::Init& block) {
-    hurt(block, blastShare(at, radius, block.position()) * damage);
-  });
+  _blocks.forEachInCircle(
+      at, radius, [&](SimpleBlock::Init& block) { hurt(block, blastShare(at, radius, block.position()) * damage); });
   flight.hasEnded = true;
   return true;
 }

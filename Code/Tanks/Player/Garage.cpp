@@ -1,6 +1,7 @@
 #include "Code/Tanks/Player/Garage.h"
 
 #include "Code/Frame/UnitSelection.h"
+#include "Code/Lib/Functional/Log.h"
 #include "Code/Lib/Persistence/PrefValCollections.h"
 #include "Code/Tanks/Player/Tank.h"
 #include "Code/Tanks/Run/RunContext.h"
@@ -22,15 +23,19 @@ Handle<Tank> templateOrCheapest(const ReadOnlyList<Handle<Tank>>& tanks, const O
 }  // namespace
 
 Garage::Garage(RunContext& run)
-    : _run(run), _unlockedTanks(PrefValStringArray("unlockedTanks")), _selectedTank(loadSelection()), _preview(run.cgid, run.state, _selectedTank) {
-  _preview.dataRx().subscribeWithSubTracker(run.mainTracker(), [this](const MainUnitPreviewData& look, const ITracker& whileShown) {
-    rollOut(look, whileShown);
-  });
+    : _run(run),
+      _unlockedTanks(PrefValStringArray("unlockedTanks")),
+      _selectedTank(loadSelection()),
+      _preview(run.cgid, run.state, _selectedTank) {
+  _preview.dataRx().subscribeWithSubTracker(
+      run.mainTracker(),
+      [this](const MainUnitPreviewData& look, const ITracker& whileShown) { rollOut(look, whileShown); });
 }
 
 IRxRef<std::string> Garage::loadSelection() const {
   const auto& tanks = _run.backing._tankTemplates;
-  IRxRef<std::string> selected = PrefValString(format("selectedTank{0}", _run.level()), templateOrCheapest(tanks, None)->id());
+  IRxRef<std::string> selected =
+      PrefValString(format("selectedTank{0}", _run.level()), templateOrCheapest(tanks, None)->id());
   const std::string id = templateOrCheapest(tanks, Some::a(selected.value()))->id();
   if (id != selected.value()) selected.set(id);
   if (!_unlockedTanks.value().contains(id)) appendId(_unlockedTanks, id);
@@ -38,7 +43,8 @@ IRxRef<std::string> Garage::loadSelection() const {
 }
 
 void Garage::rollOut(const MainUnitPreviewData& look, const ITracker& whileShown) const {
-  const auto tank = instantiate(templateOrCheapest(_run.backing._tankTemplates, Some::a(look->unitId)), _run.dfg().roadTr);
+  const auto tank =
+      instantiate(templateOrCheapest(_run.backing._tankTemplates, Some::a(look->unitId)), _run.dfg().roadTr);
   destroyWith(whileShown, tank->sceneObject());
   dress(tank, look);
   logChosenUnit(look, "ChooseTank", "tank");

@@ -8,7 +8,8 @@
 namespace brisk::tank {
 
 Hearts::Hearts(const RunContext& run)
-    : _maxHealth(zip(run.tank, _extraHealth, [](Handle<Tank> tank, int extra) { return tank->initialHealth() + extra; })),
+    : _maxHealth(
+          zip(run.tank, _extraHealth, [](Handle<Tank> tank, int extra) { return tank->initialHealth() + extra; })),
       _healthNow(zip(_maxHealth, _healthLost, [](int most, int lost) { return std::max(0, most - lost); })) {}
 
 }  // namespace brisk::tank

@@ -20,7 +20,9 @@ void registerWeaponOverride(DevConsole& console, RunContext& run) {
   using Gun = GunTypeUpgradeType;
   const auto show = [](Handle<TextLabel> label, Gun gun) { label->setText(format("gun: {0}", toText(gun))); };
   const auto next = [](const Option<Gun>& gun) { return gunNumbered(gun ? static_cast<int>(*gun) + 1 : 0); };
-  const auto read = [](const std::string& text) { return Exts::parseInt(text).flatMap(gunNumbered).getOrElse(Gun::Rifle); };
+  const auto read = [](const std::string& text) {
+    return Exts::parseInt(text).flatMap(gunNumbered).getOrElse(Gun::Rifle);
+  };
   const auto write = [](Gun gun) { return std::to_string(static_cast<int>(gun)); };
   console.registerOverlayAndToggleWithPrefVal(
       "weapon", show, [&run] { return run.levels.gunType; }, true, run.mainTracker(), next, read, write,
@@ -36,7 +38,8 @@ void registerConsoleEntries(DevConsole& console, RunContext& run, Upgrades& upgr
       [&rows] { return rows.dpsNow(); }, true, tracker, false);
 
   for (const UpgradeType type : enumValues<UpgradeType>()) {
-    console.registerButton(format("Get upgrade '{0}'", toText(type)), [&upgrades, type] { upgrades.upgrade(type); }, tracker);
+    console.registerButton(
+        format("Get upgrade '{0}'", toText(type)), [&upgrades, type] { upgrades.upgrade(type); }, tracker);
   }
 
   const IRxRef<bool> invincibility = run.invincibility;

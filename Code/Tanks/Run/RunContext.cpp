@@ -13,8 +13,14 @@ constexpr float bossZoneExtraWidth = 2;
 }  // namespace
 
 RunContext::RunContext(const TankSettings& settings, CommonGameInitData initData)
-    : backing(settings), cgid(std::move(initData)), road({Vector2(0, 0), Vector2(0, roadLength)}), physics2D(mainTracker()), feedback(settings), steering({.camera = dfg().mainCamera, .sidewaysSpeed = settings._sidewaysSpeed}) {
-  subLevel.subscribeWithSubTracker(mainTracker(), [this](int, const ITracker& untilNext) { untilNext.track(sublevelTracker); });
+    : backing(settings),
+      cgid(std::move(initData)),
+      road({Vector2(0, 0), Vector2(0, roadLength)}),
+      physics2D(mainTracker()),
+      feedback(settings),
+      steering({.camera = dfg().mainCamera, .sidewaysSpeed = settings._sidewaysSpeed}) {
+  subLevel.subscribeWithSubTracker(mainTracker(),
+                                   [this](int, const ITracker& untilNext) { untilNext.track(sublevelTracker); });
 }
 
 float RunContext::maxTankWidthDist() const {

@@ -49,9 +49,10 @@ ShopTabData::Ptr permanentUpgradesTab(const RunContext& run, const IRxVal<std::s
       .getName = [](const PermanentUpgrade& item) { return item.name.getRx(); },
       .findUnitForPreview = onChosenUnit(game._tankTemplates, selectedTank),
       .showCount = Some::a(levelText(game._level_x_word)),
-      .getDescription = [](const PermanentUpgrade& item) {
-        return ShopDescription{{IShopDescriptionEntry::Text{item.description.getRx()}}};
-      },
+      .getDescription =
+          [](const PermanentUpgrade& item) {
+            return ShopDescription{{IShopDescriptionEntry::Text{item.description.getRx()}}};
+          },
       .getBuyText = forEverySlot(game._upgradeWord.getRx()),
       .customBuyAction = raise,
       .adsManager = run.dfg().adsManager,

@@ -39,7 +39,8 @@ ModeCatalogue catalogueOf(const TankSettings& game, Upgrades& upgrades) {
   ModeCatalogue catalogue = ModeCatalogueOf<Tank, UpgradeType>{
       .allMainUnits = game._tankTemplates,
       .getUnitDescription = [&game](Handle<Tank> tank) { return describe(game, *tank); },
-      .applySpinWheelUpgradeOpt = Some::a(Closure<void(UpgradeType)>([&upgrades](UpgradeType type) { upgrades.upgrade(type); })),
+      .applySpinWheelUpgradeOpt =
+          Some::a(Closure<void(UpgradeType)>([&upgrades](UpgradeType type) { upgrades.upgrade(type); })),
       .allSpinWheelOptions = wheelOptions(),
       .getSpinWheelOptionName = [&game](UpgradeType type) { return game.upgradeName(type); },
   };
@@ -66,11 +67,14 @@ InitData initDataFor(TankGame::Init& live) {
       .additionalShopTabs = {permanentUpgradesTab(run, garage.selectedTank())},
       .startGameAutomaticallyForFirstLevel = true,
       .showHorizontalMovementTutorial = true,
-      .restartSameSubLevel = [&live](RestartType type, CommonGameMode mode) { live.endings().restartSameSubLevel(type, mode); },
-      .getStartButtonText = [word = run.backing._startLevel_x](int level) {
-        return word.getRx().map([level](const std::string& text) { return format("{0} {1}", text, level); });
-      },
-      .gainedSoftCurrencyCount = run.gainedSoftCurrencyDuringTheGame.map([](float earned) { return Some::a(math::toInt(earned)); }),
+      .restartSameSubLevel = [&live](RestartType type,
+                                     CommonGameMode mode) { live.endings().restartSameSubLevel(type, mode); },
+      .getStartButtonText =
+          [word = run.backing._startLevel_x](int level) {
+            return word.getRx().map([level](const std::string& text) { return format("{0} {1}", text, level); });
+          },
+      .gainedSoftCurrencyCount =
+          run.gainedSoftCurrencyDuringTheGame.map([](float earned) { return Some::a(math::toInt(earned)); }),
       .uiType = UiScreenType::Tanks,
   };
 }
@@ -87,7 +91,8 @@ IRxVal<bool> bossVisualOf(const RunContext& run) {
 void showScreens(TankGame::Init& live) {
   const RunContext& run = live.run();
   const auto ui = instantiate(run.backing._tankUITemplate, run.dfg().uiParent->sceneObject());
-  const TankUI::Init screens(ui, initDataFor(live), bossVisualOf(run), live.hearts().healthNow(), live.hearts().maxHealth());
+  const TankUI::Init screens(ui, initDataFor(live), bossVisualOf(run), live.hearts().healthNow(),
+                             live.hearts().maxHealth());
 }
 
 }  // namespace brisk::tank
