@@ -49,7 +49,7 @@ TEST(RunnerPlayTest, TheFirstLevelTakesAboutFortySecondsAndIsHardToLose) {
   for (int round = 0; round < 4; ++round) {
     const int before = game.frames();
     EXPECT_TRUE(winsWithoutSteering(game));
-    EXPECT_NEAR((game.frames() - before) / Playtest::framesPerSecond, 40, 5);
+    EXPECT_NEAR(game.frames() - before, 40 * Playtest::framesPerSecond, 5 * Playtest::framesPerSecond);
     game.tapWhenReady("Continue");
     jumpToLevel(game, 1);
   }
