@@ -20,7 +20,7 @@ Future<InitializeEngineServices> InitializeEngineServices::instance() {
   current = Some::a(started);
   try {
     const Task<> task = OnlineServices::current().serviceLayer().initialize({.environmentName = "production"});
-    taskToFuture(task).subscribe([started] { started.tryComplete(InitializeEngineServices()); });
+    Exts::toFuture(task).subscribe([started] { started.tryComplete(InitializeEngineServices()); });
   } catch (const std::exception& failure) {
     Log::exception(failure);
   }

@@ -24,14 +24,8 @@ Routine runAfter(float delay, rx::Action action) {
   action();
 }
 
-Routine repeat(Wait interval, rx::Fn<bool()> action) {
-  do {
-    co_await interval;
-  } while (action());
-}
-
-Routine repeatAfter(Wait first, Wait interval, rx::Fn<bool()> action) {
-  co_await first;
+Routine repeat(Option<Wait> leadIn, Wait interval, rx::Fn<bool()> action) {
+  if (leadIn) co_await *leadIn;
   do {
     co_await interval;
   } while (action());
@@ -83,7 +77,7 @@ IDisposable ASync::delayedAction(float delay, rx::Action action) {
 }
 
 IDisposable ASync::everyXSeconds(float firstDelay, float delay, rx::Fn<bool()> action) {
-  return runRoutine(repeatAfter(Wait::seconds(firstDelay), Wait::seconds(delay), std::move(action)));
+  return runRoutine(repeat(Some::a(Wait::seconds(firstDelay)), Wait::seconds(delay), std::move(action)));
 }
 
 IRxObservable<Nothing> ASync::everyXSeconds(float delay) {
@@ -91,7 +85,7 @@ IRxObservable<Nothing> ASync::everyXSeconds(float delay) {
 }
 
 IDisposable ASync::everyFrame(rx::Fn<bool()> action) {
-  return runRoutine(repeat(Wait::nextFrame(), std::move(action)));
+  return runRoutine(repeat(None, Wait::nextFrame(), std::move(action)));
 }
 
 void ASync::debugLine(Vector3 from, Vector3 to, Color color, float duration) {

@@ -103,13 +103,17 @@ class Promise {
   Future<T> _future;
 };
 
+namespace Exts {
+
 /// Completes in the first frame after a platform task has ended, whatever its outcome and whichever thread it ends on.
 /// A task is anything that takes such a continuation through `continueWith`.
 template <class Task>
-Future<Nothing> taskToFuture(Task&& task) {
+Future<Nothing> toFuture(Task&& task) {
   const Future<Nothing> future;
   task.continueWith([future](const auto&...) { MainThread::enqueue([future] { future.tryComplete(); }); });
   return future;
 }
+
+}  // namespace Exts
 
 }  // namespace brisk

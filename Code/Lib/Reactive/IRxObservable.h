@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -158,10 +159,8 @@ class IRxObservable {
   }
 
   /// Like `changes`, but emits the first event too, as `zipper(None, first)`.
-  template <class Zipper, class Comparer = rx::DefaultEquality>
-      auto changesOpt(Zipper zipper, Comparer comparer = {}) const requires std::is_invocable_v < Zipper &,
-      const Option<T>
-  &, const T& > {
+  template <std::invocable<const Option<T>&, const T&> Zipper, class Comparer = rx::DefaultEquality>
+  auto changesOpt(Zipper zipper, Comparer comparer = {}) const {
     using B = std::decay_t<std::invoke_result_t<Zipper&, const Option<T>&, const T&>>;
     return onChange<B>(std::move(comparer),
                        [f = std::move(zipper)](const T* previous, const T& now, const rx::Consumer& out) mutable {

@@ -5,6 +5,9 @@
 
 namespace brisk {
 
+template <class T>
+class RefWithCallback;
+
 /// A mutable box that tells nobody of its changes. Copies are the same box, so closures can share a local through it.
 template <class T>
 class Ref {
@@ -13,6 +16,9 @@ class Ref {
   explicit Ref(T value) : _box(new Box(std::move(value))) {}
 
   static Ref a(T value) { return Ref(std::move(value)); }
+  static RefWithCallback<T> a(const T& value, rx::Fn<void(const T&, const T&)> callback) {
+    return RefWithCallback<T>(std::move(callback), value);
+  }
 
   T& value() const { return _box->value; }
   void set(T value) const { _box->value = std::move(value); }

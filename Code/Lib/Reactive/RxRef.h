@@ -37,6 +37,11 @@ class RxRef : public IRxRef<T> {
 
   static IRxRef<T> a(const T& value) { return RxRef(value); }
 
+  template <class Comparer>
+  static IRxRef<T> a(const T& value, Comparer comparer) {
+    return RxRef(value, std::move(comparer));
+  }
+
   /// A cell that hands `write` its final content after the subscribers of every set, also of one that changed nothing.
   template <class F>
   static IRxRef<T> writingThrough(const T& value, F write) {

@@ -74,9 +74,8 @@ auto anyThat(const List& vals, F predicate, rx::Action onComputeInvoke = {}) {
 }
 
 /// True while `toBool` of any of the values is `searchFor`.
-template <class List, class F>
-requires std::is_invocable_v < F&, const rx::HeldBy<List>
-& > IRxVal<bool> anyOf(const List& vals, F toBool, bool searchFor = true) {
+template <class List, std::invocable<const rx::HeldBy<List>&> F>
+IRxVal<bool> anyOf(const List& vals, F toBool, bool searchFor = true) {
   using T = rx::HeldBy<List>;
   return anyThat(vals, [f = std::move(toBool), searchFor](const T& value) mutable { return f(value) == searchFor; })
       .map([](const Option<T>& match) { return match.isSome(); });

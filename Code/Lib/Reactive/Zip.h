@@ -20,8 +20,8 @@ struct ZipSources {
     if constexpr (requires { typename Source::Event; }) {
       using T = typename Source::Event;
       streams.emplace_back(&first.node());
-      return ZipSources < allValues && std::is_base_of_v<IRxVal<T>, Source>, Ts...,
-             T > {std::move(streams)}.gather(finish, std::forward<Rest>(rest)...);
+      constexpr bool stillAllValues = allValues && std::is_base_of_v<IRxVal<T>, Source>;
+      return ZipSources<stillAllValues, Ts..., T>{std::move(streams)}.gather(finish, std::forward<Rest>(rest)...);
     } else {
       static_assert(sizeof...(Ts) >= 2 && sizeof...(Ts) <= maxZipped, "a zip takes 2 to 15 sources");
       return finish(*this, std::forward<First>(first), std::forward<Rest>(rest)...);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@ namespace brisk {
 /// A read position in UTF-8 text that it does not own. It moves by whole characters and never passes the end.
 class JsonContents {
  public:
-  explicit JsonContents(std::string_view json) : _json(json) {}
+  explicit JsonContents(std::string_view json, std::size_t idx = 0) : _json(json), _idx(std::min(idx, json.size())) {}
 
   /// In bytes.
   std::size_t idx() const { return _idx; }
@@ -31,7 +32,7 @@ class JsonContents {
 
  private:
   std::string_view _json;
-  std::size_t _idx = 0;
+  std::size_t _idx;
 };
 
 }  // namespace brisk

@@ -24,6 +24,7 @@ TEST(ReadOnlyList, UpdatesAnswerAFreshListAndLeaveTheirInput) {
   EXPECT_NE(list.remove_(7), list);
   EXPECT_THROW(static_cast<void>(list.set_(9, -1)), std::out_of_range);
   EXPECT_THAT(list.items(), ElementsAre(1, 2, 1));
+  EXPECT_EQ(list.get(-1) | list.get(3) | list.get(1), Some::a(2));
 }
 
 TEST(ReadOnlyDict, UpdatesKeepTheOrder) {
@@ -89,7 +90,8 @@ TEST(Sequences, TheFirstBestKeyAboveTheFloorWins) {
 }
 
 TEST(Sequences, RemovalFillsTheGapWithTheLast) {
-  Texts list{"a", "b", "c", "d"};
+  Texts list{"a", "x", "c", "d", "b"};
+  Exts::removeReplacingWithLast(list, 1);
   std::string removed;
   while (!list.empty()) removed += Exts::removeAtReplacingWithLast(list, 0);
   EXPECT_EQ(removed, "adcb");
@@ -151,6 +153,8 @@ TEST(EditorControls, AnInnerScopeCannotEnableAndChoicesKeepTheirOrder) {
   EXPECT_TRUE(Exts::GUIEnabledScope::controlsEnabled());
   using Entry = Exts::DropdownEntry<int>;
   EXPECT_THAT(Exts::toInspectorDropdownList(std::vector{2, 1}, toText<int>), ElementsAre(Entry{"2", 2}, Entry{"1", 1}));
+  EXPECT_THAT(Exts::toInspectorDropdownList(std::vector{2}, std::negate(), toText<int>), ElementsAre(Entry{"2", -2}));
+  EXPECT_EQ(Exts::toInspectorDropdownList(Texts{"red"}).front().text, "red");
 }
 
 }  // namespace

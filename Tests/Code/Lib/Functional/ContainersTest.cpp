@@ -30,20 +30,23 @@ TEST(ImmSet, IgnoresOrderAndRepeats) {
   EXPECT_EQ(set.toString(), "[2]{x, y}");
   EXPECT_EQ(set, (ImmSet<std::string>{"y", "x"}));
   EXPECT_EQ(set.add("zz").remove(std::vector<std::string>{"x", "y"}), ImmSet<std::string>::a("zz"));
+  EXPECT_EQ(set.hashCode(), ImmSet<std::string>::a("y", "x").hashCode());
+  EXPECT_EQ(set.remove("x").remove("y"), ImmSet<std::string>::empty());
   EXPECT_NE(set.remove("x"), set);
 }
 
 TEST(Caches, ComputeOnceAndKeepNothingOfAFailure) {
   int calls = 0;
   const auto failsAtFirst = [&] { return ++calls == 1 ? throw std::runtime_error("not yet") : calls; };
-  const LazyVal lazy(failsAtFirst);
+  const auto lazy = LazyVal<int>::a(failsAtFirst);
   EXPECT_THROW(lazy.value(), std::runtime_error);
   EXPECT_EQ(lazy + lazy, 4);
 
   calls = 0;
-  Memo<char, int> memo([&](char) { return failsAtFirst(); });
+  auto memo = Memo<char, int>::a([&](char) { return failsAtFirst(); });
   EXPECT_THROW(memo.get('a'), std::runtime_error);
   EXPECT_EQ(memo.get('a') + memo.get('a'), 4);
+  EXPECT_EQ(memo.cache().size(), 1U);
   memo.clear();
   EXPECT_EQ(memo.get('a'), 3);
 }
@@ -87,6 +90,7 @@ TEST(Tree, RemovalReachesOneLevelDown) {
   EXPECT_EQ(root.nestedCount(), 2U);
   root.branches().at('a')->removeValue("ab1");
   EXPECT_EQ(root.nestedCount(), 1U);
+  EXPECT_EQ(root.branches().at('a')->branchesCount(), 1U);
 }
 
 TEST(Tree, OrdersEntriesWhenAsked) {

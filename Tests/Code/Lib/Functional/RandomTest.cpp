@@ -31,6 +31,8 @@ TEST_F(RandomChoice, EveryOutcomeIsReachedAndNoOther) {
   RNG::State rng(1);
   EXPECT_THAT(outcomesOf([&] { return RangeInt(3, 5).randomRng(rng); }), ElementsAre(3, 4));
   EXPECT_THAT(outcomesOf([&] { return rng.nextPos({2, 0, -2, 1}, rng).x; }), ElementsAre(0, 1));
+  EXPECT_THAT(outcomesOf([&] { return rng.pickNext(std::array{4, 5}, rng); }), ElementsAre(4, 5));
+  EXPECT_THAT(outcomesOf([&] { return rng.nextBool(rng); }), ElementsAre(false, true));
 
   const auto shuffled = [] {
     std::string letters = "abc";

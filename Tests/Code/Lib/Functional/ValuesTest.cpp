@@ -30,6 +30,9 @@ TEST(Option, PresenceIsAFlagAndNotAValue) {
   EXPECT_NE(Some::a(0), Option<int>());
   EXPECT_EQ(Option<int>().hashCode(), 0U);
   EXPECT_EQ(Some::a(1).hashCode(), 396U);
+  EXPECT_EQ(Option<long>(Some::a(0)), Some::a(0L));
+  EXPECT_TRUE(Some::a(0).blacklistedValidationFields().empty());
+  EXPECT_EQ(Option<int>().blacklistedValidationFields(), std::vector<std::string_view>{"_value"});
 }
 
 TEST(Option, AnEmptyOneReadsAsTheDefaultExceptThroughTheArrow) {
@@ -49,6 +52,11 @@ TEST(Option, RunsOnlyTheFunctionsItNeeds) {
   EXPECT_EQ(empty | Some::a(2) | Some::a(3), Some::a(2));
   EXPECT_EQ(Some::a(Vector2(3, 4)).map(&Vector2::magnitude), Some::a(5.0F));
   EXPECT_EQ(Some::a(1).flatMap([](int) { return Option<char>(); }), None);
+  int seen = 0;
+  Some::a(1).voidFold([] { FAIL(); }, [&](int held) { seen += held; });
+  empty.voidFold([&] { seen += 10; }, mustNotRun);
+  EXPECT_EQ(Exts::tap(100, [&](int passing) { seen += passing; }), 100);
+  EXPECT_EQ(seen, 111);
 }
 
 TEST(Option, MeetsTheStandardOptional) {
@@ -71,10 +79,13 @@ TEST(Either, ALeftPassesThroughUntouched) {
   EXPECT_EQ(std::pair(message, number), std::pair(std::string("bad"), 0));
   EXPECT_FALSE(failed.shouldValidate("_right"));
   EXPECT_EQ(Result(), Result(0));
+  EXPECT_EQ(std::pair(failed.asLeft(), failed.asRight()), std::pair(Some::a(message), Option<int>()));
+  failed.voidFold([&](const std::string& left) { message += left; }, mustNotRun);
+  EXPECT_EQ(message, "badbad");
 }
 
 TEST(Either, SidesOfOneTypeStayApart) {
-  EXPECT_NE((EitherExts::left<int, int>(1)), (EitherExts::right<int, int>(1)));
+  EXPECT_NE(EitherExts::left(1, 0), EitherExts::right(1, 0));
   EXPECT_EQ((EitherExts::left<int, int>(0).hashCode()), 397U);
 }
 
@@ -88,6 +99,7 @@ TEST(OneOf, HoldsExactlyOneCase) {
   EXPECT_TRUE(Step().isA());
   EXPECT_EQ(Step(4).asC(), Some::a(4));
   EXPECT_EQ(Step(nothing).asC(), None);
+  EXPECT_EQ(Step(nothing).asB(), Some::a(Step(4).unsafeGetB()));
   EXPECT_NE(Step(nothing), Step(0));
   EXPECT_EQ(Step(4).hashCode(), ((2679353U * 397U ^ 4U) * 397U) ^ 2U);
   int seen = 0;

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "Code/Lib/Persistence/Json/JsonReader.h"
 #include "Code/Lib/Persistence/Json/JsonSerializer.h"
 #include "Code/Lib/Persistence/Json/JsonValue.h"
 #include "Engine/Scene/SceneObject.h"
@@ -46,6 +47,14 @@ TEST_F(Json, ReadsTheDialect) {
                                                        {"-007", "JsonLong(-7)"},
                                                        {"tRUE", "JsonBool(True)"}};
   for (const auto& [text, node] : cases) EXPECT_EQ(read(text).fold(std::identity(), toText<JsonValue>), node) << text;
+}
+
+TEST_F(Json, AValueIsReadAtACursorWhichStopsAtTheEnd) {
+  const auto readAt = [&](std::size_t idx) { return JsonReader(_lookup).deserializeValue(JsonContents("1 23,", idx)); };
+  const auto [node, after] = readAt(1).right();
+  EXPECT_EQ(node.toString(), "JsonLong(23)");
+  EXPECT_EQ(after.idx(), 4U);
+  EXPECT_EQ(readAt(99).left(), "unexpected end");
 }
 
 TEST_F(Json, MalformedTextGivesTheInnermostError) {
@@ -121,9 +130,12 @@ TEST_F(Json, WhatIsWrittenReadsBack) {
     object.class_("look", [](JsonClassSerializer& look) { look.color("tint", Color::red()); });
     object.enum_("facing", Facing::East);
     object.boolean("on", true);
+    object.number("n", -7);
+    object.vector2("at", {0.5F, 0});
   });
   EXPECT_EQ(text, R"({"id":"box","path":[{"x":1.00,"y":2.00},{"x":3.00,"y":-4.26}],"tiles":["wall","wall"],)"
-                  R"("look":{"tint":{"r":1.00,"g":0.00,"b":0.00,"a":1.00}},"facing":1,"on":true})");
+                  R"("look":{"tint":{"r":1.00,"g":0.00,"b":0.00,"a":1.00}},"facing":1,"on":true,)"
+                  R"("n":-7,"at":{"x":0.50,"y":0.00}})");
 
   const JsonClass object = readObject(text);
   EXPECT_EQ(object.array("path", &JsonValue::vec2).right()[1], Vector2(3, -4.26F));

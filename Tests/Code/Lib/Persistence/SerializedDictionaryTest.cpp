@@ -1,3 +1,4 @@
+#include "Code/Lib/Functional/Exts/Collections.h"
 #include "Code/Lib/Persistence/SerializedDictionary.h"
 #include "Engine/Assets/Register.h"
 #include "Tests/Support/EngineTest.h"
@@ -43,6 +44,12 @@ TEST_F(Table, ARepeatedKeyHasItsFirstPlaceAndItsLastValue) {
   EXPECT_EQ(entriesText(), "[2]{(A, 3), (B, 2)}");
   EXPECT_EQ(_table.count(), 3);
   EXPECT_THAT(Exts::toVector(_table.values()), ElementsAre(3, 2));
+  EXPECT_THAT(Exts::toVector(_table.keys()), ElementsAre('A', 'B'));
+  EXPECT_EQ(countedText(SerializedDictionary<char, int>(_table.dictionary()).pairs()), "[2]{A => 3, B => 2}");
+
+  int value = 7;
+  EXPECT_FALSE(_table.containsKey('Z') || Exts::get(_table, 'Z') || _table.tryGetValue('Z', value));
+  EXPECT_EQ(value, 0);
   EXPECT_THROW(_table['Z'], std::out_of_range);
 
   std::vector<std::pair<char, int>> array(3);
@@ -53,6 +60,7 @@ TEST_F(Table, ARepeatedKeyHasItsFirstPlaceAndItsLastValue) {
 
 TEST_F(Table, WritesInPlayLastUntilTheCacheIsDropped) {
   const auto view = _table.dictionary();
+  ASSERT_FALSE(_table.isReadOnly());
   _table.add('D', 4);
   EXPECT_FALSE(_table.remove('B', 99));
   EXPECT_TRUE(_table.remove('B', 2));

@@ -168,7 +168,7 @@ TEST_F(ASyncThreads, ATaskBecomesAFutureThatCompletesOnTheMainThread) {
   struct Task {
     void continueWith(std::function<void(bool succeeded)> next) { std::thread(std::move(next), false).join(); }
   };
-  const Future<Nothing> future = taskToFuture(Task());
+  const Future<Nothing> future = Exts::toFuture(Task());
   EXPECT_FALSE(future.isCompleted());
   runFrames();
   EXPECT_TRUE(future.isCompleted());

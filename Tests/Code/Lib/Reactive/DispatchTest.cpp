@@ -8,7 +8,10 @@ namespace {
 
 class Dispatch : public ReactiveTest {
  protected:
-  ~Dispatch() override { Observable::onException = {}; }
+  ~Dispatch() override {
+    Observable::onException = {};
+    Observable::onError = {};
+  }
 
   Subject<int> subject;
 };
@@ -98,11 +101,14 @@ TEST_F(Dispatch, AFailureOfTheDispatchItselfReachesThePusherAfterTheQueuedEvents
 }
 
 TEST_F(Dispatch, ADroppedHandleIsReportedTwiceAndDisconnectsItsStream) {
+  std::vector<std::string> hooked;
+  Observable::onError = [&](const std::string& message) { hooked.push_back(message); };
   const auto derived = subject.skip(0);
   derived.subscribe(NoOpDisposableTracker::instance(), fail);
   pushAll(subject, {1, 2});
   const auto report = HasSubstr("Active subscription was garbage collected!");
   EXPECT_THAT(takeLog(), ElementsAre(report, report));
+  EXPECT_THAT(hooked, ElementsAre(report, report));
   EXPECT_EQ(subject.subscriberCount(), 0);
 }
 
@@ -124,6 +130,16 @@ TEST_F(Dispatch, AFailedConnectionIsTriedAgainByTheNextSubscriber) {
   });
   EXPECT_THROW(record(stream), std::runtime_error);
   EXPECT_THAT(record(stream), ElementsAre(7));
+}
+
+TEST_F(Dispatch, AnObserverFeedsItsSubjectAndMayOutliveIt) {
+  const IObserver<int> observer = subject;
+  const auto& events = record(subject);
+  observer(1);
+  tracker.dispose();
+  subject = {};
+  observer(2);
+  EXPECT_THAT(events, ElementsAre(1));
 }
 
 TEST_F(Dispatch, OneEventAndLastOnlySubscriptions) {

@@ -52,7 +52,7 @@ TEST_F(Futures, Combinators) {
   EXPECT_TRUE(picked.isCompleted());
   EXPECT_FALSE(chained.isCompleted() || declined.isCompleted() || failed.isCompleted());
   EXPECT_EQ(takeLog().size(), 1U);
-  inner.tryComplete("done");
+  Promise(innerFuture).tryComplete("done");
   EXPECT_EQ(chained.value().getOrElse(""), "done");
   EXPECT_TRUE(Future<Nothing>::completed().map([] {}).isCompleted());
 }

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "Code/Lib/Functional/Exts/Values.h"
 #include "Code/Lib/Reactive/RxValLists.h"
 #include "Engine/Core/Random.h"
 #include "Tests/Code/Lib/Reactive/ReactiveTest.h"
@@ -28,6 +29,34 @@ TEST_F(Settling, AValueThatDisconnectsBetweenTwoQueuedChangesCatchesUpOnTheNextR
     cell.set(1);
     EXPECT_EQ(derived.value(), 2) << "operator " << i;
   }
+}
+
+TEST_F(Settling, AReadKeepsNoChangeFromASubscriberThatWaitsForItsFirstDispatch) {
+  const RxRef<int> cell(0);
+  const auto mapped = cell.map([](int x) { return x * 10; });
+  const std::vector<int>* late = nullptr;
+  mapped.subscribeWithoutEmit(tracker, [&] {
+    tracker.dispose();
+    late = &record(mapped);
+    cell.set(2);
+    Exts::forSideEffects(mapped.value());
+  });
+  cell.set(1);
+  EXPECT_THAT(*late, ElementsAre(10, 20));
+}
+
+TEST_F(Settling, WhatAReadHasComputedIsNotReplacedByAnOlderQueuedResult) {
+  const RxRef<int> ones(0);
+  const RxRef<int> tens(0);
+  const auto sum = zip(ones, tens, std::plus());
+  sum.subscribeWithoutEmit(tracker, [&] {
+    tens.set(10);
+    tracker.dispose();
+    ones.set(2);
+    EXPECT_EQ(sum.value(), 12);
+  });
+  ones.set(1);
+  EXPECT_EQ(sum.value(), 12);
 }
 
 /// Cells, maps, flatMaps and zips wired at random, whose subscribers go on to act at random from inside their calls.

@@ -153,7 +153,7 @@ TEST_F(StreamOperators, SubTrackersEndWhatTheLastCallBuilt) {
     steps.push_back("+" + name);
     subTracker.track([&steps, name] { steps.push_back("-" + name); });
   };
-  const auto single = count.subscribeWithSubTracker(tracker, [&](const ITracker& sub) { build("one", sub); });
+  const auto single = count.subscribeWithSubTracker(tracker, [&](int, const ITracker& sub) { build("one", sub); });
   zipSubscribeWithSubTracker(count, shown, tracker,
                              [&](int n, bool, const ITracker& sub) { build(std::to_string(n), sub); });
   count.set(2);

@@ -25,7 +25,7 @@ TEST_F(Values, ACellEmitsOnlyRealChanges) {
   notANumber.set(NAN);
   EXPECT_EQ(notANumber.version(), RxVersion());
 
-  const RxRef<int> coarse(10, [](int stored, int candidate) { return stored / 10 == candidate / 10; });
+  const auto coarse = RxRef<int>::a(10, [](int stored, int candidate) { return stored / 10 == candidate / 10; });
   coarse.set(15);
   EXPECT_EQ(coarse.value(), 10);
   coarse.set(25);
@@ -270,18 +270,37 @@ TEST_F(Values, RecomputeFunctionsLetAResultThroughOnlyAfterAChange) {
   EXPECT_EQ(RecomputeValue::a<int>([] { return Some::a(1); }).recompute(), Some::a(1));
 }
 
+TEST_F(Values, ADerivedValueOfOnesOwnSwallowsWhatItsComparerCallsEqual) {
+  const auto follow = [&](const IObserver<int>& sink) {
+    return cell.subscribeWithoutEmit(NoOpDisposableTracker::instance(), [sink](int value) { sink.push(value); });
+  };
+  const auto sameParity = [](int stored, int candidate) { return stored % 2 == candidate % 2; };
+  const auto derived = RxVal::derived(1, RecomputeValue::never<int>(), follow, sameParity);
+  const auto& events = record(derived);
+  for (const int value : {3, 4, 6}) cell.set(value);
+  EXPECT_THAT(events, ElementsAre(1, 4));
+  EXPECT_TRUE(derived.maybeSubscribeToSource().isSome());
+  EXPECT_TRUE(cell.maybeSubscribeToSource().isNone());
+}
+
+TEST_F(Values, AFunctionMayBeAMemberOrTakeThePartsOfATuple) {
+  EXPECT_EQ(RxRef<std::string>::a("abc").map(&std::string::size).value(), 3U);
+  EXPECT_EQ(RxVal::a(std::tuple(1, 2, 3)).map([](int a, int b, int c) { return a + b + c; }).value(), 6);
+}
+
 TEST_F(Values, Boxes) {
   std::vector<std::pair<int, int>> changes;
-  const RefWithCallback<int> box([&](int from, int to) { changes.emplace_back(from, to); }, 3);
+  const auto box = Ref<int>::a(3, [&](int from, int to) { changes.emplace_back(from, to); });
   box.set(3);
   box.set(4);
   EXPECT_THAT(changes, ElementsAre(Pair(3, 3), Pair(3, 4)));
 
-  const Ref<bool> flag;
+  const auto flag = Ref<bool>::a(false);
   const auto inverted = Val<bool>::a([flag] { return flag.value(); }).invert();
   EXPECT_TRUE(inverted.value());
   flag.set(true);
   EXPECT_FALSE(inverted.value());
+  EXPECT_EQ(Val<int>::a(2).map(timesTen).value(), 20);
 }
 
 }  // namespace
