@@ -1,6 +1,7 @@
 #include "Apps/Shared/CommandLine.h"
 #include "Apps/Shared/GameCatalogue.h"
 #include "Apps/Shared/GameRun.h"
+#include "Apps/Shared/NormalPlay.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Host/Window.h"
 
@@ -25,13 +26,20 @@ struct Speakers {
   ~Speakers() { Audio::close(); }
 };
 
+/// Only what went wrong, and without the stack trace, which is in game.log.
+void tellPlayer(const LogMessage& message) {
+  if (message.type == LogType::Log) return;
+  for (const std::string& harmless : linesOfNormalPlay()) {
+    if (message.text.starts_with(harmless)) return;
+  }
+  EngineLog::printToStandardError({.type = message.type, .text = message.text});
+}
+
 int play(CommandLine& arguments) {
   const GameOptions options = GameOptions::takeFrom(arguments);
   arguments.requireEmpty();
 
-  GameRun run(options, [everything = options.development](const LogMessage& message) {
-    if (everything || message.type != LogType::Log) EngineLog::printToStandardError(message);
-  });
+  GameRun run(options, options.development ? EngineLog::printToStandardError : tellPlayer);
   Window window(lookUpGame(options.game).title, options.size);
   const Speakers speakers;
   run.start();

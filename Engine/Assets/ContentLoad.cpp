@@ -15,7 +15,8 @@ namespace brisk {
 namespace {
 
 constexpr int deepestNesting = 200;
-constexpr std::size_t mostUses = 200'000;
+/// Far more than all the games hold. A few lines of parameters that name each other can unfold without end.
+constexpr int mostPieces = 600'000;
 
 std::string nameIn(const std::string& id) { return id.substr(id.rfind('/') + 1); }
 
@@ -35,8 +36,10 @@ void collect(SceneObject& object, std::vector<Handle<EngineObject>>& into) {
 }  // namespace
 
 ContentLoad::Nesting::Nesting(const ContentValue& at) : _load(at.scope().load) {
-  if (_load._nesting == deepestNesting) at.fail("nested too deeply");
-  if (_load._scopes.size() > mostUses) at.fail("this unfolds into too many definitions");
+  if (!_load._runaway && (_load._nesting == deepestNesting || ++_load._pieces == mostPieces)) {
+    _load._runaway = at.location();
+  }
+  if (_load._runaway) throw ContentError(_load._runaway->describe("this unfolds into too many pieces or levels"));
   ++_load._nesting;
 }
 
@@ -150,7 +153,7 @@ SceneObject& ContentLoad::addTemplate(const std::string& id, ContentLocation loc
 
 std::vector<std::string> ContentLoad::finish() {
   readQueued();
-  check();
+  if (!_runaway) check();
   if (_mistakes.empty()) announceLoaded();
   if (_mistakes.empty() && isThorough()) {
     ContentCheck check(*this);
@@ -170,7 +173,7 @@ void ContentLoad::readQueued() {
     if (!reading.owner) continue;
     const std::size_t mistakesBefore = _mistakes.size();
     _carrier = reading.carrier;
-    attempt(reading.read);
+    attemptFor(reading.owner, reading.read);
     if (_mistakes.size() != mistakesBefore) _misread.push_back(reading.owner);
   }
   _carrier = nullptr;
@@ -192,15 +195,14 @@ void ContentLoad::check() {
 void ContentLoad::announceLoaded() {
   // Backwards, so that an asset usually hears of it after those that it brought in.
   for (auto each = _assets.rbegin(); each != _assets.rend(); ++each) {
-    try {
-      each->asset->onLoaded();
-    } catch (const ContentError& mistake) {
-      report(mistake.what());
-    } catch (const std::exception& failure) {
-      report(_objectLocations.at(each->asset).describe(failure.what()));
+    attemptFor(each->asset, [asset = each->asset] { asset->onLoaded(); });
+  }
+  if (!_mistakes.empty()) return;
+  for (const SceneObject* root : _templates) {
+    for (const auto component : root->componentsInChildren<Component>(Inactive::Include)) {
+      attemptFor(component, [component] { component->onAttached(); });
     }
   }
-  for (SceneObject* root : _templates) ObjectAssembly::sealAsTemplate(*root);
 }
 
 std::vector<Handle<EngineObject>> ContentLoad::newObjects() const {
@@ -216,6 +218,14 @@ void ContentLoad::attempt(const std::function<void()>& step) {
     step();
   } catch (const ContentError& mistake) {
     report(mistake.what());
+  }
+}
+
+void ContentLoad::attemptFor(Handle<EngineObject> object, const std::function<void()>& step) {
+  try {
+    attempt(step);
+  } catch (const std::exception& failure) {
+    report(locationOf(object).value_or(ContentLocation{}).describe(failure.what()));
   }
 }
 

@@ -27,7 +27,7 @@ class ContentLoad {
  public:
   enum class Depth { Quick, Thorough };
 
-  /// Guards the stack against content that nests without end.
+  /// Guards the stack and the memory against content that unfolds without end.
   class Nesting {
    public:
     explicit Nesting(const ContentValue& at);
@@ -86,6 +86,8 @@ class ContentLoad {
   Asset& defineAsset(const std::string& id, const Kind& kind, const Layers& layers);
   Asset& addAsset(Asset& asset, const ValueType& type, const std::string& id, ContentLocation location);
   SceneObject& addTemplate(const std::string& id, ContentLocation location);
+  /// For a step that runs an authored type's own code: whatever that throws is a mistake where `object` was written.
+  void attemptFor(Handle<EngineObject> object, const std::function<void()>& step);
   void readQueued();
   void check();
   void announceLoaded();
@@ -95,6 +97,9 @@ class ContentLoad {
   Depth _depth;
   std::size_t _loadedBefore;
   int _nesting = 0;
+  int _pieces = 0;
+  /// Where the load was given up for its size.
+  std::optional<ContentLocation> _runaway;
   SceneObject* _carrier = nullptr;
   std::deque<ContentScope> _scopes;
   std::deque<Reading> _queue;

@@ -4,7 +4,9 @@
 #include <execinfo.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <mutex>
 #include <string_view>
 
@@ -33,7 +35,26 @@ std::string withoutArguments(std::string_view function) {
     if (depth == 0) name += letter;
     if ((letter == '>' || letter == ')') && depth > 0) --depth;
   }
-  return name;
+  if (name.ends_with(" const")) name.resize(name.rfind(' '));
+  return name.ends_with("operator") ? name + "()" : name;
+}
+
+/// The demangler gives up on some lambdas. Their symbols still begin with the enclosing names, each after its length.
+std::string leadingNames(std::string_view symbol) {
+  std::string names;
+  symbol.remove_prefix(std::min(symbol.find_first_of("123456789"), symbol.size()));
+  for (std::size_t length = 0; !symbol.empty(); symbol.remove_prefix(std::min(length, symbol.size()))) {
+    const auto [nameStart, failure] = std::from_chars(symbol.data(), symbol.data() + symbol.size(), length);
+    if (failure != std::errc{}) break;
+    symbol.remove_prefix(nameStart - symbol.data());
+    if (symbol.substr(0, length) != "brisk") names.append(symbol.substr(0, length)).append("::");
+  }
+  return names + "{lambda}";
+}
+
+std::string displayName(const char* function) {
+  const std::string readable = readableSymbol(function);
+  return readable.starts_with("_Z") ? leadingNames(function) : withoutArguments(readable);
 }
 
 int appendFrame(void* text, uintptr_t /*address*/, const char* file, int line, const char* function) {
@@ -42,8 +63,7 @@ int appendFrame(void* text, uintptr_t /*address*/, const char* file, int line, c
   const std::string_view fileName = path.substr(path.rfind('/') + 1);
   const bool isSystemCode = path.starts_with("/usr/include/") || std::string_view(function).starts_with("__");
   if (isSystemCode || fileName == "StackTrace.cpp" || fileName == "EngineLog.cpp") return 0;
-  *static_cast<std::string*>(text) +=
-      fmt::format("{} ({}:{})\n", withoutArguments(readableSymbol(function)), fileName, line);
+  *static_cast<std::string*>(text) += fmt::format("{} ({}:{})\n", displayName(function), fileName, line);
   return 0;
 }
 

@@ -12,6 +12,8 @@ LogFile::LogFile(std::filesystem::path path, size_t maxBytes)
 void LogFile::write(std::string_view text) {
   text = text.substr(0, _maxBytes);
   if (_bytes + text.size() > _maxBytes) startAfresh();
+  // One write to a full disk must not silence the rest of the run.
+  _file.clear();
   _file << text << std::flush;
   _bytes += text.size();
 }

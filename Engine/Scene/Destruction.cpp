@@ -46,8 +46,7 @@ void Destruction::destroy(SceneObject& object) {
   refuseTemplate(object);
   if (object._ending) return;
   ++strokesInProgress;
-  while (endCallbacks(object)) {
-  }
+  endCallbacks(object);
   ended.emplace_back(&object);
   finishStroke();
 }
@@ -85,9 +84,20 @@ void Destruction::destroyRoots(bool (*doomed)(const SceneObject&)) {
 
 // A callback may destroy more. Nothing is removed before the outermost stroke is through, or it would miss callbacks.
 void Destruction::finishStroke() {
+  if (strokesInProgress == 1) endLatecomers();
   if (--strokesInProgress > 0) return;
   for (const Handle<SceneObject> object : std::exchange(ended, {})) {
     if (object) remove(*object);
+  }
+}
+
+/// An object that a callback ended is still there for the rest of the stroke, and may have been given more since.
+void Destruction::endLatecomers() {
+  for (bool anyEnded = true; anyEnded;) {
+    anyEnded = false;
+    for (const Handle<SceneObject> object : std::vector(ended)) {
+      if (object && endCallbacks(*object)) anyEnded = true;
+    }
   }
 }
 

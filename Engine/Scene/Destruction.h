@@ -24,6 +24,7 @@ class Destruction {
   static bool endCallbacks(SceneObject& object);
   static void markEnding(SceneObject& object, std::vector<Handle<Component>>& components);
   static void finishStroke();
+  static void endLatecomers();
   static void remove(SceneObject& object);
   static void bury(SceneObject& object);
   static void bury(Component& component);

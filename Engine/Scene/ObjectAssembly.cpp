@@ -52,8 +52,6 @@ void ObjectAssembly::enterScene(SceneObject& root, Handle<SceneObject> parent) {
   root.refreshActive();
 }
 
-void ObjectAssembly::sealAsTemplate(SceneObject& root) { announceAttached(root); }
-
 void ObjectAssembly::announceAttached(SceneObject& root) {
   for (const Handle<Component> component : root.allComponents(Inactive::Include)) {
     if (component) guarded(component, [&] { component->onAttached(); });

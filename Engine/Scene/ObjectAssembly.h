@@ -9,7 +9,7 @@ namespace brisk {
 /// Puts a tree of objects together in silence, for loading and copying: no callback runs until the tree is whole.
 class ObjectAssembly {
  public:
-  /// A root that is not yet part of anything. It must end in `enterScene`, `sealAsTemplate` or `discard`.
+  /// A root that is not yet part of anything. It is a template until `enterScene` or `discard`.
   static SceneObject& createObject(std::string name);
   static SceneObject& createChild(SceneObject& parent, std::string name);
   /// Takes ownership of `component`.
@@ -22,7 +22,6 @@ class ObjectAssembly {
   static std::string_view labelOf(const Component& component) { return component._label; }
 
   static void enterScene(SceneObject& root, Handle<SceneObject> parent);
-  static void sealAsTemplate(SceneObject& root);
   /// Frees a template, an unfinished tree or a piece of one.
   static void discard(SceneObject& object);
   static void discard(Component& component);

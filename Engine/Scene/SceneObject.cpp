@@ -95,6 +95,7 @@ void SceneObject::notify(void (Component::*callback)()) {
   for (std::size_t i = 0; !_ending && i < _components.size(); ++i) {
     Component* component = _components[i];
     guarded(Handle<Component>(component), [&] { (component->*callback)(); });
+    if (!component->exists()) --i;
   }
 }
 

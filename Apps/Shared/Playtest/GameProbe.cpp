@@ -1,5 +1,6 @@
 #include "Apps/Shared/Playtest/GameProbe.h"
 
+#include "Apps/Shared/NormalPlay.h"
 #include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
 #include "Code/Frame/GameController.h"
 #include "Engine/Scene/Scene.h"
@@ -15,12 +16,6 @@ std::string stateOfPlainScene() {
     if (root->active() && root->name().starts_with(marker)) return root->name().substr(marker.size());
   }
   return {};
-}
-
-/// A loaded ad, a cancelled purchase, a purchase that was paid before a restart, and the offers of an upgrades window.
-std::vector<std::string> linesOfNormalPlay() {
-  return {"Rewarded ad loaded with response", "OnPurchaseFailed: ", "No waiting purchase found for product",
-          "should be: "};
 }
 
 Option<ICommonGameState> gameState() {

@@ -83,9 +83,7 @@ Bitmap ModelSprite::rasterise(int width, int height) const {
   // The margin is room for the shadow.
   const float margin = _shadow ? 0.08f : 0.03f;
   const std::vector<MeshDrawing> subject = drawings();
-  if (subject.empty() || glGetString(GL_VERSION) == nullptr) {
-    return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-  }
+  if (subject.empty() || glGetString(GL_VERSION) == nullptr) return {};
   MeshPasses passes;
   passes.begin(
       portraitOf(subject, Quaternion::euler(_pitch, 180 + _yaw, 0), _size.x / _size.y, (1 - 2 * margin) * _zoom));

@@ -11,7 +11,7 @@ class Model;
 class SceneObject;
 struct MeshDrawing;
 
-/// A sprite that shows a model, or the meshes of a whole template, fitted into its frame. It is blank where there is
+/// A sprite that shows a model, or the meshes of a whole template, fitted into its frame. It is blank while there is
 /// no GL context to draw it with.
 class ModelSprite : public Sprite {
  public:

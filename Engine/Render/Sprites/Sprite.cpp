@@ -30,6 +30,12 @@ float roundUpDensity(float density) {
 
 float longerSide(Vector2 size) { return std::max(size.x, size.y); }
 
+/// Stands in for a picture that cannot be made yet.
+const std::shared_ptr<Texture>& blankTexture() {
+  static const auto blank = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>(4));
+  return blank;
+}
+
 /// Where a sprite is cut along one axis, on the screen and in fractions of the sprite.
 struct Cuts {
   std::array<float, 4> positions;
@@ -57,7 +63,9 @@ TextureRegion Sprite::region(float density) const {
   if (known != _regions.end() && known->first <= wanted * reductionAllowed) return known->second;
 
   float chosen = std::min(roundUpDensity(wanted * 0.99f), limit);
-  return _regions.emplace(chosen, Atlas::shared().add(rasteriseAt(chosen))).first->second;
+  const Bitmap picture = rasteriseAt(chosen);
+  if (picture.pixels.empty()) return {.texture = blankTexture().get()};
+  return _regions.emplace(chosen, Atlas::shared().add(picture)).first->second;
 }
 
 TextureRegion Sprite::regionCovering(Vector2 pixels) const {
@@ -69,7 +77,11 @@ TextureRegion Sprite::regionCovering(Vector2 pixels) const {
 
 const std::shared_ptr<Texture>& Sprite::texture() const {
   if (!_texture) {
+    // A model that is painted with its own portrait asks for the texture again while it is being made.
+    _texture = blankTexture();
     Bitmap picture = rasteriseAt(std::min(textureDensity, largestTexture / longerSide(size())));
+    _texture.reset();
+    if (picture.pixels.empty()) return blankTexture();
     _texture = std::make_shared<Texture>(picture.width, picture.height, std::move(picture.pixels));
     _texture->setWrap(Texture::Wrap::Repeat);
     _texture->setFilter(Texture::Filter::Mipmapped);

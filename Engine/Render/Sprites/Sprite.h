@@ -49,7 +49,7 @@ class Sprite : public Asset {
                   float unitsPerPoint = 1) const;
 
  protected:
-  /// The whole sprite at exactly this size. Called while a frame's draw lists are collected, or from `texture`.
+  /// The whole sprite at exactly this size, or no pixels when it cannot be made yet: then it is asked for again.
   virtual Bitmap rasterise(int width, int height) const = 0;
 
  private:

@@ -58,6 +58,17 @@ struct Jumper : Gadget {
   AUTHORED_FIELDS_AFTER(Gadget, _jump, mayBeUnset(_borrowed));
 };
 
+struct Fuse : Component {
+  void loadShorthand(const ContentValue& content) { _length = std::stoi(content.text()); }
+  void onAttached() override {
+    if (_length == 0) throw std::runtime_error("it went off");
+  }
+
+  int _length = 1;
+  AUTHORED_FIELDS(_length);
+};
+
+REGISTER_KIND(Component, Fuse);
 REGISTER_KIND(Asset, Paint);
 REGISTER_KIND(Step, Jump);
 REGISTER_KIND(Component, Gadget);
@@ -154,6 +165,10 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsLine) {
       {"children:\n  A: {use: Broken}", "2: \"Broken\" uses itself"},
       {"children:\n  A: {use: Needy}", "2: the parameter \"size\" must be given"},
       {"use: Needy\nwith: {size: 1, colour: 2}", "2: \"Needy\" has no parameter \"colour\""},
+      {"\nFuse: long", "2: stoi"},
+      {"\nFuse: 0", "2: it went off"},
+      {"params: {a: {children: {x: $a, y: $a}}}\nchildren: {z: $a}", "1: this unfolds into too many"},
+      {"params: {a: {_undercoat: $a}}\nGadget: {_paint: $a}", "1: this unfolds into too many"},
       {"scale: $size", "1: unknown parameter"},
       {"a: [1, 2\nb: 3", "2: "},
       {std::string(5000, '['), "1: "},

@@ -12,7 +12,7 @@ TEST(DeviceTest, OnlyWebAddressesReachTheBrowser) {
     return true;
   }});
 
-  for (const char* url : {"", "https://", "file:///etc/passwd", "--help", "steam://run/1", "https://a.example/x y",
+  for (const char* url : {"", "https://", "file:///etc/passwd", "--help", "app://run/1", "https://a.example/x y",
                           "https://a.example/\nreboot"}) {
     EXPECT_FALSE(Device::openUrl(url)) << url;
   }

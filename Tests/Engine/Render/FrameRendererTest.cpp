@@ -133,7 +133,20 @@ _template: {position: [40, 5, 0], scale: 9, MeshRenderer: Crate}
   EXPECT_EQ(texture->pixels().back(), 0);
 
   context.reset();
-  EXPECT_EQ(define<Sprite>(icon)->texture()->width(), texture->width());
+  const auto askedTooEarly = define<Sprite>(icon);
+  EXPECT_THAT(askedTooEarly->texture()->pixels()[3], 0);
+  context.emplace();
+  EXPECT_TRUE(std::ranges::equal(askedTooEarly->texture()->pixels(), texture->pixels()));
+}
+
+TEST_F(FrameRendererTest, AModelMayBePaintedWithItsOwnPortrait) {
+  const std::string icon = R"(
+asset: ModelSprite
+_size: 16
+_template: {MeshRenderer: Crate}
+_materials: [{_texture: Portrait}]
+)";
+  EXPECT_GT(define<Sprite>(icon, "Portrait")->texture()->width(), 1);
 }
 
 TEST_F(FrameRendererTest, TheRoadSceneDrawsAtAnySize) {

@@ -104,6 +104,18 @@ TEST_F(LifecycleTest, AnythingMayDestroyItselfOrItsParentFromAnyCallback) {
   }
 }
 
+TEST_F(LifecycleTest, WhatIsPutUnderAnObjectThatHasJustEndedIsEndedToo) {
+  const auto other = SceneObject::create("Other");
+  const auto a = probe("A");
+  a->on["destroyed"] = [this, other] {
+    other->destroyImmediately();
+    probe("Late", other);
+  };
+  a->sceneObject()->destroyImmediately();
+  EXPECT_THAT(take(), Contains("Late.destroyed").Times(1));
+  EXPECT_THAT(Scene::allObjects(), IsEmpty());
+}
+
 TEST_F(LifecycleTest, AReloadEndsEverythingWhileItAllStillExists) {
   const auto keeper = probe("Keeper");
   keeper->sceneObject()->keepAcrossLoads();
