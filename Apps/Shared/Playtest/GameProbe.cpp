@@ -3,6 +3,7 @@
 #include "Apps/Shared/NormalPlay.h"
 #include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
 #include "Code/Frame/GameController.h"
+#include "Code/TopDownShooter/TopDownGameInit.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -29,11 +30,13 @@ std::string stateText() {
   return state ? state->toString() : stateOfPlainScene();
 }
 
-/// A lost battle and an endless run also end on the finish screen.
+/// A lost battle and an endless run also end on the finish screen. The top-down game wins with the variant that the
+/// merge game loses with.
 bool showsWonLevel() {
   const auto finished = gameState().getOrElse({}).as<ICommonGameState::Finished>();
-  return finished && finished->mode == CommonGameMode::Level &&
-         finished->finishData->type() != FinishScreenType::SpinWheelLost;
+  if (!finished || finished->mode != CommonGameMode::Level) return false;
+  return finished->finishData->type() != FinishScreenType::SpinWheelLost ||
+         dynamic_cast<topdown::TopDownGameData::Init*>(GameController::instance()->mode());
 }
 
 }  // namespace

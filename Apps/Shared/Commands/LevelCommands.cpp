@@ -1,0 +1,41 @@
+#include <stdexcept>
+
+#include "Apps/Shared/CommandLine.h"
+#include "Apps/Shared/Commands/ContentCommand.h"
+#include "Code/TopDownShooter/Levels/LevelTool.h"
+#include "Code/TopDownShooter/Levels/TopDownGameLevel.h"
+#include "Engine/Assets/Content.h"
+
+namespace brisk::topdown {
+namespace {
+
+template <class A>
+A orThrow(const JsonResult<A>& result) {
+  if (result.isLeft()) throw std::runtime_error(result.left());
+  return result.right();
+}
+
+int exportLevel(CommandLine& arguments) {
+  const auto room = Content::load<TopDownGameLevel>(arguments.takeWord("ROOM"));
+  const std::string path = arguments.takeWord("FILE");
+  arguments.requireEmpty();
+  ContentCommand::writeOutput(path, orThrow(LevelTool::exportLevel(*room)) + "\n");
+  return 0;
+}
+
+int importLevel(CommandLine& arguments) {
+  const std::string json = ContentCommand::readInput(arguments.takeWord("FILE"));
+  const auto room = Content::load<TopDownGameLevel>(arguments.takeWord("ROOM"));
+  arguments.requireEmpty();
+  const auto definition = orThrow(LevelTool::importLevel(json, LevelTool::finderFor(*room)));
+  ContentCommand::writeOutput("-", orThrow(LevelTool::asRows(definition, *room)));
+  return 0;
+}
+
+const ContentCommand exportCommand{"export-level", "ROOM FILE", "write a top-down room's tiles as level JSON",
+                                   exportLevel};
+const ContentCommand importCommand{"import-level", "FILE ROOM", "print level JSON as rows, in the legend of a room",
+                                   importLevel};
+
+}  // namespace
+}  // namespace brisk::topdown

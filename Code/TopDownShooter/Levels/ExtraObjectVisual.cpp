@@ -1,0 +1,22 @@
+#include "Code/TopDownShooter/Levels/ExtraObjectVisual.h"
+
+#include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
+#include "Code/Lib/Vornet/VornetManagerV2.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace brisk::topdown {
+
+REGISTER_KIND(Component, ExtraObjectVisual);
+
+ExtraObjectVisual::Init::Init(Handle<ExtraObjectVisual> backing, const Physics2DInstance& p2d, const ITracker& tracker)
+    : _backing(backing) {
+  placeCollider(backing->_maybeCollider, *this, p2d, tracker);
+}
+
+Option<Handle<VornetManagerV2>> ExtraObjectVisual::endGateTween() const {
+  if (name().find("EndGate") == std::string::npos) return None;
+  return Some::opt(owner().component<VornetManagerV2>());
+}
+
+}  // namespace brisk::topdown

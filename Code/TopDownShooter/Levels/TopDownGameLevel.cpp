@@ -1,0 +1,75 @@
+#include "Code/TopDownShooter/Levels/TopDownGameLevel.h"
+
+#include "Code/TopDownShooter/Levels/ExtraObjectVisual.h"
+#include "Code/TopDownShooter/Levels/LevelSurvey.h"
+#include "Code/TopDownShooter/Levels/PathSearch.h"
+#include "Code/TopDownShooter/Levels/TileVisual.h"
+#include "Code/TopDownShooter/Units/TopDownGameEnemyUnit.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Format.h"
+
+namespace brisk::topdown {
+namespace {
+
+constexpr int leastHeight = 5;
+
+}  // namespace
+
+REGISTER_KIND(Asset, TopDownGameLevel);
+
+bool TopDownGameLevel::isOnGrid(Vector2Int cell) const {
+  return cell.x >= 0 && cell.x < grid::width && cell.y >= 0 && cell.y < _height &&
+         grid::indexOf(cell) < std::ssize(_tiles);
+}
+
+const TileEntry* TopDownGameLevel::find(Vector2Int cell) const {
+  return isOnGrid(cell) && (*this)[cell] ? &*(*this)[cell] : nullptr;
+}
+
+Vector2 TopDownGameLevel::clamp(Vector2 point) const {
+  return {math::clamp(point.x, -grid::halfWidth, grid::halfWidth),
+          math::clamp(point.y, 0.F, static_cast<float>(_height))};
+}
+
+TopDownGameLevel::PathfindResult TopDownGameLevel::pathfind(Vector2Int from, Vector2Int to, Path& path,
+                                                            bool canFly) const {
+  // Shared by all levels for its memory's sake; no search sees anything of the one before.
+  static PathSearch search;
+  return search.run(*this, from, to, path, canFly);
+}
+
+void TopDownGameLevel::addHeight() {
+  ++_height;
+  _tiles.resize(_tiles.size() + grid::width);
+}
+
+void TopDownGameLevel::removeHeight() {
+  if (_height <= leastHeight) return;
+  --_height;
+  _tiles.resize(_tiles.size() - std::min<std::size_t>(_tiles.size(), grid::width));
+}
+
+Findings TopDownGameLevel::validate(bool /*requireAllKeys*/) const { return LevelSurvey(*this).findings(); }
+
+bool TopDownGameLevel::loadExtraKey(const ContentValue& key, const ContentValue& value) {
+  if (key.text() != "rows") return false;
+  const std::vector<ContentValue> topDown = value.items();
+  _height = 0;
+  clearTiles();
+  for (auto row = topDown.rbegin(); row != topDown.rend(); ++row) appendRow(*row);
+  return true;
+}
+
+void TopDownGameLevel::appendRow(const ContentValue& row) {
+  const std::string& marks = row.text();
+  if (marks.size() != grid::width) row.fail(format("a row has {0} characters, not {1}", grid::width, marks.size()));
+  for (int x = 0; x < grid::width; ++x) {
+    const std::string mark(1, marks[x]);
+    if (!_legend.containsKey(mark)) row.fail("the _legend above does not say what '" + mark + "' is");
+    _tiles.push_back(_legend.get(mark));
+    if (marks[x] == spawnMark) _spawnPoint = Vector2Int(x, _height).toVector2() + Vector2(0.5F, 0.5F);
+  }
+  ++_height;
+}
+
+}  // namespace brisk::topdown

@@ -1,0 +1,84 @@
+#include "Code/TopDownShooter/TopDownGameUI.h"
+
+#include "Code/CommonUI/CommonUIInit.h"
+#include "Code/Economy/Currencies.h"
+#include "Code/Lib/Reactive/Reactive.h"
+#include "Code/Lib/UI/Widgets/Joystick.h"
+#include "Code/TopDownShooter/TopDownGameInit.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/TextLabel.h"
+
+namespace brisk::topdown {
+namespace {
+
+using State = ICommonGameState;
+
+constexpr float endlessScorePerUnit = 0.5F;
+
+bool isNewPlayer(const Run& run) { return run.game.levelSelection()->levelIndex() == 0; }
+
+ModeCatalogue catalogueOf(const TopDownGameData& game) {
+  const auto describe = [word = game.healthWord()](Handle<TopDownGameMainUnit> unit) {
+    const auto text = word.getRx().map(
+        [health = unit->initialHealth()](const std::string& name) { return format("{0}: {1}", name, health); });
+    return ShopDescription{{IShopDescriptionEntry::Text{text}}};
+  };
+  return ModeCatalogueOf<TopDownGameMainUnit, brisk::UpgradeType>{
+      .allMainUnits = game.unitTemplates(),
+      .getUnitDescription = describe,
+      .getSpinWheelOptionName = [](brisk::UpgradeType) { return RxVal::a(""); },
+  };
+}
+
+IRxVal<Option<int>> endlessScoreRx(const Run& run) {
+  return zip(run.state, run.dfg().traveledRx, [](const State& state, float traveled) {
+    const bool counts = state.is<State::Playing>() && state.runMode() == CommonGameMode::Endless;
+    return Some::opt(counts, math::floorToInt(traveled * endlessScorePerUnit));
+  });
+}
+
+InitData initDataFor(TopDownGameData::Init& live) {
+  const Run& run = live.run();
+  const PlayerUnit& unit = live.unit();
+  return {
+      .cgid = run.cgid,
+      .state = run.state,
+      .levelProgressRx = live.experience().xpLevelProgress(),
+      .subLevelRx = live.subLevels().subLevelRx(),
+      .chosenMainUnitRx = unit.selectedUnit(),
+      .unlockedMainUnits = Currencies::instance().unlockedUnits,
+      .catalogue = catalogueOf(run.game),
+      .lastTimeScreenWasTouchedRx = live.steering().lastTimeScreenWasTouchedRx(),
+      .temporaryMainUnitIdRxForPreview = unit.preview().temporary(),
+      .backgroundSpriteRx = unit.preview().backgroundRx(),
+      .cameraTransformOverride = {},
+      .showLevelInMainMenu = true,
+      .startGameAutomaticallyForFirstLevel = isNewPlayer(run),
+      .restartSameSubLevel = [&live](RestartType, CommonGameMode mode) { live.restartSameSubLevel(mode); },
+      // This layout's start button shows a translated label of its own in place of this one.
+      .getStartButtonText = [](int level) { return RxVal::a(format("Start World {0} TODO", level)); },
+      .gainedSoftCurrencyCount = endlessScoreRx(run),
+      .uiType = UiScreenType::TopDown,
+  };
+}
+
+}  // namespace
+
+REGISTER_KIND(Component, TopDownGameUI);
+
+void TopDownGameUI::init(TopDownGameData::Init& live) const {
+  const CommonUI::Init screens(_commonUI, initDataFor(live));
+  screens.debugText()->owner().setActive(Runtime::isDevelopment());
+
+  const Run& run = live.run();
+  zipSubscribe(run.state, live.subLevels().subLevelRx(), run.levelTracker,
+               [this, isNew = isNewPlayer(run)](const State& state, int subLevel) {
+                 _joystick->owner().setActive(state.is<State::Playing>());
+                 _hint->setActive(state.is<State::Playing>() && isNew && subLevel == 0);
+               });
+}
+
+}  // namespace brisk::topdown

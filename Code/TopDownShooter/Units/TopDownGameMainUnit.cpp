@@ -1,0 +1,51 @@
+#include "Code/TopDownShooter/Units/TopDownGameMainUnit.h"
+
+#include "Code/Frame/RegisterUnit.h"
+#include "Code/TopDownShooter/Units/Arena.h"
+#include "Code/TopDownShooter/Units/RegisterBody.h"
+#include "Engine/Render/Sprites/WorldSprite.h"
+
+namespace brisk::topdown {
+namespace {
+
+constexpr float healthPerStrength = 5;
+constexpr float leastSpeedSquared = 0.01F;
+constexpr float secondsToStandStill = 0.1F;
+constexpr float pointerFadeSeconds = 0.25F;
+
+IRxVal<float> maxHealthRx(const Arena& arena, float strength) {
+  return arena.upgradesApplied.map([strength](const UpgradeCounts& counts) {
+    return factorOf(counts, UpgradeTypeState::ExtraMaxHealth) * (strength * healthPerStrength);
+  });
+}
+
+}  // namespace
+
+REGISTER_KIND(Component, TopDownGameMainUnit);
+
+TopDownGameMainUnit::Init::Init(Handle<TopDownGameMainUnit> backing, Arena& arena, float mainHealthThreshold,
+                                const ITracker& tracker)
+    : Fighter(backing->sceneObject(), backing->_body, arena,
+              maxHealthRx(arena, backing->howGoodIsThisItem() * mainHealthThreshold), tracker),
+      _backing(backing),
+      _strength(backing->howGoodIsThisItem() * mainHealthThreshold) {
+  arena.player = this;
+  backing->_behaviour->init(*this, tracker);
+}
+
+void TopDownGameMainUnit::Init::update(Vector2 velocity) {
+  const float now = arena().clock.now();
+  if (velocity.sqrMagnitude() > leastSpeedSquared) {
+    _lastHadFacing = now;
+    face(velocity);
+  }
+  const float secondsStill = now - _lastHadFacing;
+  _isMoving = secondsStill <= secondsToStandStill;
+  animate("moving", _isMoving);
+  if (const auto pointer = _backing->_pointerRenderer) {
+    pointer->setColor({1, 1, 1, 1 - math::clamp01(secondsStill / pointerFadeSeconds)});
+  }
+  applyAccumulatedDamage();
+}
+
+}  // namespace brisk::topdown
