@@ -38,8 +38,13 @@ IRxRef<std::string> loadSelectedUnit(const std::string& key, const UnitTemplates
   const std::string fallback = Exts::randomSafe(stored.unlockedUnits.value()).getOrElse(cheapestUnit(templates)->id());
   IRxRef<std::string> selected = PrefValString(key, fallback);
   unlock(stored.unlockedUnits, selected.value());
-  unlock(stored.unlockedBackgrounds, stored.selectedBackground.value());
+  unlockSelectedBackground();
   return selected;
+}
+
+void unlockSelectedBackground() {
+  const Currencies& stored = Currencies::instance();
+  unlock(stored.unlockedBackgrounds, stored.selectedBackground.value());
 }
 
 void checkUnitTemplates(const UnitTemplates& templates, ContentCheck& check) {

@@ -24,6 +24,8 @@ Handle<IMainUnitData> unitTemplateOrFirst(const UnitTemplates& templates, const 
 /// unit and the selected background.
 IRxRef<std::string> loadSelectedUnit(const std::string& key, const UnitTemplates& templates);
 
+void unlockSelectedBackground();
+
 /// For a mode's `check`: there is a unit, and no two share an id.
 void checkUnitTemplates(const UnitTemplates& templates, ContentCheck& check);
 

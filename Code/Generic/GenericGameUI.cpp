@@ -2,6 +2,7 @@
 
 #include "Code/CommonUI/CommonUIInit.h"
 #include "Code/Economy/Currencies.h"
+#include "Code/Frame/EndlessScore.h"
 #include "Code/Generic/ExtraCurrencyTabs.h"
 #include "Code/Generic/GenericGameInit.h"
 #include "Code/Generic/GenericMainUnit.h"
@@ -30,13 +31,6 @@ ModeCatalogue catalogueOf(const GenericGame& game) {
   };
 }
 
-IRxVal<Option<int>> endlessScoreRx(const Run& run) {
-  return zip(run.state, run.dfg().traveledRx, [](const ICommonGameState& state, float traveled) {
-    const bool counts = state.is<ICommonGameState::Playing>() && state.runMode() == CommonGameMode::Endless;
-    return Some::opt(counts, math::floorToInt(RunResults::scoreFor(traveled)));
-  });
-}
-
 InitData initDataFor(GenericGame::Init& live) {
   const Run& run = live.run();
   const PlayerUnit& unit = live.unit();
@@ -58,7 +52,7 @@ InitData initDataFor(GenericGame::Init& live) {
       .restartSameSubLevel = [&live](RestartType type, CommonGameMode mode) { live.restartSameSubLevel(type, mode); },
       .getStartButtonText =
           [word = run.game.startLevelWord()](int level) { return wordAndNumber("{0} {1}", word, level); },
-      .gainedSoftCurrencyCount = endlessScoreRx(run),
+      .gainedSoftCurrencyCount = endlessScoreRx(run.state, run.dfg().traveledRx),
       .uiType = UiScreenType::Runner,
   };
 }

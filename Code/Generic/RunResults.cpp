@@ -2,6 +2,7 @@
 
 #include "Code/CommonUI/Finish/FinishedLevelExit.h"
 #include "Code/Economy/Currencies.h"
+#include "Code/Frame/EndlessScore.h"
 #include "Code/Generic/Run.h"
 
 namespace brisk::runner {
@@ -41,7 +42,7 @@ void RunResults::finishLevel(const RewardList& rolled) const {
 
 void RunResults::finishEndless() const {
   const IRxRef<float> record = Currencies::instance().mostTraveledDistance;
-  const EndlessScore score{scoreFor(_run.traveled()), record.value()};
+  const EndlessScore score{endlessScoreFor(_run.traveled()), record.value()};
   RewardList rewards{IReward::SoftCurrencyReward{score.traveled}};
   if (score.traveled > score.best) record.set(score.traveled);
   if (earnsBonus(score.traveled, score.best)) {

@@ -21,9 +21,6 @@ class RunResults {
 
   explicit RunResults(const Run& run) : _run(run) {}
 
-  /// The score of an endless run, which is also its pay.
-  static float scoreFor(float traveled) { return traveled * 0.5F; }
-
   /// Soft currency that is paid with the result.
   void collect(int amount) { _gainedSoftCurrencyDuringTheGame += amount; }
 

@@ -38,7 +38,9 @@ void ScreenSpaceHealthBarUI::setup(Handle<SceneObject> worldSpacePointToFollow, 
 }
 
 void ScreenSpaceHealthBarUI::follow(Handle<SceneObject> point, Vector3 offset, const ITracker& tracker) {
-  const auto place = [bar = sceneObject(), area = uiRect().parentRect(), camera = Camera::main(), point, offset] {
+  const auto place = [bar = sceneObject(), area = uiRect().parentRect(), point, offset] {
+    // A mode may set up its bars while the scene loads, before there is a camera.
+    const auto camera = Camera::main();
     if (!bar || !point || !camera) return;
     const Vector3 inView = camera->worldToViewport(point->position() + offset);
     const Vector2 half = area->size() / 2;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Code/Merge/MergeGameInit.h"
+
+namespace brisk {
+class Playtest;
+}  // namespace brisk
+
+namespace brisk::merge {
+
+const MergeGameData::Init& liveLevel();
+
+/// Where a finger finds a cell of the player's grid.
+Vector2 screenPositionOf(Cell cell);
+
+/// Spends the coins, merges every pair, sends the melee units to the front and fights. It watches no ad and spends no
+/// gem, so it gets as far as the most frugal player.
+void playOneRound(Playtest& game);
+
+}  // namespace brisk::merge

@@ -1,0 +1,74 @@
+#include <fmt/core.h>
+
+#include "Apps/Shared/Bots/MergeBot.h"
+#include "Apps/Shared/CommandLine.h"
+#include "Apps/Shared/Commands/ContentCommand.h"
+#include "Apps/Shared/Playtest/Playtest.h"
+#include "Code/Frame/GameData.h"
+#include "Engine/Assets/Content.h"
+#include "Engine/Core/Runtime.h"
+
+namespace brisk::merge {
+namespace {
+
+/// Replaces the unit's numbers, which are the last keys of its record, and keeps the rest of the file.
+void writeNumbers(const MergeMainUnit& unit, std::string& yaml) {
+  const std::size_t start = yaml.find("_levelRequired:", yaml.find("_id: " + unit.id() + ","));
+  if (start == std::string::npos) throw std::runtime_error("Units.yaml has no numbers for " + unit.id());
+  yaml.replace(start, yaml.find('}', start) - start,
+               fmt::format("_levelRequired: {}, _health: {}, _damage: {}, _attackInterval: {}, _priceHardCurrency: {}",
+                           unit.levelRequired(), unit.initialHealth(), unit.damage(), unit.attackInterval(),
+                           unit.priceHardCurrency()));
+}
+
+int generateProgression(CommandLine& arguments) {
+  arguments.requireEmpty();
+  const auto& game = dynamic_cast<const MergeGameData&>(Content::load<GameData>("Merge/GameData")->gameControlData());
+  game.generateProgression();
+
+  const std::string path = Content::folder() + "/Merge/Units.yaml";
+  std::string yaml = ContentCommand::readInput(path);
+  for (const auto unit : game.bothChains()) {
+    writeNumbers(*unit, yaml);
+    fmt::print("{:<12} health {:>6}  damage a second {:>8.1f}\n", unit->id(), unit->initialHealth(), unit->realDps());
+  }
+  ContentCommand::writeOutput(path, yaml);
+  return 0;
+}
+
+float valueOf(const MergeGameGrid::Init& grid) {
+  float sum = 0;
+  for (const Fighter& fighter : grid.spawnedUnits()) sum += fighter->backing()->value();
+  return sum;
+}
+
+int autoTest(CommandLine& arguments) {
+  constexpr int mostBattlesPerLevel = 30;
+  const auto levels = arguments.takeNumber("--levels", 1, 10000).value_or(20);
+  const auto seed = static_cast<uint64_t>(arguments.takeNumber("--seed", 0, INT64_MAX).value_or(1));
+  arguments.requireEmpty();
+  Runtime::setPlaying(true);
+  Playtest game({.game = {.game = "Merge/AutoTest", .contentFolder = Content::folder(), .seed = seed}});
+
+  fmt::print("level  battles  enemy's value  winners' value\n");
+  for (int level = 0; level < levels; ++level) {
+    const float enemies = valueOf(liveLevel().enemyGrid());
+    int battles = 0;
+    for (; liveLevel().level().index() == level; ++battles) {
+      if (battles == mostBattlesPerLevel) throw std::runtime_error(fmt::format("Level {} is too hard", level + 1));
+      playOneRound(game);
+    }
+    fmt::print("{:>5}  {:>7}  {:>13.0f}  {:>14.0f}\n", level + 1, battles, enemies, valueOf(liveLevel().mainGrid()));
+  }
+  game.finish();
+  return game.errors().empty() ? 0 : 1;
+}
+
+const ContentCommand progressionCommand{"merge-progression", "",
+                                        "write new numbers for both chains into Merge/Units.yaml", generateProgression};
+const ContentCommand autoTestCommand{"merge-autotest", "[--levels N] [--seed N]",
+                                     "list how many battles each level takes the bot, under the auto tester", autoTest};
+
+}  // namespace
+
+}  // namespace brisk::merge

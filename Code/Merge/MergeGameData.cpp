@@ -1,0 +1,64 @@
+#include "Code/Merge/MergeGameData.h"
+
+#include "Code/Frame/DamageNumberVisual.h"
+#include "Code/Frame/UnitSelection.h"
+#include "Code/Merge/Grid/MergeGameGrids.h"
+#include "Code/Merge/MergeGameInit.h"
+#include "Code/Merge/Progression.h"
+#include "Code/Merge/UI/MergeUI.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Render/Effects/ParticleSystem.h"
+
+namespace brisk::merge {
+namespace {
+
+/// Ends before the first unit that comes round again, so that the check can report a cycle.
+UnitChain chainFrom(Handle<MergeMainUnit> head) {
+  UnitChain chain;
+  for (auto unit = head; unit && !chain.contains(unit); unit = unit->nextUnit()) chain = chain.add_(unit);
+  return chain;
+}
+
+bool hasEnd(const UnitChain& chain) { return chain.empty() || !chain.items().back()->nextUnit(); }
+
+}  // namespace
+
+REGISTER_KIND(IGameControlData, MergeGameData);
+
+RemoteConfigFloat MergeGameData::difficultyMultiplier{"difficulty_multiplier", 1.4F};
+
+AnyKind<ILevelSelection> MergeGameData::levelSelection() const {
+  return AnyKind<ILevelSelection>::make<ILevelSelection::NoSelection>();
+}
+
+std::unique_ptr<IGameControlData::Init> MergeGameData::createInit(const DataFromGameData& dfg) const {
+  return std::make_unique<Init>(*this, CommonGameInitData{levelSelection()->levelIndex(), dfg, {}, {}, trailItems()});
+}
+
+UnitChain MergeGameData::meleeUnitTemplates() const { return chainFrom(_firstMeleeUnitTemplate); }
+
+UnitChain MergeGameData::rangedUnitTemplates() const { return chainFrom(_firstRangedUnitTemplate); }
+
+ReadOnlyList<Handle<MergeMainUnit>> MergeGameData::bothChains() const {
+  auto units = meleeUnitTemplates().items();
+  for (const auto unit : rangedUnitTemplates()) units.push_back(unit);
+  return units;
+}
+
+float MergeGameData::armyValue(int level) const {
+  return _damagePerLevel * (static_cast<float>(level) + 2) * difficultyMultiplier.value();
+}
+
+void MergeGameData::generateProgression() const {
+  fillChain(meleeUnitTemplates(), SeededDraws(_generationSeed), _meleeAttackInterval, _damagePerLevel);
+  fillChain(rangedUnitTemplates(), SeededDraws(_generationSeed + 1LL), _rangedAttackInterval, _damagePerLevel);
+}
+
+void MergeGameData::check(ContentCheck& check) const {
+  check.require(hasEnd(meleeUnitTemplates()) && hasEnd(rangedUnitTemplates()),
+                "a chain of units leads back into itself");
+  const auto units = bothChains();
+  checkUnitTemplates(std::vector<Handle<IMainUnitData>>(units.begin(), units.end()), check);
+}
+
+}  // namespace brisk::merge

@@ -1,0 +1,36 @@
+#include "Code/Merge/UI/SpawnMergeUnitsPopup.h"
+
+#include "Code/Economy/Currencies.h"
+#include "Code/Lib/Reactive/RxVal.h"
+#include "Code/Lib/Vornet/VornetManagerV2.h"
+#include "Code/Merge/Level.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextLabel.h"
+
+namespace brisk::merge {
+
+REGISTER_KIND(Component, SpawnMergeUnitsPopupItem);
+REGISTER_KIND(Component, SpawnMergeUnitsPopup);
+
+void SpawnMergeUnitsPopupItem::init(Handle<MergeMainUnit> unit, const SetupSpawnUnitButtonWithPrice& setup,
+                                    const ITracker& tracker, Handle<Sprite> hardCurrencyIcon) const {
+  describe(*unit, tracker);
+  _hcIcon->setSprite(hardCurrencyIcon);
+  setup(UnitOffer{_button, unit, _priceText, Currencies::instance().hardCurrency, RxVal::a(unit->priceHardCurrency())},
+        tracker);
+}
+
+void SpawnMergeUnitsPopup::show(const Level& level, const ITracker& tracker, const SetupSpawnUnitButtonWithPrice& setup,
+                                const IRxObservable<Nothing>& closeSubj, const Closure<void()>& openGemsWindow) {
+  const auto addOffer = [this, setup, gem = level.dfg().hardCurrencySprite](Handle<MergeMainUnit> unit, bool isSeen,
+                                                                            const ITracker& whileListed) {
+    if (isSeen) copyOf(_itemTemplate, whileListed)->init(unit, setup, whileListed, gem);
+  };
+  const ITracker opening = open(level, tracker, _itemTemplate->sceneObject(), addOffer);
+  _buyMoreGemsButton->onClick().subscribe(opening, [openGemsWindow] { openGemsWindow(); });
+  closeSubj.subscribe(opening, [this] { close(); });
+}
+
+}  // namespace brisk::merge

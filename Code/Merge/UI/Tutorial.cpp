@@ -1,0 +1,138 @@
+#include "Code/Merge/UI/Tutorial.h"
+
+#include <algorithm>
+
+#include "Code/CommonUI/CommonUI.h"
+#include "Code/Economy/Currencies.h"
+#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/Reactive/Reactive.h"
+#include "Code/Lib/UI/UIButton.h"
+#include "Code/Merge/Level.h"
+#include "Code/Merge/UI/NewMergeUnitUnlockedPopup.h"
+#include "Code/Services/FirebaseInit.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace brisk::merge {
+namespace {
+
+enum Lesson { fighting, buyingRanged, merging, moving, longPast = 9999 };
+
+constexpr float secondsForPurchaseToArrive = 0.01F;
+constexpr float patienceSeconds = 10;
+/// Where the hint of the merging lesson leaves the merged unit.
+constexpr Cell cellToMoveFrom{3, 2};
+
+template <class Predicate>
+bool anyUnit(const Arrangement& units, Predicate matches) {
+  return std::any_of(units.begin(), units.end(), [&](const auto& entry) { return matches(entry.first, entry.second); });
+}
+
+bool hasMergedUnit(const Arrangement& units) {
+  return anyUnit(units, [](Cell, Template<MergeMainUnit> unit) { return unit.template_()->levelRequired() == 1; });
+}
+
+bool hasPair(const Arrangement& units) {
+  return anyUnit(units, [&](Cell cell, Template<MergeMainUnit> unit) {
+    return anyUnit(units,
+                   [&](Cell otherCell, Template<MergeMainUnit> other) { return otherCell != cell && other == unit; });
+  });
+}
+
+}  // namespace
+
+MergeUI::Tutorial::Tutorial(Handle<MergeUI> ui, const Level& level, ITracker tracker)
+    : _ui(ui), _level(level), _tracker(std::move(tracker)) {
+  if (level.game.isAutomated()) _timesClickedBattle.set(longPast);
+  const int lesson = _timesClickedBattle.value();
+  FirebaseInit::logAnalytics("ftue", {{"times", lesson}});
+  ui->_commonUI->startButton()->onClick().subscribe(
+      _tracker, [times = _timesClickedBattle] { times.set(math::toInt(times.value() + 1.0)); });
+
+  ui->_spawnMergeUnitsPopupButton->owner().setActive(lesson > merging);
+  ui->_rangedButton->owner().setActive(lesson == buyingRanged || lesson > merging);
+  ui->_meleeButton->owner().setActive(lesson >= merging);
+  for (const auto hint : {ui->_mergeTutorial, ui->_spawnRangedTutorial, ui->_spawnMeleeTutorial,
+                          ui->_clickStartTutorial, ui->_moveUnitTutorial}) {
+    hint->setActive(false);
+  }
+
+  if (lesson == fighting) {
+    pointAtStart();
+  } else if (lesson == buyingRanged) {
+    teachBuying(Prices::Kind::Ranged, ui->_rangedButton, ui->_spawnRangedTutorial, [this] { pointAtStart(); });
+  } else if (lesson == merging) {
+    teachBuying(Prices::Kind::Melee, ui->_meleeButton, ui->_spawnMeleeTutorial, [this] { teachMerging(); });
+  } else if (lesson == moving) {
+    teachMoving();
+  }
+}
+
+void MergeUI::Tutorial::teachBuying(Prices::Kind kind, Handle<UIButton> button, Handle<SceneObject> hint,
+                                    const Closure<void()>& then) const {
+  hint->setActive(true);
+  showStart(false);
+  const IRxRef<float> coins = Currencies::instance().softCurrency;
+  coins.set(std::max(coins.value(), static_cast<float>(_level.prices.nextUnitRx(kind).value())));
+  once(button->onClick(), [button, hint, then] {
+    hint->setActive(false);
+    button->owner().setActive(false);
+    then();
+  });
+}
+
+void MergeUI::Tutorial::teachMerging() const {
+  _ui->_mergeTutorial->setActive(true);
+  _level.after(secondsForPurchaseToArrive, [this] {
+    const auto isUnderWay = [shown = _level.grid.shown()] {
+      return hasMergedUnit(shown.value()) || !hasPair(shown.value());
+    };
+    once(ASync::instance().onUpdate().discardValue().filter(isUnderWay), [this] {
+      _ui->_mergeTutorial->setActive(false);
+      awaitMergeResult();
+    });
+  });
+}
+
+void MergeUI::Tutorial::awaitMergeResult() const {
+  const IRxVal<bool> popupShows = _ui->_newMergeUnitUnlockedPopup->visible();
+  const Subject<Nothing> waitedInVain;
+  _level.after(patienceSeconds, [popupShows, waitedInVain] {
+    if (!popupShows.value()) waitedInVain.push(nothing);
+  });
+  const auto popupClosed = popupShows.changes().filter([](bool before, bool now) { return before && !now; });
+  once(popupClosed.joinDiscard(waitedInVain), [this] { pointAtStart(); });
+}
+
+void MergeUI::Tutorial::teachMoving() const {
+  const auto pupil = _level.grid.shown().value().get_(cellToMoveFrom);
+  if (!pupil) return;
+  _ui->_moveUnitTutorial->setActive(true);
+  showStart(false);
+  _ui->_meleeButton->owner().setActive(false);
+  _ui->_rangedButton->owner().setActive(false);
+
+  // A unit in the hand is still owned, so only a merge can leave the lesson without its pupil.
+  const auto isOver = [pupil = *pupil](const Arrangement& owned) {
+    return anyUnit(owned, [&](Cell cell, Template<MergeMainUnit> unit) { return unit == pupil && cell.y == 0; }) ||
+           !anyUnit(owned, [&](Cell, Template<MergeMainUnit> unit) { return unit == pupil; });
+  };
+  once(_level.grid.owned().map(isOver).filterTrue(), [this] {
+    _ui->_moveUnitTutorial->setActive(false);
+    pointAtStart();
+  });
+}
+
+void MergeUI::Tutorial::pointAtStart() const {
+  showStart(true);
+  const auto hint = _ui->_clickStartTutorial;
+  hint->setActive(true);
+  once(_ui->_commonUI->startButton()->onClick(), [hint] { hint->setActive(false); });
+}
+
+void MergeUI::Tutorial::showStart(bool shown) const { _ui->_commonUI->startButton()->owner().setActive(shown); }
+
+void MergeUI::Tutorial::once(const IRxObservable<Nothing>& event, const Closure<void()>& action) const {
+  event.subscribeForOneEvent(_tracker, [action] { action(); });
+}
+
+}  // namespace brisk::merge
