@@ -48,12 +48,21 @@ void DailyRewards::init(const std::function<void()>& openRewards, const Rewards&
   if ((continues || lastDay == never) && rewards.dayAndReward().contains(streakSoFar)) openRewards();
 }
 
-void DailyRewards::Rewards::addDay() { lastDayStreak().set(lastDayStreak().value() + 1); }
+int DailyRewards::Rewards::lastDayAppWasOpened() { return cells().lastDayAppWasOpened.value(); }
+void DailyRewards::Rewards::setLastDayAppWasOpened(int dayOfYear) { cells().lastDayAppWasOpened.set(dayOfYear); }
+int DailyRewards::Rewards::lastDayStreak() { return cells().lastDayStreak.value(); }
+void DailyRewards::Rewards::setLastDayStreak(int days) { cells().lastDayStreak.set(days); }
+ReadOnlyList<std::string> DailyRewards::Rewards::editor_unlockedUnits() { return claimedRewards().value(); }
+void DailyRewards::Rewards::setEditor_unlockedUnits(const ReadOnlyList<std::string>& days) {
+  claimedRewards().set(days);
+}
+
+void DailyRewards::Rewards::addDay() { setLastDayStreak(lastDayStreak() + 1); }
 
 void DailyRewards::Rewards::reset() {
-  lastDayStreak().set(0);
-  lastDayAppWasOpened().set(never);
-  claimedRewards().set({});
+  setLastDayStreak(0);
+  setLastDayAppWasOpened(never);
+  setEditor_unlockedUnits({});
 }
 
 }  // namespace brisk

@@ -21,6 +21,13 @@ class DailyRewards {
     ReadOnlyDict<int, RewardsSet> dayAndReward() const { return _dayAndReward.dictionary(); }
 
     /// A designer's shortcuts to the stored streak.
+    static int lastDayAppWasOpened();
+    static void setLastDayAppWasOpened(int dayOfYear);
+    static int lastDayStreak();
+    static void setLastDayStreak(int days);
+    /// The claimed days.
+    static ReadOnlyList<std::string> editor_unlockedUnits();
+    static void setEditor_unlockedUnits(const ReadOnlyList<std::string>& days);
     static void addDay();
     static void reset();
 

@@ -73,7 +73,7 @@ Routine RewardsUI::showSequence() {
 }
 
 Handle<SingleRewardUI> RewardsUI::placeItem(std::size_t index) const {
-  const auto item = instantiate(_itemTemplate, sceneObject());
+  const auto item = instantiate(_itemTemplate, _itemTemplate->owner().parent());
   item->owner().setActive(true);
   const auto rect = item->owner().component<UiRect>();
   rect->setAnchoredPosition(places[index % places.size()] * (rect->rect().width * 0.5F * cellToItemWidth));

@@ -13,6 +13,7 @@
 #include "Code/Services/AdsManager.h"
 #include "Code/Services/PurchasingManager.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Sprites/Sprite.h"
 #include "Engine/Scene/SceneObject.h"
 

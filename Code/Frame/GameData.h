@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Code/Frame/DataFromGameData.h"
 #include "Code/Lib/UI/Styles/StyleSupplier.h"
@@ -13,6 +14,7 @@ class CommonUI;
 class CrossPromoData;
 class IapData;
 class IGameControlData;
+class Material;
 class Translations;
 class UpgradableData;
 
@@ -44,11 +46,22 @@ class GameData final : public Asset {
  private:
   void check(ContentCheck& check) const;
 
-  // The store listing, for packaging.
+  // For packaging and for tools; the running game reads none of these.
   std::string _appName;
   std::string _version;
   int _versionCode = 1;
   std::string _adMobAppId;
+  std::string _storeListingId;
+  /// The key's password is never content.
+  std::string _signingKeyPath;
+  std::string _signingKeyAlias;
+  std::string _projectId;
+  std::string _sceneName;
+  std::vector<Handle<Sprite>> _appIcons;
+  Handle<Material> _skyMaterial;
+  std::string _mainUnitName;
+  std::string _softCurrencyName;
+  std::string _hardCurrencyName;
 
   std::string _packageName;
   std::string _adMobRewardedId;
@@ -90,12 +103,14 @@ class GameData final : public Asset {
   int _minHealth = 250;
   int _maxHealth = 1000;
 
-  AUTHORED_FIELDS(_appName, _version, _versionCode, _adMobAppId, _packageName, _adMobRewardedId, _iapKeys,
-                  mayBeUnset(_crossPromoData), mayBeUnset(_commonUI), _styleSupplier, _translations, _softCurrencyIcon,
-                  _hardCurrencyIcon, _softCurrencyColor, _hardCurrencyColor, _menuMusic, _inGameMusic, _mainUnitName_,
-                  _softCurrencyName_, _hardCurrencyName_, _accessoryItemName, _trailItem, _lootboxName, _backgroundName,
-                  _paintSlotName, nonZero(_roadWidth), _cameraSpeed, _maybeDailyRewards, _maybeAutoGenCurrencyFarmDatas,
-                  _lootboxes, _extraCurrencies, _upgradables, _backgrounds, _accessorySlots, _gameControlData,
+  AUTHORED_FIELDS(_appName, _version, _versionCode, _adMobAppId, _storeListingId, _signingKeyPath, _signingKeyAlias,
+                  _projectId, _sceneName, _appIcons, mayBeUnset(_skyMaterial), _mainUnitName, _softCurrencyName,
+                  _hardCurrencyName, _packageName, _adMobRewardedId, _iapKeys, mayBeUnset(_crossPromoData),
+                  mayBeUnset(_commonUI), _styleSupplier, _translations, _softCurrencyIcon, _hardCurrencyIcon,
+                  _softCurrencyColor, _hardCurrencyColor, _menuMusic, _inGameMusic, _mainUnitName_, _softCurrencyName_,
+                  _hardCurrencyName_, _accessoryItemName, _trailItem, _lootboxName, _backgroundName, _paintSlotName,
+                  nonZero(_roadWidth), _cameraSpeed, _maybeDailyRewards, _maybeAutoGenCurrencyFarmDatas, _lootboxes,
+                  _extraCurrencies, _upgradables, _backgrounds, _accessorySlots, _gameControlData,
                   _softCurrencyGainPerLevel, _minHealth, _maxHealth);
 };
 

@@ -4,6 +4,7 @@
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/GamesExts.h"
 #include "Code/Lib/Reactive/Zip.h"
+#include "Code/Lib/UI/BindText.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Code/Shop/ShopBindings.h"
@@ -140,7 +141,7 @@ void ShopItem::applyOwnedAndLockedLooks(bool bought, bool shown, const ITracker&
   const auto withLevel = [level = _slot.levelRequired](const std::string& word) {
     return format("{0} {1}", word, level);
   };
-  bindText(_view->levelReqText(), shop().backing->levelWord().getRx().map(withLevel), tracker);
+  bindText(_view->levelReqText(), shop().levelWord.map(withLevel), tracker);
 }
 
 void ShopItem::bindEquippedOrCount() const {

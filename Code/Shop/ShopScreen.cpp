@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Code/CommonUI/CommonUIContext.h"
+#include "Code/Lib/UI/BindText.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Lib/UI/Widgets/DynamicLayoutEntries.h"
 #include "Code/Shop/ShopBindings.h"
@@ -97,6 +98,7 @@ ShopState ShopScreen::makeState(const CommonUIContext& context) const {
   return {
       .tracker = context.dfg().tracker,
       .level = context.level(),
+      .levelWord = _level_x_word.getRx(),
       .backing = context.backing(),
       .tabTemplate = _shopTabTemplate,
       .itemTemplate = _shopItemTemplate,

@@ -43,11 +43,13 @@ class ShopScreen final : public CommonScreen {
   Handle<UIButton> _shopEquipButton;
   Handle<TextLabel> _equipButtonText;
   Handle<UIButton> _shopWatchAd;
+  /// Required levels count from 0 and the HUD from 1, so to a player they name the level to beat.
+  TranslationKey _level_x_word;
   StandardTabs _standardTabs;
   AUTHORED_FIELDS(_openShopButton, _shopButtonNotification, _closeShopButton, _shopTabTemplate, _shopItemTemplate,
                   _shopGridLayoutGroup, _shopDescriptionLayout, _shopDescriptionImage, _shopDescriptionText,
                   nonZero(_maxDescriptionHeight), _shopBuyButton, _shopBuyButtonText, _shopEquipButton,
-                  _equipButtonText, _shopWatchAd, _standardTabs);
+                  _equipButtonText, _shopWatchAd, _level_x_word, _standardTabs);
 
   std::unique_ptr<const ShopState> _state;
   std::vector<std::unique_ptr<ShopTab>> _tabs;

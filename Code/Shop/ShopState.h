@@ -23,6 +23,8 @@ struct ShopState {
   /// Ends with the scene.
   ITracker tracker;
   int level = 0;
+  /// Stands before the level that a locked item requires.
+  IRxVal<std::string> levelWord;
   Handle<CommonUI> backing;
 
   Handle<ShopTabUI> tabTemplate;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "Code/Lib/UI/BindText.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Shop/ShopBindings.h"
 #include "Code/Shop/ShopItem.h"

@@ -105,6 +105,7 @@ void PreferenceStore::deleteAll() {
 }
 
 bool PreferenceStore::commit() {
+  finishHolds();
   if (!hasUnsavedChanges()) return true;
   try {
     if (_file) _file->write(_values, _changedKeys, _wasCleared);
@@ -120,10 +121,24 @@ bool PreferenceStore::commit() {
 }
 
 void PreferenceStore::commitFrame() {
+  std::erase_if(_holds, [](const auto& hold) { return hold.expired(); });
   if (_framesUntilRetry > 0) {
     --_framesUntilRetry;
-  } else if (_holds.use_count() == 1) {
+  } else if (_holds.empty()) {
     commit();
+  }
+}
+
+PreferenceStore::Hold PreferenceStore::hold(std::function<void()> finish) {
+  auto hold = std::make_shared<const std::function<void()>>(std::move(finish));
+  _holds.push_back(hold);
+  return hold;
+}
+
+void PreferenceStore::finishHolds() const {
+  const auto holds = _holds;  // Finishing one may begin another.
+  for (const auto& hold : holds) {
+    if (const auto finish = hold.lock(); finish && *finish) (*finish)();
   }
 }
 

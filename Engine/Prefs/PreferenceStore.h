@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Prefs/Preference.h"
 
@@ -16,7 +18,7 @@ class PreferenceFile;
 class PreferenceStore {
  public:
   /// While one exists, frames end without a commit, so that two steps land together.
-  /// Copies share the hold. Pause, quit and `commit` still write.
+  /// Copies share the hold.
   using Hold = std::shared_ptr<const void>;
 
   /// The game's store; in memory until `open`.
@@ -51,12 +53,14 @@ class PreferenceStore {
   bool commit();
   /// The commit at the end of a frame: skipped during a hold, and tried only now and then while the disk fails.
   void commitFrame();
-  [[nodiscard]] Hold hold() const { return _holds; }
+  /// Pause, quit and `commit` cannot wait for a hold: they call its `finish`, to take the second step now, and write.
+  [[nodiscard]] Hold hold(std::function<void()> finish = {});
   bool hasUnsavedChanges() const { return _wasCleared || !_changedKeys.empty(); }
 
  private:
   void set(std::string_view key, Preference value);
   void load();
+  void finishHolds() const;
   void noteFailure(std::string_view problem);
 
   Preferences _values;
@@ -64,7 +68,7 @@ class PreferenceStore {
   bool _wasCleared = false;
   /// Null in memory.
   std::unique_ptr<PreferenceFile> _file;
-  Hold _holds = std::make_shared<char>();
+  std::vector<std::weak_ptr<const std::function<void()>>> _holds;
   bool _isFailing = false;
   int _framesUntilRetry = 0;
 };

@@ -16,16 +16,15 @@ auto& botsByGame() {
   return bots;
 }
 
-/// On a new day they open by themselves, a moment after the menu has.
-void closeDailyRewards(Playtest& game) {
+}  // namespace
+
+Bot::Bot(std::string_view game, void (*playRound)(Playtest&)) { botsByGame().emplace(game, playRound); }
+
+void Bot::closeDailyRewards(Playtest& game) {
   constexpr int framesUntilTheyOpen = 3;
   if (game.state() == "MainMenu") game.wait(framesUntilTheyOpen);
   if (game.state() == "DailyRewards") game.tapWhenReady("Close");
 }
-
-}  // namespace
-
-Bot::Bot(std::string_view game, void (*playRound)(Playtest&)) { botsByGame().emplace(game, playRound); }
 
 void Bot::win(Playtest& game, int levels) {
   const std::string& name = game.options().game.game;

@@ -17,6 +17,9 @@ class Bot {
   /// Has the game's bot play rounds until `levels` more are won. Throws `StepFailure` when there is no such bot, or
   /// when it keeps losing.
   static void win(Playtest& game, int levels);
+
+  /// On a new day they open by themselves, a moment after the menu has. `win` does this before each round.
+  static void closeDailyRewards(Playtest& game);
 };
 
 }  // namespace brisk

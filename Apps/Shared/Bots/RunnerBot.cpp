@@ -129,7 +129,6 @@ const Bot bot{"runner", playOneRound};
 void startLevel(Playtest& game) {
   if (isPlaying(game)) return;
   game.wait(Playtest::framesPerSecond / 2);
-  if (game.state() == "DailyRewards") game.tapWhenReady("Close");
   game.tapWhenReady("Start");
   game.until("Playing");
 }

@@ -32,9 +32,6 @@ void runPendingClaims() {
   }
 }
 
-// Hooks run in the order of their names, which puts these before the preference store's commit.
-const ApplicationHook onPause{ApplicationEvent::Paused, "FinishedLevelExit", runPendingClaims};
-const ApplicationHook onQuit{ApplicationEvent::Quit, "FinishedLevelExit", runPendingClaims};
 const LoadTimeReset reset{"FinishedLevelExit", [] { pendingClaims().clear(); }, ResetOrder::Game};
 
 }  // namespace
@@ -43,7 +40,7 @@ FinishedLevelExit::FinishedLevelExit(Closure<void()> advanceLevel) : _advanceLev
 
 void FinishedLevelExit::leave(const RewardList& rewards, Claim claim) const {
   if (std::exchange(_hasLeft.value(), true)) return;
-  pendingClaims().push_back({rewards, claim == Claim::Silent, PreferenceStore::instance().hold()});
+  pendingClaims().push_back({rewards, claim == Claim::Silent, PreferenceStore::instance().hold(runPendingClaims)});
   ASync::delayedAction(claimDelaySeconds, runPendingClaims);
   if (_advanceLevel) _advanceLevel();
   Scene::requestReload();

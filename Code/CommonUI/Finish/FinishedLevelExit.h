@@ -10,7 +10,8 @@ namespace brisk {
 /// only the first of them to leave does anything, however late an ad answers.
 ///
 /// The rewards are claimed a moment after the reload, so that the new scene shows them. Until then the preference store
-/// holds its commit, and a pause or a quit claims at once: the level and its rewards are saved together or not at all.
+/// holds its commit, and whatever must save sooner (a pause, a quit, a purchase) claims first: the level and its
+/// rewards are saved together or not at all.
 class FinishedLevelExit {
  public:
   enum class Claim : bool { Shown, Silent };

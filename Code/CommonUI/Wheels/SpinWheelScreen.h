@@ -52,9 +52,11 @@ class SpinWheelScreen final : public CommonScreen {
   TranslationKey _spinWord;
   TranslationKey _spinAdWord;
   TranslationKey _playWord;
+  /// Free for a layout's own use; the screen does not show it.
+  TranslationKey _spinAgainAdWord;
   AUTHORED_FIELDS(_spinWheelButton, _spinWheelCloseButton, _spinWheel, _spinWheelOptionTemplate, _spinWheelParticles,
                   _spinWheelClickEvent, _spinWheelRewardTween, _spinWheelButtonText, _spinWheelContinueButtonText,
-                  _spinWheelRewardText, _isSpinFree, _spinWord, _spinAdWord, _playWord);
+                  _spinWheelRewardText, _isSpinFree, _spinWord, _spinAdWord, _playWord, mayBeUnset(_spinAgainAdWord));
 
   /// The local day of the year on which a spin last won something.
   IRxRef<int> _dayOfLastWin;

@@ -24,6 +24,7 @@ PlaytestOptions withSeed(std::uint64_t seed) {
 void jumpToLevel(Playtest& game, int number) {
   ILevelSelection::NoSelection().setLevelIndex(number - 1);
   game.restart();
+  Bot::closeDailyRewards(game);
   startLevel(game);
 }
 

@@ -1,14 +1,5 @@
-#include <gmock/gmock.h>
-
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "Apps/Shared/Playtest/Playtest.h"
 #include "Code/Lib/Persistence/StoredCollection.h"
-#include "Engine/Host/TemporaryFolder.h"
-#include "Engine/Prefs/PreferenceStore.h"
-#include "Tests/Support/AnalyticsFile.h"
+#include "Tests/Apps/Shop/RunnerMenuFixture.h"
 
 namespace brisk {
 namespace {
@@ -20,50 +11,21 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr const char* coinsKey = "df35h14v6dfh26f";
 constexpr int secondsPerDay = 24 * 3600;
 
-/// A player on the second level, with 1450 coins, who has just opened the runner's shop.
-class ShopOnTheRunner : public testing::Test {
+class ShopOnTheRunner : public RunnerMenuFixture {
  protected:
-  ShopOnTheRunner() {
-    PreferenceStore save(folder.path() + "/prefs.db");
-    save.setInt("levelIdx", 1);
-    save.setFloat(coinsKey, 1450);
-    save.commit();
-  }
-
   void SetUp() override {
-    game.emplace(PlaytestOptions{.game = {.game = "runner", .saveFolder = folder.path()}});
-    openShop();
-  }
-
-  void TearDown() override {
-    game->finish();
-    EXPECT_THAT(game->errors(), IsEmpty());
-  }
-
-  /// Gets past the daily rewards, and waits until an ad has loaded.
-  void openShop() {
-    game->wait(3 * Playtest::framesPerSecond);
-    if (game->state() == "DailyRewards") tap({"Close"});
+    start();
     tap({"Shop"});
-    game->until("Shop");
   }
 
-  void tap(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-      game->tapWhenReady(name, 10 * Playtest::framesPerSecond);
-      game->wait(Playtest::framesPerSecond / 2);
-    }
+  void openShop() {
+    reachMenu();
+    tap({"Shop"});
   }
 
-  static const PreferenceStore& stored() { return PreferenceStore::instance(); }
   static std::vector<std::string> storedList(const char* key) { return StoredCollection(key).readArray(); }
-  std::vector<std::string> events(const std::string& text) const { return analyticsEventsWith(folder.path(), text); }
-
-  TemporaryFolder folder;
-  std::optional<Playtest> game;
 };
 
 TEST_F(ShopOnTheRunner, ABoughtUnitIsStillEquippedAfterARestart) {
@@ -124,7 +86,7 @@ TEST_F(ShopOnTheRunner, AnOpenedBoxStoresWhatItHeld) {
   EXPECT_EQ(stored().getString("lootboxes_v_0"), "0");
   EXPECT_THAT(events("_item"), ElementsAre(R"({"name":"buy_item","params":{"id":"wooden"}})",
                                            R"({"name":"open_item","params":{"id":"wooden"}})"));
-  const bool hasGained = stored().getFloat(coinsKey) > 1050 || stored().getFloat("s64g4s4fs4g4d5s") > 0 ||
+  const bool hasGained = stored().getFloat(coinsKey) > 1050 || stored().getFloat(gemsKey) > 0 ||
                          stored().getInt("extraCurrencies_count") > 0 || !storedList("unlockedAccessories").empty() ||
                          !storedList("unlockedTrails").empty() || storedList("unlockedBackgrounds").size() > 1;
   EXPECT_TRUE(hasGained);

@@ -13,8 +13,8 @@ TEST_F(DailyRewardsWindow, ListsTheDaysInOrderAlsoThoseWithoutAReward) {
   showScreens();
   tap("Daily");
   const auto texts = UiQuery::visibleTexts();
-  EXPECT_THAT(std::vector(std::find(texts.begin(), texts.end(), "Day 0"), texts.end()),
-              ElementsAre("Day 0", "75", "Claim", "Day 2", "Respect", "Day 10", "???", "Daily gifts"));
+  EXPECT_THAT(std::vector(std::find(texts.begin(), texts.end(), "Streak 0"), texts.end()),
+              ElementsAre("Streak 0", "75", "Claim", "Streak 2", "Respect", "Streak 10", "???", "Daily gifts"));
 }
 
 TEST_F(DailyRewardsWindow, AGameWithoutDailyRewardsOrFarmsHidesTheirButtons) {

@@ -78,6 +78,16 @@ TEST_F(LevelFinished, TheLevelIsNotSavedBeforeItsReward) {
   EXPECT_TRUE(isSaved());
 }
 
+TEST_F(LevelFinished, ACommitThatCannotWaitTakesTheRewardAlong) {
+  exit.leave(coins(100));
+  runFrames();
+  PreferenceStore::instance().commit();
+  EXPECT_EQ(held().softCurrency.value(), 100);
+  EXPECT_TRUE(isSaved());
+  settle();
+  EXPECT_EQ(held().softCurrency.value(), 100);
+}
+
 TEST_F(LevelFinished, APauseOrAQuitClaimsFirstAndOnlyOnce) {
   exit.leave(coins(100));
   Application::setPaused(true);

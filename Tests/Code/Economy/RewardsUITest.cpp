@@ -1,6 +1,7 @@
 #include "Code/Economy/RewardsUI.h"
 #include "Code/Economy/SingleRewardUI.h"
 #include "Code/Lib/UI/Translation/Translations.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/TextLabel.h"
@@ -15,9 +16,10 @@ class RewardsUITest : public FakeGameTest {
  protected:
   RewardsUITest() {
     startGame();
-    overlay = instantiate(define<RewardsUI>("{use: Common/Screens/Rewards, RewardsUI: {_delayBefore: 1, _interval: 1, "
-                                            "_stayTime: 5}, children: {Item: {UiRect: {_size: 100}}}}"),
-                          dfg().uiParent->sceneObject());
+    overlay =
+        instantiate(define<RewardsUI>("{use: Common/Screens/Rewards, RewardsUI: {_delayBefore: 1, _interval: 1, "
+                                      "_stayTime: 5}, children: {Cards: {children: {Item: {UiRect: {_size: 100}}}}}}"),
+                    dfg().uiParent->sceneObject());
     overlay->init(dfg().tracker, dfg());
   }
 
@@ -65,6 +67,20 @@ TEST_F(RewardsUITest, SeveralComeOneByOneEachWithItsPlaceAndBurst) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_LT(distance(shown().at(i)->owner().component<UiRect>()->anchoredPosition(), expected[i].first), 0.01);
     EXPECT_EQ(part<ParticleSystem>(i, "Coins")->bursts().at(0).count, expected[i].second);
+  }
+}
+
+TEST_F(RewardsUITest, OneCardIsInTheMiddleAndTenAreAllOnTheScreen) {
+  const auto areaOf = [](Handle<SingleRewardUI> card) { return card->owner().component<UiRect>()->screenRect(); };
+  Screen::setSize(720, 720);
+  grant({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  runSeconds(1.1F);
+  EXPECT_LT(distance(areaOf(shown().at(0)).center(), Screen::size() / 2), 0.5);
+  runSeconds(11);
+  ASSERT_EQ(shown().size(), 10);
+  for (const auto card : shown()) {
+    EXPECT_GT(areaOf(card).yMin(), 0);
+    EXPECT_LT(areaOf(card).yMax(), Screen::size().y);
   }
 }
 

@@ -1,7 +1,8 @@
 #include "Code/Economy/DailyRewards.h"
-#include "Code/Frame/ConsoleEntries.h"
 #include "Code/Frame/RoadMeshGen.h"
+#include "Code/Lib/UI/Styles/StyleApplier.h"
 #include "Code/Lib/UI/Translation/Translations.h"
+#include "Code/Lib/UI/UIButton.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Scene.h"
@@ -25,6 +26,16 @@ class GameControllerTest : public FakeGameTest {
       if (const auto label = object->component<TextLabel>()) texts.push_back(label->text());
     }
     return texts;
+  }
+
+  static void pressConsoleEntry(const std::string& text) {
+    for (const auto object : Scene::allObjects()) {
+      const auto label = object->component<TextLabel>();
+      if (!label || label->text() != text) continue;
+      object->componentInParents<UIButton>()->onPointerClick({});
+      return runFrames(2);
+    }
+    ADD_FAILURE() << "The console has no entry " << text;
   }
 };
 
@@ -112,6 +123,34 @@ TEST_F(GameControllerTest, TheConsoleShowsTheBalanceOnceAfterAReload) {
   EXPECT_THAT(allLabels(), Contains("Level: 0. add 100?").Times(1));
 }
 
+TEST_F(GameControllerTest, TheConsolesEntriesChangeWhatTheyName) {
+  startGame();
+  // Each label shows what the entries before it did.
+  for (const char* entry :
+       {"SoftCurrency: 500.0. add 10k?", "SoftCurrency: 10500.0. add 1M?", "SoftCurrency: 1010500.0. set 0?",
+        "SoftCurrency: 0.0. add 1B?", "HardCurrency: 0.0. add 1M?", "HardCurrency: 1000000.0. set 0?",
+        "HardCurrency: 0.0. add 10k?", "DailyRewards streak: 0. add one?", "Level: 0. add 100?",
+        "Level: 100. set to 0?", "Level: 0. add 5?"}) {
+    pressConsoleEntry(entry);
+  }
+  EXPECT_EQ(held().softCurrency.value(), 1e9F);
+  EXPECT_EQ(held().hardCurrency.value(), 1e4F);
+  EXPECT_EQ(DailyRewards::lastDayStreak().value(), 1);
+  EXPECT_EQ(run().cgid.level, 5);
+}
+
+TEST_F(GameControllerTest, FindsTheStyleIdsThatItsGameLacks) {
+  startGame("_styleSupplier: {_base: Common/Styles, _colors: {own: '#123456'}}");
+  const auto applier = define<StyleApplier>(
+      "{Image: {}, StyleApplier: {_entries: [GraphicColor: {_id: accent, _target: .}, "
+      "GraphicColor: {_id: own, _target: .}, GraphicColor: {_id: misspelt, _target: .}]}}",
+      "Banner");
+  const Findings findings = GameController::instance()->validationEndCallback(
+      toImmArray(std::vector<Handle<EngineObject>>{applier}), true, {}, true);
+  ASSERT_EQ(findings.size(), 1);
+  EXPECT_THAT(findings[0].asString(), testing::AllOf(HasSubstr("Banner: "), HasSubstr("misspelt")));
+}
+
 TEST_F(GameControllerTest, ClearingAllProgressForgetsEveryCell) {
   startGame();
   held().softCurrency.set(9);
@@ -119,8 +158,7 @@ TEST_F(GameControllerTest, ClearingAllProgressForgetsEveryCell) {
   Translations::languagePrefVal().set(static_cast<int>(Language::German));
   ILevelSelection::NoSelection().setLevelIndex(7);
 
-  clearAllProgress();
-  runFrames(2);
+  pressConsoleEntry("Clear all preferences");
 
   EXPECT_EQ(held().softCurrency.value(), 500);
   EXPECT_EQ(DailyRewards::lastDayStreak().value(), 0);

@@ -6,6 +6,7 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Runtime.h"
 #include "Tests/Code/Services/ServicesFixture.h"
+#include "Tests/Support/FullDisk.h"
 
 namespace brisk {
 namespace {
@@ -135,6 +136,18 @@ TEST_F(Purchasing, TheGrantIsOnDiskBeforeTheStoreHearsOfIt) {
   EXPECT_EQ(gemsGained(), 50);
   EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("No waiting"), "Receipt validation failed",
                                         "Product other is not defined in the IAP data."));
+}
+
+TEST_F(Purchasing, AGrantThatCannotBeSavedStaysWithTheStoreAndIsNotRepeated) {
+  const Purchase paid{"small", "1", "receipt"};
+  {
+    const FullDisk fullDisk;
+    EXPECT_EQ(manager().processPurchase(paid), PurchaseProcessingResult::Pending);
+  }
+  EXPECT_THAT(takeErrors(), Contains(StartsWith("Progress cannot be saved")));
+  EXPECT_EQ(manager().processPurchase(paid), PurchaseProcessingResult::Complete);
+  startAgainAndPlay();
+  EXPECT_EQ(gemsGained(), 50);
 }
 
 TEST_F(Purchasing, AStoreThatCannotSellRefusesAtOnce) {

@@ -81,7 +81,7 @@ TEST_F(ShopItemTest, OwnedItemsComeFirstThenByShownLevelAndPrice) {
   EXPECT_THAT(shown<ShopItemUI>(), ElementsAre("ownedLate", "owned", "cheap", "alike", "dear", "late", "secret"));
   EXPECT_EQ(card("dear")->priceText()->text(), "1.3K");
   EXPECT_EQ(card("dear")->icon()->color(), Color(1, 0, 1));
-  EXPECT_EQ(card("late")->levelReqText()->text(), "Level 5");
+  EXPECT_EQ(card("late")->levelReqText()->text(), "Beat level 5");
   EXPECT_EQ(card("secret")->levelReqText()->text(), "");
   EXPECT_EQ(card("ownedLate")->hidden().currentState(), Some::a(false));
 

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "Engine/Prefs/SaveFolder.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Tests/Support/FullDisk.h"
 
 namespace brisk {
 namespace {
@@ -23,24 +23,6 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// While it exists, no file can be written to.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &_previous);
-    const rlimit nothing{0, _previous.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_previous);
-    std::signal(SIGXFSZ, _previousHandler);
-  }
-
- private:
-  rlimit _previous{};
-  void (*_previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// Root ignores permissions, so a test run by root becomes another user meanwhile.
 class ReadOnlyFolder {
