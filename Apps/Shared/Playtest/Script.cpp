@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "Apps/Shared/Bots/Bot.h"
 #include "Apps/Shared/CommandLine.h"
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Apps/Shared/Playtest/ScreenReader.h"
@@ -92,7 +93,7 @@ struct Command {
   void (*play)(const Step&);
 };
 
-constexpr std::array<Command, 11> commands{{
+constexpr std::array<Command, 12> commands{{
     {"wait", "wait FRAMES", [](const Step& step) { step.game.wait(step.count()); }},
     {"until", "until STATE", [](const Step& step) { step.game.until(step.text()); }},
     {"tap", "tap NAME", [](const Step& step) { step.game.tap(step.text()); }},
@@ -103,6 +104,7 @@ constexpr std::array<Command, 11> commands{{
     {"shot", "shot FILE.png", [](const Step& step) { step.game.shot(step.text()); }},
     {"dump", "dump", playDump},
     {"expect", "expect TEXT", playExpect},
+    {"win", "win LEVELS", [](const Step& step) { Bot::win(step.game, step.count()); }},
     {"restart", "restart SECONDS", [](const Step& step) { step.game.restart(step.count()); }},
 }};
 

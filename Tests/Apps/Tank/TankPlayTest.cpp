@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "Apps/Shared/Bots/Bot.h"
+#include "Apps/Shared/Bots/TankBot.h"
+#include "Apps/Shared/Playtest/Playtest.h"
+#include "Code/Economy/Currencies.h"
+#include "Code/Frame/GameController.h"
+#include "Code/Tanks/TankGameInit.h"
+#include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Scene/Scene.h"
+#include "Tests/Support/AnalyticsFile.h"
+
+namespace brisk::tank {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int second = Playtest::framesPerSecond;
+
+class TankPlayTest : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_THAT(game.errors(), IsEmpty()); }
+
+  static TankGame::Init& live() { return dynamic_cast<TankGame::Init&>(*GameController::instance()->mode()); }
+
+  void jumpToLevel(int index, const std::string& tank = "scout") {
+    PreferenceStore::instance().setInt("levelIdx", index);
+    PreferenceStore::instance().setString("selectedTank" + std::to_string(index), tank);
+    game.restart();
+    game.wait(second / 2);
+    if (game.state() == "DailyRewards") game.tapWhenReady("Close");
+  }
+
+  void skipToBoss() {
+    startLevel(game);
+    live().run().dfg().addToDistanceTraveled(live().run().backing.bossThreshold());
+  }
+
+  std::vector<std::string> events(const std::string& text) const { return analyticsEventsWith(folder.path(), text); }
+
+  TemporaryFolder folder;
+  Playtest game{{.game = {.game = "tank", .saveFolder = folder.path()}}};
+};
+
+TEST(TankBotTest, WinsSixLevelsTheSameWayTwice) {
+  const auto play = [] {
+    Playtest game({.game = {.game = "tank"}});
+    Bot::win(game, 6);
+    return game.finish();
+  };
+  const PlaytestReport first = play();
+  EXPECT_EQ(first.levelsWon, 6);
+  EXPECT_EQ(first.errors, 0);
+  EXPECT_EQ(play().stateHash, first.stateHash);
+}
+
+TEST_F(TankPlayTest, EachBossCanBeBeatenAndEndsTheWholeLevel) {
+  jumpToLevel(3, "titan");
+  for (const BossType boss : enumValues<BossType>()) {
+    SCOPED_TRACE(toText(boss));
+    for (int tries = 0; tries < 50 && live().boss().bossType() != boss; ++tries) {
+      Scene::requestReload();
+      game.wait(second / 2);
+    }
+    if (game.state() == "DailyRewards") game.tapWhenReady("Close");
+    skipToBoss();
+    drive(game, 8 * second);
+    EXPECT_TRUE(game.shows("Boss!"));
+    drive(game);
+    EXPECT_EQ(game.state(), "Finished-Level");
+    EXPECT_THAT(events("ReachBoss " + toText(boss)), SizeIs(1));
+  }
+}
+
+TEST_F(TankPlayTest, StartUpgradesComeOnceOnEveryPath) {
+  const auto shield = [] { return static_cast<int>(live().run().levels.shieldCount); };
+  jumpToLevel(0, "bulwark");
+  EXPECT_EQ(game.state(), "Playing-Level");
+  EXPECT_EQ(shield(), 1) << "after the automatic start";
+
+  jumpToLevel(1, "bulwark");
+  startLevel(game);
+  EXPECT_EQ(shield(), 1) << "after the wheel";
+
+  game.tapWhenReady("Pause");
+  game.tapWhenReady("Resume");
+  game.until("Playing");
+  EXPECT_EQ(shield(), 1) << "after a pause";
+  EXPECT_THAT(events("tank_game_stats"), Contains(AllOf(HasSubstr("dire_rate_level"), HasSubstr(R"("shield":"One")"))));
+}
+
+TEST_F(TankPlayTest, AGoodRunOffersAnAdWhichAlsoLeadsToTheNextLevel) {
+  jumpToLevel(1);
+  startLevel(game);
+  game.wait(3 * second);
+  live().run().gainedSoftCurrencyDuringTheGame.set(301);
+  live().reachedEnd();
+  game.tapWhenReady("Watch", 5 * second);
+  game.tapWhenReady("FinishAd");
+  game.wait(second);
+  EXPECT_EQ(live().run().level(), 2);
+  EXPECT_GE(Currencies::instance().softCurrency.value(), 301);
+}
+
+}  // namespace
+
+}  // namespace brisk::tank
