@@ -54,6 +54,7 @@ MergeGameData::Init::Init(const MergeGameData& game, const CommonGameInitData& c
   unlockSelectedBackground();
   reportBattleStarts(_level);
   _mainGrid.followPlayerUnits();
+  _drag.listen();
   _enemyGrid.showEnemies(
       chooseEnemyArmy(cgid.level, _level.valueNeeded, game.meleeUnitTemplates(), game.rangedUnitTemplates()));
   registerConsoleEntries(_level, _mainGrid.spawnedUnits(), _enemyGrid.spawnedUnits());

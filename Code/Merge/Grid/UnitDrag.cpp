@@ -17,10 +17,9 @@ bool isPreparing(const ICommonGameState& state) {
 
 }  // namespace
 
-UnitDrag::UnitDrag(const Level& level, Handle<MergeGameGrid> grid, const Merger& merger)
-    : _level(level), _grid(grid), _merger(merger) {
-  level.state.map(isPreparing)
-      .subscribeWithSubTracker(level.levelTracker, [this](bool preparing, const ITracker& phase) {
+void UnitDrag::listen() {
+  _level.state.map(isPreparing)
+      .subscribeWithSubTracker(_level.levelTracker, [this](bool preparing, const ITracker& phase) {
         if (!preparing) return;
         ASync::instance().onUpdate().subscribe(phase, [this] { step(); });
         phase.track([this] { putBack(); });

@@ -9,9 +9,14 @@ namespace brisk::merge {
 /// sky leaves the unit in the hand, until the next one over the world.
 class UnitDrag {
  public:
-  UnitDrag(const Level& level, Handle<MergeGameGrid> grid, const Merger& merger);
+  UnitDrag(const Level& level, Handle<MergeGameGrid> grid, const Merger& merger)
+      : _level(level), _grid(grid), _merger(merger) {}
   UnitDrag(const UnitDrag&) = delete;
   UnitDrag& operator=(const UnitDrag&) = delete;
+
+  /// Call it after the grid has begun to show the units. It then ends after the grid too, and a unit that goes back to
+  /// its cell at the end of the level is not spawned into the dying scene.
+  void listen();
 
  private:
   struct Dragged {

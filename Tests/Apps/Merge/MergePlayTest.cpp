@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "Apps/Shared/Bots/Bot.h"
+#include "Apps/Shared/Bots/MergeBot.h"
+#include "Apps/Shared/Playtest/Playtest.h"
+#include "Code/Economy/Currencies.h"
+#include "Code/Lib/Persistence/StoredCollection.h"
+#include "Code/Merge/UI/MergeUIInit.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Prefs/PreferenceStore.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/UiQuery.h"
+#include "Tests/Support/AnalyticsFile.h"
+
+namespace brisk::merge {
+namespace {
+
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+using Units = std::vector<std::pair<std::string, std::string>>;
+
+constexpr int second = Playtest::framesPerSecond;
+constexpr int pastTheTutorial = 9;
+
+class MergePlay : public testing::Test {
+ protected:
+  void start(const Units& units, int battlesFought = pastTheTutorial, const std::string& scene = "merge") {
+    PreferenceStore::open(folder.path());
+    StoredCollection("merge_grid_state").writeEntries(units);
+    PreferenceStore::instance().setInt("merge_times_clicked_battle", battlesFought);
+    PreferenceStore::instance().commit();
+    PreferenceStore::openInMemory();
+    game.emplace(PlaytestOptions{.game = {.game = scene, .saveFolder = folder.path()}});
+    game->wait(second / 2);
+  }
+
+  void TearDown() override {
+    game->finish();
+    EXPECT_THAT(game->errors(), IsEmpty());
+  }
+
+  void tap(const std::string& name) {
+    game->tapWhenReady(name, 10 * second);
+    game->wait(second / 3);
+  }
+
+  void drag(Cell from, Cell to) { game->drag(screenPositionOf(from), screenPositionOf(to), 2); }
+
+  static Units shown() {
+    Units units;
+    for (const auto& [cell, unit] : liveLevel().level().grid.shown().value()) {
+      units.emplace_back(std::to_string(cell.x) + "|" + std::to_string(cell.y), unit.template_()->id());
+    }
+    return units;
+  }
+
+  /// In first units, which no merge changes.
+  static int worthOfArmy() {
+    int sum = 0;
+    for (const auto& [cell, unit] : liveLevel().level().grid.owned().value())
+      sum += 1 << unit.template_()->levelRequired();
+    return sum;
+  }
+
+  static float coins() { return Currencies::instance().softCurrency.value(); }
+
+  static long countOnScreen(const std::string& text) {
+    const auto texts = UiQuery::visibleTexts();
+    return std::count(texts.begin(), texts.end(), text);
+  }
+
+  TemporaryFolder folder;
+  std::optional<Playtest> game;
+};
+
+TEST_F(MergePlay, DraggingMovesMergesOrPutsBack) {
+  start({{"0|2", "peasant"}, {"1|2", "peasant"}, {"2|2", "brawler"}, {"3|2", "seraph"}, {"4|2", "seraph"}});
+  drag({0, 2}, {2, 2});
+  drag({3, 2}, {4, 2});
+  drag({2, 2}, {2, 0});
+  game->drag(screenPositionOf({2, 0}), Playtest::at(0.5F, 0.35F));
+  drag({0, 2}, {1, 2});
+  EXPECT_THAT(shown(), UnorderedElementsAre(Pair("1|2", "brawler"), Pair("2|0", "brawler"), Pair("3|2", "seraph"),
+                                            Pair("4|2", "seraph")));
+}
+
+TEST_F(MergePlay, AFirstMergeIsStoredAtOnceAndCannotBeDisturbed) {
+  start({{"1|2", "peasant"}, {"2|2", "peasant"}});
+  drag({1, 2}, {2, 2});
+  game->wait(second / 2);
+  drag({2, 2}, {2, 1});
+  EXPECT_THAT(shown(), UnorderedElementsAre(Pair("2|2", "peasant")));
+  game->killAndRestart();
+  EXPECT_THAT(shown(), UnorderedElementsAre(Pair("2|2", "brawler")));
+}
+
+TEST_F(MergePlay, AUnitInTheHandKeepsItsCellAndSurvivesAKill) {
+  start({{"2|2", "viking"}});
+  game->press(screenPositionOf({2, 2}));
+  game->move(screenPositionOf({0, 0}));
+  EXPECT_THAT(shown(), IsEmpty());
+  liveLevel().ui().ifTrueBuyMeleeIfFalseBuyRanged().push(true);
+  game->wait();
+  game->killAndRestart();
+  EXPECT_THAT(shown(), UnorderedElementsAre(Pair("2|2", "viking"), Pair("1|2", "peasant")));
+}
+
+TEST_F(MergePlay, AUnitBoughtWithGemsHoldsItsCellUntilItArrives) {
+  start({{"0|0", "viking"}});
+  Currencies::instance().hardCurrency.set(100);
+  tap("Heroes");
+  game->tap("Hire");
+  game->wait(second / 3);
+  drag({0, 0}, {2, 2});
+  EXPECT_THAT(shown(), UnorderedElementsAre(Pair("0|0", "viking")));
+  EXPECT_EQ(worthOfArmy(), 32);
+  game->wait(second / 3);
+  EXPECT_THAT(shown(), UnorderedElementsAre(Pair("0|0", "viking"), Pair("2|2", "viking")));
+  EXPECT_EQ(Currencies::instance().hardCurrency.value(), 15);
+}
+
+TEST_F(MergePlay, RandomDragsAndRestartsNeverChangeTheWorthOfTheArmy) {
+  Units units;
+  for (int i = 0; i < 12; ++i)
+    units.emplace_back(std::to_string(i % 5) + "|" + std::to_string(i / 5), i % 3 == 0 ? "slinger" : "peasant");
+  start(units);
+  RandomGenerator dice(7);
+  for (int move = 0; move < 300; ++move) {
+    const Cell from = cellAt(dice.range(0, cellCount));
+    const Cell to = cellAt(dice.range(0, cellCount));
+    game->press(screenPositionOf(from));
+    game->move(screenPositionOf(to));
+    if (move % 150 == 29) game->killAndRestart();
+    game->release();
+    if (move % 150 == 99) game->killAndRestart();
+    game->wait(dice.range(0, 12));
+    if (game->canTap("NewUnit/Shown/Window/Content/Ok")) game->tap("NewUnit/Shown/Window/Content/Ok");
+    ASSERT_EQ(worthOfArmy(), 12) << "after move " << move;
+  }
+  EXPECT_LT(shown().size(), units.size());
+}
+
+TEST_F(MergePlay, TheMovingLessonEndsWhenItsUnitIsMergedAwayButNotWhenItIsPickedUp) {
+  start({{"3|2", "peasant"}, {"2|2", "peasant"}, {"0|2", "brawler"}}, 3);
+  game->press(screenPositionOf({3, 2}));
+  game->move(screenPositionOf({2, 2}));
+  EXPECT_FALSE(game->canTap("Start"));
+  game->release();
+  game->wait();
+  EXPECT_TRUE(game->canTap("Start"));
+}
+
+TEST_F(MergePlay, AListThatIsOpenedAgainHasEachItemOnce) {
+  start({});
+  const auto buttons = UiQuery::visibleButtons();
+  const auto opener =
+      std::find_if(buttons.begin(), buttons.end(), [](const auto& button) { return button.object->name() == "Units"; });
+  ASSERT_NE(opener, buttons.end());
+  tap("Units");
+  game->tap("Close");
+  opener->object->component<UIButton>()->onPointerClick({});
+  game->wait(second);
+  EXPECT_EQ(countOnScreen("Peasant"), 1);
+}
+
+TEST_F(MergePlay, AnAdGivesTwoUnitsToAPlayerWithoutCoins) {
+  start({});
+  Currencies::instance().softCurrency.set(0);
+  game->wait(3 * second);
+  tap("BuyRanged");
+  tap("FinishAd");
+  EXPECT_THAT(shown(), UnorderedElementsAre(Pair("2|2", "peasant"), Pair("1|2", "slinger"), Pair("3|2", "slinger")));
+  EXPECT_EQ(liveLevel().ui().rangedButton().priceVal.value(), 250);
+}
+
+TEST_F(MergePlay, ALossPaysAndAWinPaysTriple) {
+  start({{"2|2", "peasant"}}, 0, "Merge/AutoTest");
+  const float atStart = coins();
+  game->tap("Start");
+  game->until("Finished", 2);
+  tap("Continue");
+  EXPECT_EQ(coins(), atStart + 182);
+  EXPECT_EQ(liveLevel().level().index(), 0);
+
+  liveLevel().level().grid.place({2, 0}, Template(liveLevel().level().game.meleeUnitTemplates()[5]));
+  tap("Start");
+  tap("Continue");
+  EXPECT_EQ(coins(), atStart + 182 * 4);
+  EXPECT_GE(Currencies::instance().hardCurrency.value(), 1);
+  EXPECT_EQ(liveLevel().level().index(), 1);
+  EXPECT_FLOAT_EQ(PreferenceStore::instance().getFloat("merge_buyPriceAddition", 0), 182 * 0.2333F);
+  EXPECT_THAT(analyticsEventsWith(folder.path(), "start_game"), SizeIs(2));
+}
+
+TEST_F(MergePlay, OfflineEarningsAreOfferedAfterSixHoursAndDoubledByAnAd) {
+  start({});
+  const float atStart = coins();
+  game->wait(3 * second);
+  game->restart(6 * 3600 + 60);
+  game->until("OfflineEarnings", 10 * second);
+  const float offered = liveLevel().currentState().as<ICommonGameState::OfflineEarnings>()->softCurrency;
+  EXPECT_GT(offered, 0);
+  game->wait(2 * second);
+  tap("Double");
+  tap("FinishAd");
+  EXPECT_NEAR(coins(), atStart + 2 * offered, 2);
+}
+
+TEST(MergeBot, WinsTenLevelsFromAnEmptySave) {
+  Playtest game({.game = {"merge"}});
+  Bot::win(game, 10);
+  game.finish();
+  EXPECT_THAT(game.errors(), IsEmpty());
+}
+
+TEST(MergeBot, PlaysTheSameGameForTheSameSeed) {
+  const auto hashAfterTutorial = [] {
+    Playtest game({.game = {"merge"}});
+    Bot::win(game, 2);
+    return game.finish().stateHash;
+  };
+  EXPECT_EQ(hashAfterTutorial(), hashAfterTutorial());
+}
+
+}  // namespace
+
+}  // namespace brisk::merge
