@@ -53,7 +53,8 @@ TEST_F(ScenePiecesTest, AProjectilePointsAlongItsFlightAndForgetsItAtTheNextLaun
   shot->start(Physics2DInstance(tracker));
   EXPECT_TRUE(body->component<Trail>()->positions().empty());
   runFrames();
-  EXPECT_LT(distance(body->right(), Vector3::right()), 0.001);
+  EXPECT_LT(distance(body->right(), Vector3::forward()), 0.001)
+      << "the jump back is no flight, and rest keeps the heading";
   tracker.dispose();
 }
 
