@@ -54,7 +54,7 @@ void Roadside::line(const RoadPoints& road, const DataFromGameData& dfg) {
   _seed = Random::generator().nextBits();
   const auto addClump = [this] { return SceneObject::create("Scenery", sceneObject())->addComponent<MeshRenderer>(); };
   const int rowCount = math::ceilToInt((_rangeBehind + _rangeAhead) / _scenerySpacing);
-  for (int i = 0; i < rowCount; ++i) _rows.push_back({std::nullopt, addClump(), addClump()});
+  for (int i = 0; i < rowCount; ++i) _rows.push_back({std::nullopt, {addClump()}, {addClump()}, std::nullopt});
   dfg.traveledRx.subscribe(dfg.tracker,
                            [self = Handle(this), road](float traveled) { self->showAround(traveled, road); });
 }
@@ -91,20 +91,32 @@ void Roadside::showAround(float traveled, const RoadPoints& road) {
   for (int index = first; index < first + count; ++index) {
     Row& row = _rows[static_cast<std::size_t>((index % count + count) % count)];
     if (row.index != index) place(row, index, road);
+    grow(row, static_cast<float>(index) * _scenerySpacing - traveled);
+  }
+}
+
+void Roadside::grow(Row& row, float distanceAhead) const {
+  const float growth = _growDistance > 0 ? math::clamp((_rangeAhead - distanceAhead) / _growDistance, 0.F, 1.F) : 1;
+  if (row.growth == growth) return;
+  row.growth = growth;
+  for (const Clump& clump : {row.left, row.right}) {
+    clump.renderer->owner().setLocalScale(Vector3::one() * (clump.fullScale * growth));
   }
 }
 
 void Roadside::place(Row& row, int index, const RoadPoints& road) const {
   row.index = index;
+  row.growth.reset();
   // Seeded by the place, so that a stretch looks the same when a revive comes back to it.
   RandomGenerator random(_seed + static_cast<std::uint64_t>(index));
   for (const float side : {1.F, -1.F}) {
     const auto position = positionAt(road, (static_cast<float>(index) + random.range(-0.2F, 0.2F)) * _scenerySpacing);
-    const Handle<MeshRenderer> clump = side > 0 ? row.left : row.right;
-    clump->setModel(_scenery[static_cast<std::size_t>(random.range(0, static_cast<int>(_scenery.size())))]);
-    clump->owner().setLocalScale(Vector3::one() * random.range(0.85F, 1.15F));
-    clump->owner().setLocalPosition(Exts::withY(position.point + position.normal * (side * _sceneryOffset), 0));
-    clump->owner().setLocalRotation(Quaternion::lookRotation(Exts::withY(position.direction * -side, 0)));
+    Clump& clump = side > 0 ? row.left : row.right;
+    clump.renderer->setModel(_scenery[static_cast<std::size_t>(random.range(0, static_cast<int>(_scenery.size())))]);
+    clump.fullScale = random.range(0.85F, 1.15F);
+    clump.renderer->owner().setLocalPosition(
+        Exts::withY(position.point + position.normal * (side * _sceneryOffset), 0));
+    clump.renderer->owner().setLocalRotation(Quaternion::lookRotation(Exts::withY(position.direction * -side, 0)));
   }
 }
 

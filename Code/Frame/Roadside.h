@@ -22,16 +22,24 @@ class Roadside final : public Component {
   void line(const RoadPoints& road, const DataFromGameData& dfg);
 
  private:
+  struct Clump {
+    Handle<MeshRenderer> renderer;
+    float fullScale = 1;
+  };
+
   /// One place on each side of the road, which is used again further on.
   struct Row {
     std::optional<int> index;
-    Handle<MeshRenderer> left;
-    Handle<MeshRenderer> right;
+    Clump left;
+    Clump right;
+    /// From 0 to 1; none since it was placed.
+    std::optional<float> growth;
   };
 
   void buildShoulders(const RoadPoints& road) const;
   void showAround(float traveled, const RoadPoints& road);
   void place(Row& row, int index, const RoadPoints& road) const;
+  void grow(Row& row, float distanceAhead) const;
   void check(ContentCheck& check) const;
 
   /// Its texture runs from the inner edge to the outer, and repeats every `_shoulderRepeat` units.
@@ -43,11 +51,13 @@ class Roadside final : public Component {
   std::vector<Handle<Model>> _scenery;
   float _sceneryOffset = 8;
   float _scenerySpacing = 8;
-  /// How far from the travelled distance a camera may look: ahead, to the end of the fog.
+  /// How far from the travelled distance a camera may look.
   float _rangeBehind = 48;
   float _rangeAhead = 75;
+  /// Over this last stretch ahead the clumps grow to their size, so that the fog need not hide their arrival.
+  float _growDistance = 0;
   AUTHORED_FIELDS(_shoulders, _shoulderInner, _shoulderOuter, nonZero(_shoulderRepeat), nonEmpty(_scenery),
-                  _sceneryOffset, _scenerySpacing, _rangeBehind, _rangeAhead);
+                  _sceneryOffset, _scenerySpacing, _rangeBehind, _rangeAhead, _growDistance);
 
   std::vector<Row> _rows;
   std::uint64_t _seed = 0;

@@ -33,7 +33,7 @@ void GenericGame::check(ContentCheck& check) const {
   check.require(_mapLength > 0, "_mapLength must be above 0");
   for (const auto rule : _obstacles) {
     if (!rule || rule->obstacles().empty()) continue;
-    check.require(SpawnPlanner::strideOf(*rule, _blocksRowEveryXTraveled) > 0,
+    check.require(SpawnPlanner::cursorAfter(0, *rule, _blocksRowEveryXTraveled) > 0,
                   "the rule " + rule->name() + " would keep the next group from lying further ahead");
   }
 }

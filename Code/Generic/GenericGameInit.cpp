@@ -85,6 +85,7 @@ void GenericGame::Init::showMotion(float offsetBefore) const {
   const bool hasCrashed = state.runMode() == CommonGameMode::Endless && _unit.health() <= 0;
   _unit.mainUnit()->showMotion({.sidewaysSpeed = (horizontalOffset().value() - offsetBefore) / Clock::deltaTime(),
                                 .isAirborne = _pace.isJumping(),
+                                .isBoosted = _pace.isPushedForward(),
                                 .isWrecked = hasCrashed || state.is<State::Dead>()});
 }
 

@@ -38,9 +38,15 @@ class GenericGame::Init final : public IGameControlData::Init {
   /// The revive.
   void restartSameSubLevel(RestartType type, CommonGameMode mode);
 
+  /// The health that takes as many hits in `level` as `max` does in the first.
+  static float maxHealthFor(float max, int level) { return Referee::scaledForLevel(max, level); }
+  /// For tools.
+  Handle<GenericMainUnit> editorMainUnit() const { return _unit.mainUnit(); }
+
   const Run& run() const { return _run; }
   const PlayerUnit& unit() const { return _unit; }
   const Pace& pace() const { return _pace; }
+  const RunResults& results() const { return _results; }
   const RoadSteering& steering() const { return _steering; }
   const ObstacleField& obstacles() const { return _obstacles; }
   /// The pose that a screen wants for the camera.

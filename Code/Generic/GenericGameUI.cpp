@@ -7,8 +7,11 @@
 #include "Code/Generic/GenericGameInit.h"
 #include "Code/Generic/GenericMainUnit.h"
 #include "Code/Lib/Reactive/Reactive.h"
+#include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/TextLabel.h"
 
 namespace brisk::runner {
 namespace {
@@ -61,6 +64,21 @@ InitData initDataFor(GenericGame::Init& live) {
 
 REGISTER_KIND(Component, GenericGameUI);
 
-void GenericGameUI::init(GenericGame::Init& live) const { const CommonUI::Init screens(_commonUI, initDataFor(live)); }
+void GenericGameUI::init(GenericGame::Init& live) const {
+  showCollectedCoins(live);
+  const CommonUI::Init screens(_commonUI, initDataFor(live));
+}
+
+void GenericGameUI::showCollectedCoins(const GenericGame::Init& live) const {
+  const Run& run = live.run();
+  const ITracker& tracker = run.dfg().tracker;
+  run.state.subscribe(tracker, [this, &run](const ICommonGameState&) {
+    _coinCounter->setActive(run.playingMode() == Some::a(CommonGameMode::Level));
+  });
+  live.results().collectedRx().subscribe(tracker, [this](int count) {
+    _coinCountText->setText(format("{0}", count));
+    if (count > 0) _coinCountedTween->manager().play();
+  });
+}
 
 }  // namespace brisk::runner

@@ -8,6 +8,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Animator.h"
+#include "Engine/Render/Effects/ParticleSystem.h"
 
 namespace brisk::runner {
 namespace {
@@ -16,6 +17,14 @@ constexpr float underWayDistance = 5;
 constexpr float modelSizeShare = 0.9F;
 constexpr float firstStreakLength = 5;
 constexpr float leastSpeedToLean = 2;
+
+void setEmitting(ParticleSystem& particles, bool isEmitting) {
+  if (isEmitting) {
+    particles.play();
+  } else {
+    particles.stop();
+  }
+}
 
 void setWidth(Trail& trail, float width) {
   trail.setStartWidth(width);
@@ -50,6 +59,8 @@ void GenericMainUnit::setIdleAnimPlaying(bool playing) const {
 }
 
 void GenericMainUnit::showMotion(const Motion& motion) const {
+  if (_maybeRushParticles)
+    setEmitting(*_maybeRushParticles, !motion.isWrecked && (motion.isAirborne || motion.isBoosted));
   if (!_maybeAnimator) return;
   _maybeAnimator->setFlag("steersLeft", motion.sidewaysSpeed < -leastSpeedToLean);
   _maybeAnimator->setFlag("steersRight", motion.sidewaysSpeed > leastSpeedToLean);

@@ -11,6 +11,7 @@
 namespace brisk {
 class Animator;
 class DebugCanvas;
+class ParticleSystem;
 class RigidBody;
 class VornetManagerV2;
 }  // namespace brisk
@@ -20,11 +21,12 @@ namespace brisk::runner {
 /// A vehicle that the player owns and runs with.
 class GenericMainUnit final : public IMainUnitDataOf<UpgradeType> {
  public:
-  /// What its animator is told, as the flags "steersLeft", "steersRight", "airborne" and "wrecked".
+  /// Drives its rush particles, and its animator's flags "steersLeft", "steersRight", "airborne" and "wrecked".
   struct Motion {
     /// Units a second to the right.
     float sidewaysSpeed = 0;
     bool isAirborne = false;
+    bool isBoosted = false;
     bool isWrecked = false;
   };
 
@@ -63,9 +65,11 @@ class GenericMainUnit final : public IMainUnitDataOf<UpgradeType> {
   Handle<VornetManagerV2> _maybeChooseTween;
   Handle<VornetManagerV2> _maybeIdleTween;
   Handle<Animator> _maybeAnimator;
+  /// Loops through a jump or a boost. The pad's own particles would end with its one touch.
+  Handle<ParticleSystem> _maybeRushParticles;
   AUTHORED_FIELDS_AFTER(IMainUnitData, _healthPercentageEffects, mayBeUnset(_baseTransform), _rigidbody, _damageColor,
                         _enabledOnStart, mayBeUnset(_maybeChooseTween), mayBeUnset(_maybeIdleTween),
-                        mayBeUnset(_maybeAnimator));
+                        mayBeUnset(_maybeAnimator), mayBeUnset(_maybeRushParticles));
 
   float _lastHealthPercentage = -1;
 };

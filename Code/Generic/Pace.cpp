@@ -1,5 +1,7 @@
 #include "Code/Generic/Pace.h"
 
+#include <algorithm>
+
 #include "Code/Lib/Functional/Exts/Numbers.h"
 #include "Engine/Core/Clock.h"
 
@@ -21,6 +23,10 @@ Pace::Pace(const Ref<float>& cameraSpeed, Closure<void(float)> addToDistanceTrav
     : _cameraSpeed(cameraSpeed),
       _addToDistanceTraveled(std::move(addToDistanceTraveled)),
       _cameraSpeedInitial(cameraSpeed.value()) {}
+
+bool Pace::isPushedForward() const {
+  return std::any_of(_pushes.begin(), _pushes.end(), [](const Push& push) { return push.distance > 0; });
+}
 
 void Pace::tick(bool isPlaying) {
   if (isPlaying) _time += Clock::deltaTime();

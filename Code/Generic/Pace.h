@@ -21,6 +21,7 @@ class Pace {
   float lift() const { return _jumpBoostValue; }
   bool isJumping() const { return _time < _jumpBoostUntil; }
   bool isPushed() const { return !_pushes.empty(); }
+  bool isPushedForward() const;
 
   /// Starts every frame. Outside play the clock stands still, but a jump still rises or lands.
   void tick(bool isPlaying);

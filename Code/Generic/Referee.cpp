@@ -42,7 +42,7 @@ void Referee::checkLevelEnd(float speed) const {
   const float mapLength = _run.game.mapLength();
   if (!tiers() || _run.traveled() < mapLength) return;
   addToHealth(-(speed / tiers()->distance()) * _unit.maxHealth() * Clock::deltaTime(), false, false);
-  if (_unit.health() <= 0) _results.finishLevel(tiers()->rewardsAt(_run.traveled(), mapLength).rollNoDuplicates(1));
+  if (_unit.health() <= 0) _results.finishLevel(tiers()->rewardsAt(_run.traveled(), mapLength));
 }
 
 void Referee::reachedEnd() const {
@@ -52,7 +52,7 @@ void Referee::reachedEnd() const {
   if (*mode == CommonGameMode::Endless) {
     _results.finishEndless();
   } else if (tiers() && tiers()->reachesGold(_run.traveled(), mapLength)) {
-    _results.finishLevel(tiers()->rewardsAt(_run.traveled(), mapLength).rollNoDuplicates(1));
+    _results.finishLevel(tiers()->rewardsAt(_run.traveled(), mapLength));
   } else {
     _results.finishLevel({});
   }

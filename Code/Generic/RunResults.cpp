@@ -35,8 +35,8 @@ void RunResults::loseLevel() const {
   _run.game.onLevelFailed().invoke();
 }
 
-void RunResults::finishLevel(const RewardList& rolled) const {
-  _run.state.set(ICommonGameState::Finished(CommonGameMode::Level, createLevelFinishedRewardData(rolled, None)));
+void RunResults::finishLevel(const RewardsSet& table) const {
+  _run.state.set(ICommonGameState::Finished(CommonGameMode::Level, createLevelFinishedRewardData(table, None)));
   _run.game.onLevelFinished().invoke();
 }
 
@@ -63,9 +63,14 @@ LevelFinishedRewardData RunResults::createLevelFinishedRewardData(const RewardLi
   return {Data::EndlessRunner{upgrade, exit.continueButton(rewards), showTraveled->traveled, showTraveled->best}};
 }
 
+LevelFinishedRewardData RunResults::createLevelFinishedRewardData(const RewardsSet& table,
+                                                                  const Option<EndlessScore>& showTraveled) const {
+  return createLevelFinishedRewardData(table.rollNoDuplicates(1), showTraveled);
+}
+
 RewardList RunResults::withCollected(const RewardList& rewards) const {
-  if (_gainedSoftCurrencyDuringTheGame <= 0) return rewards;
-  const auto collected = static_cast<float>(_gainedSoftCurrencyDuringTheGame);
+  const auto collected = static_cast<float>(collectedRx().value());
+  if (collected <= 0) return rewards;
   for (int i = 0; i < rewards.count(); ++i) {
     if (const auto coins = rewards[i].as<IReward::SoftCurrencyReward>()) {
       return rewards.set_(IReward::SoftCurrencyReward{coins->count + collected}, i);

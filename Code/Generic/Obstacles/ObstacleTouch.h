@@ -12,7 +12,7 @@ struct ObstacleData;
 /// What an obstacle does to the run when the unit touches it.
 class ObstacleTouch {
  public:
-  ObstacleTouch(Pace& pace, const PlayerUnit& unit, const Referee& referee, RunResults& results)
+  ObstacleTouch(Pace& pace, const PlayerUnit& unit, const Referee& referee, const RunResults& results)
       : _pace(pace), _unit(unit), _referee(referee), _results(results) {}
 
   void vanishing(const GenericObstacle& obstacle, const ObstacleData& data) const;
@@ -25,7 +25,7 @@ class ObstacleTouch {
   Pace& _pace;
   const PlayerUnit& _unit;
   const Referee& _referee;
-  RunResults& _results;
+  const RunResults& _results;
 };
 
 }  // namespace brisk::runner

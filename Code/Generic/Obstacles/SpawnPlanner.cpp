@@ -16,7 +16,9 @@ constexpr float levelEndTolerance = 2;
 SpawnPlanner::SpawnPlanner(Settings settings)
     : _settings(std::move(settings)), _cursor(_settings.startingOffset * (_settings.level == 0 ? 2.F : 1.F)) {}
 
-float SpawnPlanner::strideOf(const ObstaclesEntry& rule, float gap) { return gap + rule.depth() + groupClearance; }
+float SpawnPlanner::cursorAfter(float cursor, const ObstaclesEntry& rule, float gap) {
+  return cursor + gap + rule.depth() + groupClearance;
+}
 
 void SpawnPlanner::plan(const Moment& now, const Spawn& spawn) {
   const float limit = now.mode == CommonGameMode::Endless ? endlessLimit : _settings.mapLength;
@@ -31,7 +33,7 @@ void SpawnPlanner::plan(const Moment& now, const Spawn& spawn) {
     const ObstaclesEntry& rule = **picked;
     _obstaclesWereSpawnedAt[*picked].push_back(_cursor + rule.depth());
     for (const ObstacleData& obstacle : rule.obstacles()) spawn(obstacle, _cursor);
-    _cursor += strideOf(rule, _settings.gap);
+    _cursor = cursorAfter(_cursor, rule, _settings.gap);
   }
 }
 

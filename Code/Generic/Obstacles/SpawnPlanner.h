@@ -32,8 +32,8 @@ class SpawnPlanner {
 
   explicit SpawnPlanner(Settings settings);
 
-  /// From the place of one of the rule's groups to that of the next group.
-  static float strideOf(const ObstaclesEntry& rule, float gap);
+  /// Where the next group lies, after one of the rule's at `cursor`.
+  static float cursorAfter(float cursor, const ObstaclesEntry& rule, float gap);
 
   /// Fills the road up to the seen range. While no rule passes, each call skips one unit of road.
   void plan(const Moment& now, const Spawn& spawn);

@@ -7,10 +7,14 @@
 #include "Code/Frame/ILevelSelection.h"
 #include "Code/Generic/GenericMainUnit.h"
 #include "Engine/Assets/Content.h"
+#include "Engine/Host/TemporaryFolder.h"
+#include "Tests/Support/AnalyticsFile.h"
 
 namespace brisk::runner {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 PlaytestOptions withSeed(std::uint64_t seed) {
@@ -47,7 +51,7 @@ TEST(RunnerPlayTest, TheBotWinsFiveLevelsTheSameWayTwice) {
 
 TEST(RunnerPlayTest, TheFirstLevelTakesAboutFortySecondsAndIsHardToLose) {
   Playtest game(withSeed(1));
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 8; ++round) {
     const int before = game.frames();
     EXPECT_TRUE(winsWithoutSteering(game));
     EXPECT_NEAR(game.frames() - before, 40 * Playtest::framesPerSecond, 5 * Playtest::framesPerSecond);
@@ -92,6 +96,30 @@ TEST(RunnerPlayTest, FromTheSecondLevelOnAnAdAddsToTheRewards) {
   game.tapWhenReady("FinishAd");
   game.until([&] { return game.shows("Start level 3"); }, "the next level");
   EXPECT_THAT(game.errors(), IsEmpty());
+}
+
+TEST(RunnerPlayTest, AnalyticsHearOfEveryStateEveryUnitBuiltAndTheEquipmentAtEachStart) {
+  const TemporaryFolder folder;
+  PlaytestOptions options = withSeed(1);
+  options.game.saveFolder = folder.path();
+  Playtest game(options);
+  game.tapWhenReady("Pause");
+  const Currencies& stored = Currencies::instance();
+  stored.equippedPaints.set({{"comet", "lime"}});
+  stored.equippedAccessories.set({{"comet", {{EditorBoxType::HeadTop, "crown"}}}});
+  game.tapWhenReady("Resume");
+  game.wait(3 * Playtest::framesPerSecond);  // Events wait until the service is ready.
+  game.finish();
+
+  const auto events = [&](const std::string& name) { return analyticsEventsWith(folder.path(), name); };
+  EXPECT_THAT(events("state_change"), ElementsAre(HasSubstr(R"({"state":"MainMenu"})"), HasSubstr("Playing-Level"),
+                                                  HasSubstr("Paused-Level"), HasSubstr("Playing-Level")));
+  EXPECT_THAT(events("ChooseUnit"), ElementsAre(HasSubstr(R"({"unit":"comet","paint":"","acc":"","trail":""})"),
+                                                HasSubstr(R"("paint":"lime","acc":"",)"),
+                                                HasSubstr(R"("paint":"lime","acc":"HeadTop:crown",)")));
+  EXPECT_THAT(events("generic_game_stats"),
+              ElementsAre(HasSubstr(R"({"unit":"comet","level":0,"bg":"","soft":500.0,"acc":"-","pnt":"-","trl":"-"})"),
+                          HasSubstr(R"("acc":"HeadTop:crown","pnt":"lime","trl":"-"})")));
 }
 
 }  // namespace

@@ -70,6 +70,16 @@ TEST_F(EndingsTest, WithoutTiersTheLevelIsWonWhereTheRoadRunsOut) {
   EXPECT_EQ(storedLevel(), 2);
 }
 
+TEST_F(EndingsTest, ALevelCountsItsCoinsOnScreenAndAnEndlessRunItsScore) {
+  start(1, oneGroup(wall(0, "_addToGainedSoftCurrency: 77")));
+  play();
+  driveTo(30);
+  EXPECT_THAT(UiQuery::visibleTexts(), testing::Contains("77"));
+  play(CommonGameMode::Endless);
+  runFrames();
+  EXPECT_THAT(UiQuery::visibleTexts(), testing::AllOf(testing::Contains("15"), testing::Not(testing::Contains("77"))));
+}
+
 TEST_F(EndingsTest, AReviveGoesBackPastEverythingWithoutTouchingIt) {
   start(1, oneGroup("{_template: Runner/Obstacles/Lava, _addToHealthValue: -1}, " + wall(500, "_offsetForwards: 30")));
   play();

@@ -2,6 +2,7 @@
 #include "Code/Generic/Obstacles/GenericObstacle.h"
 #include "Code/Lib/DevConsole/DevConsole.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Render/Effects/ParticleSystem.h"
 #include "Tests/Code/Generic/RunnerFixture.h"
 
 namespace brisk::runner {
@@ -76,6 +77,18 @@ TEST_F(ObstaclesTest, APushOutlivesItsObstacleAndThenFreesTheCamera) {
   runSeconds(1.05F);
   EXPECT_TRUE(live().rotateCamera());
   EXPECT_NEAR(traveled() - hitAt, 10.6 - 24 / 2.0, 1);
+}
+
+TEST_F(ObstaclesTest, TheUnitSparklesForAsLongAsAPadPushesIt) {
+  start(1, oneGroup("{_template: Runner/Obstacles/BoostPad, _onlyOnce: true}"));
+  const auto rush = live().mainObjTr()->findChild("Rush")->component<ParticleSystem>();
+  play();
+  driveTo(12);
+  EXPECT_FALSE(rush->isPlaying());
+  driveTo(30);
+  EXPECT_TRUE(rush->isPlaying());
+  runSeconds(1.5F);
+  EXPECT_FALSE(rush->isPlaying());
 }
 
 TEST_F(ObstaclesTest, AWandererSweepsAcrossABentRoad) {
