@@ -1,5 +1,8 @@
 #include "Code/Merge/UI/MergeUIInit.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/EndlessScore.h"
 #include "Code/Lib/Functional/Log.h"
@@ -67,6 +70,12 @@ void showWhileTooDear(Handle<SceneObject> adOffer, const UIButton::StateVal& can
   });
 }
 
+/// Offline earnings saturate like every reward, and are only offered above five hours' worth, which must stay in reach.
+float gainPerHourFor(int gainedReward) {
+  constexpr int highestRate = std::numeric_limits<int>::max() / 6;
+  return static_cast<float>(std::min(gainedReward, highestRate));
+}
+
 void reportPopup(const char* type) { FirebaseInit::logAnalytics("popup", {{"type", std::string(type)}}); }
 
 }  // namespace
@@ -79,8 +88,7 @@ MergeUI::Init::Init(Handle<MergeUI> backing, const Level& level)
       _tutorial(backing, level, _tracker),
       _ranged(setupBuyButton(Prices::Kind::Ranged, backing->_rangedButton, backing->_rangedButtonPriceText)),
       _melee(setupBuyButton(Prices::Kind::Melee, backing->_meleeButton, backing->_meleeButtonPriceText)) {
-  setupOfflineEarnings(
-      level.prices.gainedRewardRx(level.valueNeeded).map([](int gain) { return static_cast<float>(gain); }));
+  setupOfflineEarnings(level.prices.gainedRewardRx(level.valueNeeded).map(gainPerHourFor));
   setupPopups();
   showWhileTooDear(backing->_rangedAdOffer, _ranged.canBuyVal, _tracker);
   showWhileTooDear(backing->_meleeAdOffer, _melee.canBuyVal, _tracker);
