@@ -34,7 +34,7 @@ goes. The last line is a JSON report. The exit code is 1 when a step failed or a
   --draw           draw every frame, not only for a shot
 
 Script lines: wait FRAMES, until STATE, tap NAME, press X Y, move X Y, release, key NAME down|up,
-shot FILE.png, dump, expect TEXT, restart SECONDS. X and Y are fractions from the top left.
+shot FILE.png, dump, expect TEXT, win LEVELS, restart SECONDS. X and Y are fractions from the top left.
 )";
 
 using Player = std::function<void(Playtest&)>;

@@ -59,7 +59,7 @@ ObjectId Content::load(std::string_view id, const ReferenceTarget& target) {
     const std::vector<std::string> mistakes = load.finish();
     if (!mistakes.empty()) throw ContentError(fmt::format("{}", fmt::join(mistakes, "\n")));
   }
-  if (!found) throw ContentError(fmt::format("The content has no \"{}\".", id));
+  if (!found) throw ContentError(fmt::format("The content has no \"{}\"{}", id, library().files.adviceOn(id)));
 
   std::string whyNot;
   const EngineObject* picked = target.pick(*found, {}, whyNot);

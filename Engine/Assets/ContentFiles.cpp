@@ -1,5 +1,7 @@
 #include "Engine/Assets/ContentFiles.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "Engine/Assets/Asset.h"
@@ -71,6 +73,21 @@ std::optional<ContentFiles::Definition> ContentFiles::find(std::string_view id) 
   const ContentNode* entries = entriesOf(read(collection->second));
   const ContentNode* entry = entries ? entries->find(id.substr(slash + 1)) : nullptr;
   return entry ? std::optional(Definition{entry, nullptr, &collection->second.path}) : std::nullopt;
+}
+
+std::string ContentFiles::adviceOn(std::string_view id) {
+  const std::string name = fs::path(id).stem();
+  std::vector<std::string> namesakes;
+  for (const std::string& fileId : idsIn({})) {
+    try {
+      for (std::string& defined : idsDefinedBy(fileId)) {
+        if (defined != id && fs::path(defined).filename() == name) namesakes.push_back(std::move(defined));
+      }
+    } catch (const ContentError&) {
+      continue;  // A file that cannot be read is reported where it is loaded.
+    }
+  }
+  return namesakes.empty() ? "" : fmt::format("; did you mean {}?", fmt::join(namesakes, " or "));
 }
 
 std::vector<std::string> ContentFiles::idsIn(std::string_view folder) const {

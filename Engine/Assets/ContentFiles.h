@@ -30,6 +30,8 @@ class ContentFiles {
 
   /// Throws `ContentError` when the id's file cannot be read.
   std::optional<Definition> find(std::string_view id);
+  /// For an id that was not found: "; did you mean ..." when it is only misplaced or has an extension, else nothing.
+  std::string adviceOn(std::string_view id);
   std::vector<std::string> idsIn(std::string_view folder) const;
   /// The file's own id, or the ids of its `entries`. Throws `ContentError` when the file cannot be read.
   std::vector<std::string> idsDefinedBy(const std::string& fileId);

@@ -4,6 +4,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
 #include <sstream>
 #include <unordered_set>
 
@@ -91,6 +92,32 @@ class TreeBuilder final : public YAML::EventHandler {
   bool _begun = false;
 };
 
+/// Whether the comment that ends `line` stands in a value's place and begins like a colour.
+bool hasUnquotedColour(std::string_view line) {
+  constexpr std::size_t colourDigits = 6;
+  bool isQuoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') isQuoted = !isQuoted;
+    if (isQuoted || line[i] != '#' || (i > 0 && line[i - 1] != ' ' && line[i - 1] != '[')) continue;
+    const std::string_view before = line.substr(0, i);
+    const std::string_view digits = line.substr(i + 1, colourDigits);
+    return (before.ends_with(": ") || before.ends_with(", ") || before.ends_with('[')) &&
+           digits.size() == colourDigits && digits.find_first_not_of("0123456789abcdefABCDEF") == digits.npos;
+  }
+  return false;
+}
+
+/// YAML takes such a colour for a comment, and would complain of something else on a later line.
+void refuseUnquotedColours(std::string_view yaml, std::string_view file) {
+  for (int number = 1; !yaml.empty(); ++number) {
+    const std::string_view line = yaml.substr(0, yaml.find('\n'));
+    if (hasUnquotedColour(line)) {
+      throw ContentError(ContentLocation{file, number}.describe("a colour needs quotes, or its # begins a comment"));
+    }
+    yaml.remove_prefix(std::min(line.size() + 1, yaml.size()));
+  }
+}
+
 }  // namespace
 
 const ContentNode* ContentNode::find(std::string_view key) const {
@@ -102,6 +129,7 @@ const ContentNode* ContentNode::find(std::string_view key) const {
 }
 
 ContentNode ContentNode::parse(const std::string& yaml, std::string_view file) {
+  refuseUnquotedColours(yaml, file);
   std::istringstream stream(yaml);
   TreeBuilder builder(file);
   try {

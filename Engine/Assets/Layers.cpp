@@ -91,7 +91,10 @@ void Layers::addMap(const ContentValue& map) {
   if (arguments && !used) arguments->fail("\"with\" needs a \"use\"");
   if (used && !used->isNone()) {
     const auto definition = map.scope().load.files().find(used->text());
-    if (!definition || !definition->yaml) used->fail("there is no definition called \"" + used->text() + "\"");
+    if (!definition || !definition->yaml) {
+      used->fail("there is no definition called \"" + used->text() + "\"" +
+                 map.scope().load.files().adviceOn(used->text()));
+    }
     refuseCycle(*used, *definition->yaml);
     addDefinition(*definition->yaml, *used, arguments);
   }

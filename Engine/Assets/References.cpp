@@ -113,8 +113,10 @@ EngineObject& References::follow(std::string_view reference, const ContentValue&
   const auto [path, selector] = splitAt(reference, ':');
   EngineObject* found = target.isAsset || path.empty() ? nullptr : findInDefinition(path, content);
   if (!found) found = content.scope().load.require(path, content);
-  if (!found)
-    content.fail(fmt::format("there is no {} called \"{}\"", target.isAsset ? "asset" : "object or template", path));
+  if (!found) {
+    content.fail(fmt::format("there is no {} called \"{}\"{}", target.isAsset ? "asset" : "object or template", path,
+                             content.scope().load.files().adviceOn(path)));
+  }
 
   std::string whyNot;
   EngineObject* picked = target.pick(*found, selector, whyNot);

@@ -33,9 +33,13 @@ ContentCommand::ContentCommand(std::string_view name, std::string_view parameter
 std::string ContentCommand::usage() {
   std::string text = "Usage: brisk-content COMMAND [--content DIR]\n\n";
   for (const auto& [name, command] : commands()) {
-    text += fmt::format("  {} {}\n      {}\n", name, command.parameters, command.summary);
+    text += fmt::format("  {}{}{}\n      {}\n", name, command.parameters.empty() ? "" : " ", command.parameters,
+                        command.summary);
   }
-  return text + "\nA FILE of - is standard input or output. Without --content, it works on the project's own.\n";
+  return text +
+         "\nA ROOM is an id such as TopDown/Rooms/Meadow/Pond, a KEY one such as shop.buy, and a FILE of - is standard "
+         "input\n"
+         "or output. Without --content, it works on the project's own. docs/content.md tells how content is written.\n";
 }
 
 int ContentCommand::run(CommandLine& arguments) {

@@ -27,14 +27,19 @@ int importLevel(CommandLine& arguments) {
   const std::string json = ContentCommand::readInput(arguments.takeWord("FILE"));
   const auto room = Content::load<TopDownGameLevel>(arguments.takeWord("ROOM"));
   arguments.requireEmpty();
-  const auto definition = orThrow(LevelTool::importLevel(json, LevelTool::finderFor(*room)));
-  ContentCommand::writeOutput("-", orThrow(LevelTool::asRows(definition, *room)));
+  const auto definition = LevelTool::importLevel(json, LevelTool::finderFor(*room));
+  if (definition.isLeft()) {
+    throw std::runtime_error("This is no level JSON made of the tiles of " + room->name() + ": " + definition.left());
+  }
+  ContentCommand::writeOutput("-", orThrow(LevelTool::asRows(definition.right(), *room)));
   return 0;
 }
 
-const ContentCommand exportCommand{"export-level", "ROOM FILE", "write a top-down room's tiles as level JSON",
-                                   exportLevel};
-const ContentCommand importCommand{"import-level", "FILE ROOM", "print level JSON as rows, in the legend of a room",
+const ContentCommand exportCommand{
+    "export-level", "ROOM FILE", "write a top-down room's tiles as level JSON, which holds no enemies, gate or objects",
+    exportLevel};
+const ContentCommand importCommand{"import-level", "FILE ROOM",
+                                   "print level JSON as rows to paste into a room file; ROOM lends its legend",
                                    importLevel};
 
 }  // namespace

@@ -62,6 +62,8 @@ int paste(CommandLine& arguments) {
   const std::string english = englishTextOf(key);
   const auto answer = readTranslationAnswer(ContentCommand::readInput(path));
   if (answer.isLeft()) throw std::runtime_error("Failed to parse JSON: " + answer.left());
+  if (answer.right().size() == 0)
+    throw std::runtime_error(R"(The answer names no language, as {"German": "..."} does)");
 
   int refused = 0;
   for (const auto& [language, text] : answer.right()) {

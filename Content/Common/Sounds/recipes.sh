@@ -21,10 +21,6 @@ synth 0 0 0.11 sine 300/1100 fade l 0.004 0.11 0.07
 notes 0.03 -6 $marimba 300 "c'"
 sound Pop 0.25 -3
 
-notes 0 0 $marimba 520 "[_E,A,][D,_A,]2"
-synth 0 -12 0.22 square 120/95 lowpass 700 fade q 0.005 0.22 0.12
-sound Denied 0.4 -2
-
 notes 0 0 $glockenspiel 800 "be'3"
 synth 0 -12 0.07 square 988 lowpass 4000 fade h 0.002 0.07 0.01
 synth 0.07 -12 0.22 square 1319 lowpass 4000 fade t 0.002 0.22 0.21
@@ -51,11 +47,6 @@ notes 0 0 $marimba 800 "CEGc[eg]3"
 notes 0.28 -5 $glockenspiel 300 "[c'g']"
 synth 0 -14 0.35 triangle 260/1040 fade q 0.05 0.35 0.1
 sound Upgrade 0.95
-
-notes 0 -5 drums 1300 "D,,D,,D,,D,,D,,D,,D,,D,,^C,8"
-notes 0.37 0 $brass 200 "[Gceg]2"
-notes 0.37 -6 $glockenspiel 900 "c'e'g'c''4"
-sound Lootbox 1.7
 
 notes 0 0 $brass 440 "[EG][EG][EG][Gc]3[Ac][Bd][ceg]6"
 notes 0 -5 $timpani 440 "G,,z2C,3G,,G,,C,6"
