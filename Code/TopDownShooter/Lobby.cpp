@@ -18,4 +18,6 @@ void Lobby::init(const IRxVal<ICommonGameState>& state) const {
   });
 }
 
+void Lobby::onStarted() { _stage->setActive(true); }
+
 }  // namespace brisk::topdown

@@ -17,10 +17,14 @@ class Lobby final : public Component {
   /// Stays until play begins.
   void init(const IRxVal<ICommonGameState>& state) const;
 
+  void onStarted() override;
+
  private:
+  /// Inactive at first. Of several cameras and skies the last one enabled counts, so it must follow the scene's own.
+  Handle<SceneObject> _stage;
   /// Hears the flag "shop".
   Handle<Animator> _animator;
-  AUTHORED_FIELDS(_animator);
+  AUTHORED_FIELDS(_stage, _animator);
 };
 
 }  // namespace brisk::topdown

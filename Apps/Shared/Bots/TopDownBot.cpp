@@ -19,6 +19,8 @@ namespace {
 constexpr float stickTravel = 50;
 /// From further away, a pair of arrows passes on both sides of its target.
 constexpr float firingRange = 9;
+/// A shot begins beyond an enemy who is nearer.
+constexpr float leastRange = 0.3F;
 constexpr float dodgeLookAhead = 2.2F;
 constexpr float dodgeMargin = 0.45F;
 
@@ -53,7 +55,8 @@ Option<Vector2> dodge(const Arena& arena, const LevelSurvey& survey, Vector2 at)
 
 bool canHitFrom(const Arena& arena, const LevelSurvey& survey, Vector2 stand) {
   const Vector2 target = nearestEnemy(arena, stand)->position();
-  return distance(stand, target) < firingRange && survey.hasLineOfFire(stand, target);
+  const float range = distance(stand, target);
+  return range > leastRange && range < firingRange && survey.hasLineOfFire(stand, target);
 }
 
 /// Zero to stand and shoot.

@@ -52,12 +52,27 @@ void TopDownGameLevel::removeHeight() {
 Findings TopDownGameLevel::validate(bool /*requireAllKeys*/) const { return LevelSurvey(*this).findings(); }
 
 bool TopDownGameLevel::loadExtraKey(const ContentValue& key, const ContentValue& value) {
-  if (key.text() != "rows") return false;
-  const std::vector<ContentValue> topDown = value.items();
+  if (key.text() == "legend") {
+    extendLegend(value);
+  } else if (key.text() == "rows") {
+    loadRows(value.items());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TopDownGameLevel::extendLegend(const ContentValue& marks) {
+  for (const auto& [mark, entry] : marks.entries()) {
+    if (mark.text().size() != 1) mark.fail("a legend's key is one character");
+    _legend.addEditorOnly(mark.text(), entry.as<TileEntry>());
+  }
+}
+
+void TopDownGameLevel::loadRows(const std::vector<ContentValue>& fromTheTop) {
   _height = 0;
   clearTiles();
-  for (auto row = topDown.rbegin(); row != topDown.rend(); ++row) appendRow(*row);
-  return true;
+  for (auto row = fromTheTop.rbegin(); row != fromTheTop.rend(); ++row) appendRow(*row);
 }
 
 void TopDownGameLevel::appendRow(const ContentValue& row) {
@@ -65,7 +80,7 @@ void TopDownGameLevel::appendRow(const ContentValue& row) {
   if (marks.size() != grid::width) row.fail(format("a row has {0} characters, not {1}", grid::width, marks.size()));
   for (int x = 0; x < grid::width; ++x) {
     const std::string mark(1, marks[x]);
-    if (!_legend.containsKey(mark)) row.fail("the _legend above does not say what '" + mark + "' is");
+    if (!_legend.containsKey(mark)) row.fail("the legend above does not say what '" + mark + "' is");
     _tiles.push_back(_legend.get(mark));
     if (marks[x] == spawnMark) _spawnPoint = Vector2Int(x, _height).toVector2() + Vector2(0.5F, 0.5F);
   }

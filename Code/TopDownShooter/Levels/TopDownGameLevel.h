@@ -62,6 +62,9 @@ class TopDownGameLevel final : public Asset, public IEngineObjGuid, public ICust
 
  private:
   bool loadExtraKey(const ContentValue& key, const ContentValue& value);
+  /// Unlike a field, `legend` adds to the one that the room starts from.
+  void extendLegend(const ContentValue& marks);
+  void loadRows(const std::vector<ContentValue>& fromTheTop);
   void appendRow(const ContentValue& row);
 
   std::string _id;
