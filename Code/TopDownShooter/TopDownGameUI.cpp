@@ -2,6 +2,7 @@
 
 #include "Code/CommonUI/CommonUIInit.h"
 #include "Code/Economy/Currencies.h"
+#include "Code/Frame/EndlessScore.h"
 #include "Code/Lib/Reactive/Reactive.h"
 #include "Code/Lib/UI/Widgets/Joystick.h"
 #include "Code/TopDownShooter/TopDownGameInit.h"
@@ -16,8 +17,6 @@ namespace {
 
 using State = ICommonGameState;
 
-constexpr float endlessScorePerUnit = 0.5F;
-
 bool isNewPlayer(const Run& run) { return run.game.levelSelection()->levelIndex() == 0; }
 
 ModeCatalogue catalogueOf(const TopDownGameData& game) {
@@ -31,13 +30,6 @@ ModeCatalogue catalogueOf(const TopDownGameData& game) {
       .getUnitDescription = describe,
       .getSpinWheelOptionName = [](brisk::UpgradeType) { return RxVal::a(""); },
   };
-}
-
-IRxVal<Option<int>> endlessScoreRx(const Run& run) {
-  return zip(run.state, run.dfg().traveledRx, [](const State& state, float traveled) {
-    const bool counts = state.is<State::Playing>() && state.runMode() == CommonGameMode::Endless;
-    return Some::opt(counts, math::floorToInt(traveled * endlessScorePerUnit));
-  });
 }
 
 InitData initDataFor(TopDownGameData::Init& live) {
@@ -60,7 +52,7 @@ InitData initDataFor(TopDownGameData::Init& live) {
       .restartSameSubLevel = [&live](RestartType, CommonGameMode mode) { live.restartSameSubLevel(mode); },
       // This layout's start button shows a translated label of its own in place of this one.
       .getStartButtonText = [](int level) { return RxVal::a(format("Start World {0} TODO", level)); },
-      .gainedSoftCurrencyCount = endlessScoreRx(run),
+      .gainedSoftCurrencyCount = endlessScoreRx(run.state, run.dfg().traveledRx),
       .uiType = UiScreenType::TopDown,
   };
 }

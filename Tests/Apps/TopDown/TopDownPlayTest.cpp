@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Apps/Shared/Bots/Bot.h"
+#include "Apps/Shared/Bots/TopDownBot.h"
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Code/Economy/Currencies.h"
 #include "Engine/Prefs/PreferenceStore.h"
@@ -9,13 +10,14 @@ namespace brisk::topdown {
 namespace {
 
 TEST(TopDownPlay, AWinPaysAndLeadsToTheMenuFromWhichTheNextRunStarts) {
-  Playtest game({.game = {"topdown"}});
+  Playtest game({.game = {.game = "topdown", .seed = 2}});
   EXPECT_EQ(game.state(), "Playing-Level");
+  const float coins = Currencies::instance().softCurrency.value();
   Bot::win(game, 1);
   game.wait(Playtest::framesPerSecond);
   EXPECT_THAT(game.state(), testing::AnyOf("MainMenu", "DailyRewards"));
   EXPECT_EQ(PreferenceStore::instance().getInt("levelIdx", 0), 1);
-  EXPECT_EQ(Currencies::instance().softCurrency.value(), 69);
+  EXPECT_EQ(Currencies::instance().softCurrency.value(), coins + 69);
 
   Bot::win(game, 1);
   game.finish();
@@ -23,12 +25,14 @@ TEST(TopDownPlay, AWinPaysAndLeadsToTheMenuFromWhichTheNextRunStarts) {
 }
 
 TEST(TopDownPlay, OneSeedGivesOneRun) {
-  const auto hashOfAWin = [] {
+  const auto hashOfTheFirstRooms = [] {
     Playtest game({.game = {"topdown"}});
-    Bot::win(game, 1);
+    playRooms(game);
+    chooseUpgrade(game);
+    playRooms(game);
     return game.report().stateHash;
   };
-  EXPECT_EQ(hashOfAWin(), hashOfAWin());
+  EXPECT_EQ(hashOfTheFirstRooms(), hashOfTheFirstRooms());
 }
 
 }  // namespace

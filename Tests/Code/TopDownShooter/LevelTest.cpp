@@ -39,7 +39,8 @@ TEST_F(LevelTest, TheCheckFindsRoomsThatCannotBeFinished) {
   EXPECT_EQ(findingsIn({"######G######", "#x~.........#", "#~~@........#", "#############"}), "");
   EXPECT_THAT(findingsIn({"######G######", "#x#.........#", "###@........#", "#############"}),
               HasSubstr("row 2 from the top, column 2: the enemy cannot be shot"));
-  EXPECT_THAT(findingsIn({"######G######", "#~~~~~~~~~~~#", "#..@........#", "#############"}), HasSubstr("no EndGate"));
+  EXPECT_THAT(findingsIn({"######G######", "#~~~~~~~~~~~#", "#..@........#", "#############"}),
+              HasSubstr("no EndGate"));
   EXPECT_THAT(findingsIn({"######G######", "#..@.........", "#############"}), HasSubstr("has a gap"));
   EXPECT_THAT(findingsIn({"######G######", "#..@...._...#", "#############"}), HasSubstr("has no tile"));
   EXPECT_THAT(findingsIn({"######G######", "#...........#", "#############"}), HasSubstr("start on free floor"));

@@ -33,7 +33,9 @@ class RoomTest : public EngineTest {
   }
 
   /// The fields of a `Shooter`.
-  static std::string gun(const std::string& fields) { return "_projectileTemplate: TopDown/Projectiles/Arrow, " + fields; }
+  static std::string gun(const std::string& fields) {
+    return "_projectileTemplate: TopDown/Projectiles/Arrow, " + fields;
+  }
 
   /// It has 150 health, and a shot deals 10 for each second of its interval.
   static void defineHero(const std::string& gunFields) {
@@ -65,7 +67,9 @@ class RoomTest : public EngineTest {
     runFrames();
   }
 
-  static TopDownGameData::Init& live() { return dynamic_cast<TopDownGameData::Init&>(*GameController::instance()->mode()); }
+  static TopDownGameData::Init& live() {
+    return dynamic_cast<TopDownGameData::Init&>(*GameController::instance()->mode());
+  }
   static TopDownGameMainUnit::Init& hero() { return live().mainUnit(); }
   static ReadOnlyList<Fighter*> enemies() { return live().arena().allAliveEnemiesInLevel.value(); }
   static const std::vector<Projectile>& shots() { return live().arena().projectiles.inFlight(); }
