@@ -91,7 +91,6 @@ std::string StandardJson::toString() const {
   return toDocument(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
-bool StandardJson::isNull() const { return std::holds_alternative<std::monostate>(_value); }
 std::optional<bool> StandardJson::asBool() const { return copyOf(std::get_if<bool>(&_value)); }
 std::optional<int64_t> StandardJson::asInteger() const { return copyOf(std::get_if<int64_t>(&_value)); }
 

@@ -39,7 +39,6 @@ class StandardJson {
   std::string toString() const;
 
   /// Each answers nothing, or null, for a value of another kind.
-  bool isNull() const;
   std::optional<bool> asBool() const;
   std::optional<int64_t> asInteger() const;
   /// Integers too.

@@ -16,7 +16,6 @@ class Camera : public Component {
   /// Vertical, in degrees, on a 9:16 screen. What that shows stays in view on every other screen: a taller one sees
   /// more above and below, a wider one more to the sides.
   float fieldOfView() const { return _fieldOfView; }
-  void setFieldOfView(float degrees) { _fieldOfView = degrees; }
   float farClip() const { return _farClip; }
 
   Matrix4 viewProjection() const;

@@ -16,7 +16,6 @@ class Light : public Component {
   void setColor(Color color) { _color = color; }
   float intensity() const { return _intensity; }
   void setIntensity(float intensity) { _intensity = intensity; }
-  void setSkyLight(Color color) { _skyLight = color; }
 
   void onEnabled() override;
   void onDisabled() override;

@@ -12,8 +12,6 @@ class MeshQueue;
 /// The gradient and clouds behind the scene. Enabling it sets the `Fog`; the one enabled last is shown.
 class Sky : public Component {
  public:
-  void setTopColor(Color color) { _topColor = color; }
-
   /// Adds the dome, `radius` around `eye`.
   void addTo(MeshQueue& queue, Vector3 eye, float radius);
 

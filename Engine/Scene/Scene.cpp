@@ -38,8 +38,6 @@ void Scene::load(std::function<void()> populate) {
 
 void Scene::requestReload() { reloadRequested = true; }
 
-bool Scene::isReloadRequested() { return reloadRequested; }
-
 int Scene::loadCount() { return loads; }
 
 std::vector<Handle<SceneObject>> Scene::allObjects() {

@@ -19,7 +19,6 @@ class Scene {
   static void load(std::function<void()> populate);
   /// Reloads at the end of the frame. Several requests give one reload.
   static void requestReload();
-  static bool isReloadRequested();
   /// Loads and reloads since the start of the game.
   static int loadCount();
 
