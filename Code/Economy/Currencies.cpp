@@ -1,6 +1,7 @@
 #include "Code/Economy/Currencies.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string_view>
 
@@ -86,6 +87,13 @@ Option<CraftingPlot> parseCraftingPlot(const std::string& text) {
   return parseNumberAndId(text).map([](const auto& entry) { return CraftingPlot{entry.first, entry.second}; });
 }
 
+/// A stored NaN or infinity would swallow all that the player earns or buys from then on.
+IRxRef<float> storedBalance(const std::string& key, float atStart) {
+  IRxRef<float> balance = PrefValFloat(key, atStart);
+  if (!std::isfinite(balance.value())) balance.set(atStart);
+  return balance;
+}
+
 IRxRef<HorizontalControlType> storedSteering() {
   using Steering = HorizontalControlType;
   return PrefValIntBase<Steering>(
@@ -97,8 +105,8 @@ IRxRef<HorizontalControlType> storedSteering() {
 
 // The two balances' keys are scrambled on purpose, and players' saves depend on them.
 Currencies::Currencies()
-    : softCurrency(PrefValFloat("df35h14v6dfh26f", startingSoftCurrency)),
-      hardCurrency(PrefValFloat("s64g4s4fs4g4d5s", 0)),
+    : softCurrency(storedBalance("df35h14v6dfh26f", startingSoftCurrency)),
+      hardCurrency(storedBalance("s64g4s4fs4g4d5s", 0)),
       volumeLevel(PrefValFloat("volumeLevel", startingVolume)),
       mostTraveledDistance(PrefValFloat("mostTraveledDistance", 0)),
       numberOfQuitsOrPauses(PrefValInt("numberOfQuitsOrPauses", 0)),

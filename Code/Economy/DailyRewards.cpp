@@ -6,6 +6,7 @@
 #include "Code/Lib/Persistence/PrefValCollections.h"
 #include "Engine/Core/Calendar.h"
 #include "Engine/Core/LoadTimeReset.h"
+#include "Engine/Core/Math.h"
 
 namespace brisk {
 namespace {
@@ -44,7 +45,7 @@ void DailyRewards::init(const std::function<void()>& openRewards, const Rewards&
   const bool continues = lastDay == dayBefore(today);
   const int streakSoFar = continues ? lastDayStreak().value() : 0;
   lastDayAppWasOpened().set(today);
-  lastDayStreak().set(continues ? streakSoFar + 1 : 0);
+  lastDayStreak().set(continues ? math::toInt(streakSoFar + 1.0) : 0);
   if ((continues || lastDay == never) && rewards.dayAndReward().contains(streakSoFar)) openRewards();
 }
 

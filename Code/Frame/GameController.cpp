@@ -35,7 +35,7 @@ const LoadTimeReset loadTimeReset{"GameController", &GameController::reset, Rese
 
 void countQuitOrPause() {
   const IRxRef<int> count = Currencies::instance().numberOfQuitsOrPauses;
-  count.set(count.value() + 1);
+  count.set(math::toInt(count.value() + 1.0));
 }
 
 }  // namespace

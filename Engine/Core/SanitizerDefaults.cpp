@@ -1,5 +1,5 @@
 // Compiled in, so that a sanitized program behaves the same whether ctest or a developer starts it.
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(BRISK_FUZZING)
 
 extern "C" {
 

@@ -26,16 +26,19 @@ void Bot::closeDailyRewards(Playtest& game) {
   if (game.state() == "DailyRewards") game.tapWhenReady("Close");
 }
 
-void Bot::win(Playtest& game, int levels) {
+void Bot::playRound(Playtest& game) {
   const std::string& name = game.options().game.game;
   const auto bot = botsByGame().find(name);
   if (bot == botsByGame().end()) throw StepFailure(fmt::format("There is no bot for '{}'", name));
+  closeDailyRewards(game);
+  bot->second(game);
+}
 
+void Bot::win(Playtest& game, int levels) {
   const int wonBefore = game.levelsWon();
   for (int roundsLost = 0; game.levelsWon() - wonBefore < levels;) {
     const int won = game.levelsWon();
-    closeDailyRewards(game);
-    bot->second(game);
+    playRound(game);
     roundsLost = game.levelsWon() == won ? roundsLost + 1 : 0;
     if (roundsLost == mostRoundsPerLevel) {
       throw StepFailure(fmt::format("The bot lost {} rounds in a row, after {} won", roundsLost, won));

@@ -14,6 +14,8 @@ class Bot {
   /// `playRound` makes one attempt at a level, from wherever the game is, and returns when that is won or lost.
   Bot(std::string_view game, void (*playRound)(Playtest&));
 
+  /// Has the game's bot make one attempt at a level.
+  static void playRound(Playtest& game);
   /// Has the game's bot play rounds until `levels` more are won. Throws `StepFailure` when there is no such bot, or
   /// when it keeps losing.
   static void win(Playtest& game, int levels);

@@ -72,8 +72,7 @@ void prepareAndStart(Playtest& game) {
   constexpr int mostSteps = 1000;
   game.wait(framesToSettle);
   for (int step = 0; step < mostSteps; ++step) {
-    const bool hasMoved = closeWindow(game) || mergePair(game) || buyUnit(game) || advanceMeleeUnit(game);
-    if (!hasMoved && game.canTap("Start")) return game.tap("Start");
+    if (!makeMove(game) && game.canTap("Start")) return game.tap("Start");
     game.wait(2);
   }
   throw StepFailure("The bot found no way to start a battle");
@@ -90,6 +89,10 @@ const MergeGameData::Init& liveLevel() {
 Vector2 screenPositionOf(Cell cell) {
   constexpr Vector3 chest{0, 0.3F, 0};
   return Camera::main()->worldToScreen(liveLevel().mainGrid().backing()->cell(cell)->owner().position() + chest).xy();
+}
+
+bool makeMove(Playtest& game) {
+  return closeWindow(game) || mergePair(game) || buyUnit(game) || advanceMeleeUnit(game);
 }
 
 void playOneRound(Playtest& game) {

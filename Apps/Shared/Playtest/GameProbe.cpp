@@ -41,6 +41,13 @@ bool showsWonLevel() {
 
 }  // namespace
 
+void GameProbe::expectOutages() {
+  expectedErrors.insert(
+      expectedErrors.end(),
+      {"Could not resolve all Firebase dependencies", "PurchasingManager initialization failed",
+       "PurchasingManager not initialized yet", "Rewarded ad failed to load", "Retrieval hasn't finished"});
+}
+
 GameProbe GameProbe::standard() {
   return {.state = stateText, .isLevelWon = showsWonLevel, .expectedErrors = linesOfNormalPlay()};
 }

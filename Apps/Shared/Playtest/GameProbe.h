@@ -15,6 +15,9 @@ struct GameProbe {
   /// Beginnings of the error lines that normal play logs. They do not count as errors.
   std::vector<std::string> expectedErrors;
 
+  /// Also expects the lines in which the game reports a service that fails or does not answer.
+  void expectOutages();
+
   /// The probe for our four games.
   static GameProbe standard();
 };

@@ -4,15 +4,16 @@
 #include <numeric>
 
 #include "Apps/Shared/Playtest/Playtest.h"
-#include "Apps/Shared/Playtest/ScreenReader.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Scene/Application.h"
+#include "Engine/UI/UiQuery.h"
 
 namespace brisk {
 namespace {
 
 constexpr int secondFinger = 1;
+constexpr float chanceToInterruptRun = 0.02F;
 constexpr std::array<Vector2Int, 6> screenSizes{{{540, 960}, {720, 1680}, {768, 1024}, {360, 640}, {960, 540}, {1, 1}}};
 
 class Monkey {
@@ -56,9 +57,11 @@ class Monkey {
   }
 
   Vector2 onButton() {
-    std::vector<ButtonOnScreen> buttons = buttonsOnScreen();
-    std::erase_if(buttons, [](const ButtonOnScreen& button) { return !button.reachable; });
-    return buttons.empty() ? anywhere() : pick(buttons).rect.center();
+    // In a run the only button pauses it, and a monkey that always went for that would never get anywhere.
+    if (_game.state().starts_with("Playing") && _random.value() > chanceToInterruptRun) return anywhere();
+    std::vector<VisibleButton> buttons = UiQuery::visibleButtons();
+    std::erase_if(buttons, [](const VisibleButton& button) { return !button.reachable; });
+    return buttons.empty() ? anywhere() : pick(buttons).screenRect.center();
   }
 
   void tapButton() {
@@ -119,9 +122,13 @@ class Monkey {
 
 }  // namespace
 
-void playMonkey(Playtest& game, int events) {
+void playMonkey(Playtest& game, int events, const std::function<void(int)>& afterEvent) {
   Monkey monkey(game);
-  for (int event = 0; event < events; ++event) monkey.act();
+  for (int done = 0; done < events;) {
+    monkey.act();
+    ++done;
+    if (afterEvent) afterEvent(done);
+  }
 }
 
 }  // namespace brisk

@@ -35,13 +35,9 @@ void replaceContents(const std::filesystem::path& folder, const std::filesystem:
   }
 }
 
-std::vector<std::string> expectedErrorsOf(const PlaytestOptions& options, const GameProbe& probe) {
-  std::vector<std::string> lines = probe.expectedErrors;
-  if (options.game.services == ServiceMode::Fail || options.game.services == ServiceMode::Stall) {
-    lines.insert(lines.end(), {"Could not resolve all Firebase dependencies", "PurchasingManager initialization failed",
-                               "PurchasingManager not initialized yet"});
-  }
-  return lines;
+std::vector<std::string> expectedErrorsOf(const PlaytestOptions& options, GameProbe probe) {
+  if (options.game.services == ServiceMode::Fail || options.game.services == ServiceMode::Stall) probe.expectOutages();
+  return std::move(probe.expectedErrors);
 }
 
 }  // namespace

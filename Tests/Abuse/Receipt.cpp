@@ -1,0 +1,89 @@
+#include "Tests/Abuse/Receipt.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+
+#include "Apps/Shared/Bots/MergeBot.h"
+#include "Code/Economy/Currencies.h"
+#include "Code/Frame/GameController.h"
+#include "Code/Frame/ILevelSelection.h"
+#include "Code/Merge/Level.h"
+#include "Engine/Core/StandardJson.h"
+#include "Engine/Core/TextFile.h"
+
+namespace brisk::abuse {
+namespace {
+
+constexpr const char* fileName = "/receipt.txt";
+constexpr double gemsPerPack = 20;
+
+double boxesOwned() {
+  double boxes = 0;
+  for (const auto& entry : Currencies::instance().lootboxes.value()) boxes += entry.second;
+  return boxes;
+}
+
+/// A unit is worth half of what two of it merge into.
+double unitsOwned() {
+  if (!dynamic_cast<merge::MergeGameData::Init*>(GameController::instance()->mode())) return 0;
+  double worth = 0;
+  for (const auto& entry : merge::liveLevel().level().grid.owned().value()) {
+    double share = 1;
+    for (auto next = entry.second.template_()->nextUnit(); next; next = next->nextUnit()) share /= 2;
+    worth += share;
+  }
+  return worth;
+}
+
+}  // namespace
+
+int packsPaidFor(const std::string& saveFolder) {
+  const auto ledger = TextFile::read(saveFolder + "/purchases.json");
+  return ledger ? static_cast<int>(StandardJson::parse(*ledger).value().find("payments")->asInteger().value()) : 0;
+}
+
+Belongings Belongings::now(const std::string& saveFolder) {
+  return {.coins = Currencies::instance().softCurrency.value(),
+          .goods = boxesOwned() + unitsOwned(),
+          .freeGems = Currencies::instance().hardCurrency.value() - gemsPerPack * packsPaidFor(saveFolder),
+          .level = ILevelSelection::NoSelection().levelIndex()};
+}
+
+std::string Belongings::toString() const {
+  return fmt::format("{} coins, {} goods, {} free gems, level {}", coins, goods, freeGems, level);
+}
+
+Receipt Receipt::readFrom(const std::string& saveFolder) {
+  std::istringstream text(TextFile::read(saveFolder + fileName).value());
+  int deed = 0;
+  Belongings before;
+  text >> deed >> before.coins >> before.goods >> before.freeGems >> before.level;
+  return {static_cast<Deed>(deed), before};
+}
+
+void Receipt::write(Deed deed, const std::string& saveFolder) {
+  const Belongings before = Belongings::now(saveFolder);
+  TextFile::replace(saveFolder + fileName, fmt::format("{} {} {} {} {}", static_cast<int>(deed), before.coins,
+                                                       before.goods, before.freeGems, before.level));
+}
+
+bool Receipt::allows(const Belongings& after) const {
+  if (after == before) return true;
+  if (after.freeGems < before.freeGems) return false;
+  switch (deed) {
+    case Deed::BuyingGems:
+      return false;
+    case Deed::BuyingGoods:
+      return after.coins < before.coins && after.goods > before.goods && after.goods <= before.goods + 1 &&
+             after.level == before.level;
+    case Deed::Playing:
+      return after.level == before.level && after.goods >= before.goods &&
+             (after.coins >= before.coins || after.goods > before.goods);
+    case Deed::LeavingWonLevel:
+      return after.level == before.level + 1 && after.coins > before.coins && after.goods >= before.goods;
+  }
+  return false;
+}
+
+}  // namespace brisk::abuse
