@@ -11,6 +11,7 @@
 #include "Code/Tanks/UI/Screens.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Runtime.h"
 
 namespace brisk::tank {
 namespace {
@@ -63,6 +64,7 @@ void TankGame::Init::update(Handle<SceneObject> /*cameraTr*/, Handle<SceneObject
     logStats();
     _lastTimeLogged = Clock::time();
   }
+  if (Runtime::isDevelopment()) _fps.add(1 / Clock::deltaTime());
 
   const State state = currentState();
   _run.tank.value()->update(_run.levels, !state.is<State::Dead>());

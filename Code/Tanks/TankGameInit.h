@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Code/Lib/Functional/Measures/AverageNumber.h"
 #include "Code/Tanks/Blocks/BlockField.h"
 #include "Code/Tanks/Blocks/RowSpawner.h"
 #include "Code/Tanks/Bosses/BossFight.h"
@@ -37,6 +38,12 @@ class TankGame::Init final : public IGameControlData::Init {
   /// A fresh estimate of the tank's damage a second.
   float dps() const;
 
+  // For a designer who inspects a live run.
+  Handle<Tank> editorTank() const { return _run.tank.value(); }
+  float editorDps() const { return dps(); }
+  /// Over the last few frames. It is measured only in a developer's run.
+  float fps() const { return _fps.average(); }
+
   RunContext& run() { return _run; }
   const Garage& garage() const { return _garage; }
   const Hearts& hearts() const { return _hearts; }
@@ -48,6 +55,8 @@ class TankGame::Init final : public IGameControlData::Init {
   const Ref<Option<Handle<SceneObject>>>& cameraTransformOverride() const { return _cameraTransformOverride; }
 
  private:
+  static constexpr int framesInAverage = 20;
+
   void onStateEntered(const ICommonGameState& state);
   void logStats() const;
   void play();
@@ -68,6 +77,7 @@ class TankGame::Init final : public IGameControlData::Init {
   FireSchedule _fire;
   Ref<Option<Handle<SceneObject>>> _cameraTransformOverride;
   float _lastTimeLogged = 0;
+  AverageNumber _fps{framesInAverage};
 };
 
 }  // namespace brisk::tank

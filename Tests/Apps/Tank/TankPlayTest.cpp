@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "Apps/Shared/Bots/Bot.h"
 #include "Apps/Shared/Bots/TankBot.h"
 #include "Apps/Shared/Playtest/Playtest.h"
@@ -93,6 +91,27 @@ TEST_F(TankPlayTest, StartUpgradesComeOnceOnEveryPath) {
   game.until("Playing");
   EXPECT_EQ(shield(), 1) << "after a pause";
   EXPECT_THAT(events("tank_game_stats"), Contains(AllOf(HasSubstr("dire_rate_level"), HasSubstr(R"("shield":"One")"))));
+}
+
+TEST_F(TankPlayTest, ASwipePushesTheTankAndAFollowedFingerDrawsIt) {
+  const auto offset = [] { return live().horizontalOffset().value(); };
+  const auto hold = [this](float fromLeft) {
+    game.press(Playtest::at(fromLeft, 0.8f));
+    game.wait(second / 2);
+    game.release();
+  };
+  hold(0.9f);
+  EXPECT_EQ(offset(), 0) << "a finger at rest is no swipe";
+  game.drag(Playtest::at(0.5f, 0.8f), Playtest::at(0.4f, 0.8f));
+  EXPECT_LT(offset(), -0.3f);
+
+  Currencies::instance().horizontalControlType.set(HorizontalControlType::Follow);
+  hold(0.9f);
+  EXPECT_FLOAT_EQ(offset(), 2.25f);
+  hold(0.1f);
+  EXPECT_FLOAT_EQ(offset(), -2.25f);
+  hold(0.5f);
+  EXPECT_NEAR(offset(), 0, 0.01f);
 }
 
 TEST_F(TankPlayTest, AGoodRunOffersAnAdWhichAlsoLeadsToTheNextLevel) {

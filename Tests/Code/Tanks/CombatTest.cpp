@@ -79,6 +79,20 @@ TEST_F(TankCombatTest, ABulletStopsAtTheFirstBlockALaserPiercesAndARocketHurtsTh
   EXPECT_EQ(live().projectiles().flyingCount(), 0);
 }
 
+TEST_F(TankCombatTest, UltrasoundHitsWithTheTwoEndsOfItsWave) {
+  play();
+  run().dfg().cameraSpeed.set(0);
+  give(GunType_Ultrasound);
+  const Block pointBlank = blockAhead(0, 3);
+  const Block between = blockAhead(0, 6);
+  const Block atItsEnd = blockAhead(2, 6);
+  shoot(Gun::Ultrasound, {0, 2});
+  runFrames(20);
+  EXPECT_LT(pointBlank->numberRx.value(), 1000);
+  EXPECT_LT(atItsEnd->numberRx.value(), 1000);
+  EXPECT_EQ(between->numberRx.value(), 1000);
+}
+
 TEST_F(TankCombatTest, ShotsEndAtTheWallUnlessTheyMayBounce) {
   play();
   const auto survivesTheWall = [](Gun gun) {
@@ -193,6 +207,29 @@ TEST_F(TankCombatTest, AFriendSteersAroundABlockAndIsLostInACrashWhileTheOthersD
   EXPECT_FALSE(friends[0]);
   EXPECT_GT(friends[1]->position().z, otherWasAt);
   EXPECT_EQ(run().levels.friendCount, FriendUpgradeType::One);
+}
+
+TEST_F(TankCombatTest, TheFormationWaitsThenKeepsPaceAndLetsItsStrongestBlockGoFirst) {
+  play(0);
+  run().invincibility.set(true);
+  skipTo(201);
+  runFrames(2);
+  std::vector<Block> formation = live().blocks().all();
+  std::erase_if(formation, [](const Block& block) { return block->hasEnded(); });
+  ASSERT_EQ(formation.size(), 32U);
+  const auto pacing = [&] {
+    return std::count_if(formation.begin(), formation.end(),
+                         [](const Block& block) { return block->moveVector.y == run().cameraSpeed(); });
+  };
+  runSeconds(1.1f);
+  EXPECT_EQ(pacing(), 0);
+
+  skipTo(241);
+  runFrames(2);
+  EXPECT_EQ(pacing(), 31);
+  const auto letGo =
+      *std::find_if(formation.begin(), formation.end(), [](const Block& block) { return block->moveVector.y == 0; });
+  EXPECT_GT(letGo->numberRx.value(), 12 * live().dps());
 }
 
 TEST_F(TankCombatTest, TheDroppersShadowsAndBlocksEndWithTheSubLevel) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
 #include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 #include "Code/Tanks/Run/FinishRewards.h"
@@ -84,15 +86,33 @@ TEST_F(TankTest, FromTheFourthLevelOnTheRoadIsDrivenThreeTimes) {
   EXPECT_EQ(state(), "Finished-Level");
 }
 
-TEST_F(TankTest, EarningsJoinTheRolledCoins) {
+TEST_F(TankTest, WholeEarningsJoinTheRolledCoins) {
   play();
-  run().gainedSoftCurrencyDuringTheGame.set(120);
+  run().gainedSoftCurrencyDuringTheGame.set(120.6f);
   const auto data =
       createLevelFinishedRewardData(run(), {IReward::SoftCurrencyReward{30}}, Some::a(std::pair(7.f, 9.f)));
   const auto& result = std::get<LevelFinishedRewardData::EndlessRunner>(data.data);
   ASSERT_EQ(result.upgrade.left().size(), 1U);
   EXPECT_EQ(result.upgrade.left()[0].as<IReward::SoftCurrencyReward>()->count, 150);
   EXPECT_EQ(result.best, 9);
+}
+
+TEST_F(TankTest, EveryThirdRowIsAGateRowAndTheBossEndsTheRowsOnlyInALevel) {
+  const auto blocksAfterSkippingTo = [](CommonGameMode mode, float distance) {
+    play(0, mode);
+    skipTo(distance);
+    runFrames(2);
+    std::set<int> rows;
+    for (const Block& block : live().blocks().all()) {
+      if (!block->hasEnded() && block->position().y > distance) rows.insert(math::roundToInt(block->position().y / 12));
+    }
+    return rows;
+  };
+  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 91), ElementsAre(8, 10));
+  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 199), ElementsAre(17, 19));
+  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 235), ElementsAre(20, 22));
+  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 201), ElementsAre(21, 22))
+      << "the formation, from 253 to 260";
 }
 
 TEST_F(TankTest, SettingsThatTheRulesCannotTakeAreMistakes) {
