@@ -2,20 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
+#include "Tests/Code/Lib/Reactive/AllocationCounter.h"
 
 namespace brisk {
-
-/// How often this thread has called `operator new`.
-std::uint64_t allocationCount();
 
 /// Times `step` after one call to warm up, and reports its allocations per iteration as the counter "allocations".
 template <class Step>
 void measureSteadyState(benchmark::State& state, Step step) {
   step();
-  const std::uint64_t before = allocationCount();
+  const AllocationCounter counter;
   for ([[maybe_unused]] auto _ : state) step();
-  const auto allocations = static_cast<double>(allocationCount() - before);
+  const auto allocations = static_cast<double>(counter.count());
   state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
 }
 

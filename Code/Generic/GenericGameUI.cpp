@@ -1,12 +1,14 @@
 #include "Code/Generic/GenericGameUI.h"
 
 #include "Code/CommonUI/CommonUIInit.h"
+#include "Code/CommonUI/HealthDescription.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/EndlessScore.h"
 #include "Code/Generic/ExtraCurrencyTabs.h"
 #include "Code/Generic/GenericGameInit.h"
 #include "Code/Generic/GenericMainUnit.h"
 #include "Code/Lib/Reactive/Reactive.h"
+#include "Code/Lib/UI/Translation/WordAndNumber.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
@@ -16,19 +18,11 @@
 namespace brisk::runner {
 namespace {
 
-IRxVal<std::string> wordAndNumber(const char* pattern, const TranslationKey& word, int number) {
-  return word.getRx().map([pattern, number](const std::string& text) { return format(pattern, text, number); });
-}
-
 ModeCatalogue catalogueOf(const GenericGame& game) {
   const auto options = enumValues<UpgradeType>();
   return ModeCatalogueOf<GenericMainUnit, UpgradeType>{
       .allMainUnits = game.unitTemplates(),
-      .getUnitDescription =
-          [word = game.healthWord()](Handle<GenericMainUnit> unit) {
-            return ShopDescription{
-                {IShopDescriptionEntry::Text{wordAndNumber("{0}: {1}", word, unit->initialHealth())}}};
-          },
+      .getUnitDescription = healthDescription(game.healthWord()),
       .allSpinWheelOptions = std::vector(options.begin(), options.end()),
       .getSpinWheelOptionName = [](UpgradeType) { return RxVal::a(""); },
   };
@@ -53,8 +47,8 @@ InitData initDataFor(GenericGame::Init& live) {
       .startGameAutomaticallyForFirstLevel = true,
       .showHorizontalMovementTutorial = true,
       .restartSameSubLevel = [&live](RestartType type, CommonGameMode mode) { live.restartSameSubLevel(type, mode); },
-      .getStartButtonText =
-          [word = run.game.startLevelWord()](int level) { return wordAndNumber("{0} {1}", word, level); },
+      .getStartButtonText = [word =
+                                 run.game.startLevelWord()](int level) { return wordAndNumber(word.getRx(), level); },
       .gainedSoftCurrencyCount = endlessScoreRx(run.state, run.dfg().traveledRx),
       .uiType = UiScreenType::Runner,
   };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Code/Frame/DamageNumbers.h"
 #include "Code/Frame/RoadPoints.h"
 #include "Code/Merge/Battle/Battle.h"
-#include "Code/Merge/Battle/DamageNumbers.h"
 #include "Code/Merge/Grid/MergeGameGridInit.h"
 #include "Code/Merge/Grid/UnitDrag.h"
 #include "Code/Merge/Level.h"

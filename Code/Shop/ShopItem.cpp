@@ -5,6 +5,7 @@
 #include "Code/Frame/GamesExts.h"
 #include "Code/Lib/Reactive/Zip.h"
 #include "Code/Lib/UI/BindText.h"
+#include "Code/Lib/UI/Translation/WordAndNumber.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Code/Shop/ShopBindings.h"
@@ -12,7 +13,6 @@
 #include "Code/Shop/ShopItemUI.h"
 #include "Code/Shop/ShopSelection.h"
 #include "Code/Shop/ShopTab.h"
-#include "Engine/Core/Format.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
@@ -138,10 +138,7 @@ void ShopItem::applyOwnedAndLockedLooks(bool bought, bool shown, const ITracker&
   _view->hidden().DoTransitionManualUpdate(hidden);
 
   if (!shown || !hidden) return _view->levelReqText()->setText("");
-  const auto withLevel = [level = _slot.levelRequired](const std::string& word) {
-    return format("{0} {1}", word, level);
-  };
-  bindText(_view->levelReqText(), shop().levelWord.map(withLevel), tracker);
+  bindText(_view->levelReqText(), wordAndNumber(shop().levelWord, _slot.levelRequired), tracker);
 }
 
 void ShopItem::bindEquippedOrCount() const {

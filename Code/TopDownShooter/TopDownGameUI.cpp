@@ -1,6 +1,7 @@
 #include "Code/TopDownShooter/TopDownGameUI.h"
 
 #include "Code/CommonUI/CommonUIInit.h"
+#include "Code/CommonUI/HealthDescription.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/EndlessScore.h"
 #include "Code/Lib/Reactive/Reactive.h"
@@ -20,14 +21,9 @@ using State = ICommonGameState;
 bool isNewPlayer(const Run& run) { return run.game.levelSelection()->levelIndex() == 0; }
 
 ModeCatalogue catalogueOf(const TopDownGameData& game) {
-  const auto describe = [word = game.healthWord()](Handle<TopDownGameMainUnit> unit) {
-    const auto text = word.getRx().map(
-        [health = unit->initialHealth()](const std::string& name) { return format("{0}: {1}", name, health); });
-    return ShopDescription{{IShopDescriptionEntry::Text{text}}};
-  };
   return ModeCatalogueOf<TopDownGameMainUnit, brisk::UpgradeType>{
       .allMainUnits = game.unitTemplates(),
-      .getUnitDescription = describe,
+      .getUnitDescription = healthDescription(game.healthWord()),
       .getSpinWheelOptionName = [](brisk::UpgradeType) { return RxVal::a(""); },
   };
 }

@@ -84,16 +84,14 @@ float wantedShift() {
   return offsetOf(bestStep(grid[2], bestStep(grid[1], lane).lane).lane) - offset;
 }
 
-bool isPlaying(const Playtest& game) { return game.state().starts_with("Playing"); }
-
 void driveBySwipes(Playtest& game) {
   constexpr float mostUnitsPerFrame = 0.25F;
   const Vector2 rest = Playtest::at(0.5F, 0.85F);
   const float pixelsPerUnit = Screen::size().y / liveRun().run().game.sidewaysSpeed();
-  while (isPlaying(game)) {
+  while (game.isIn("Playing")) {
     Vector2 finger = rest;
     game.press(finger);
-    while (isPlaying(game) && std::abs(finger.x - rest.x) < rest.x * 0.9F) {
+    while (game.isIn("Playing") && std::abs(finger.x - rest.x) < rest.x * 0.9F) {
       finger.x += math::clamp(wantedShift() / 3, -mostUnitsPerFrame, mostUnitsPerFrame) * pixelsPerUnit;
       game.move(finger);
     }
@@ -102,7 +100,7 @@ void driveBySwipes(Playtest& game) {
 }
 
 void driveByKeys(Playtest& game) {
-  while (isPlaying(game)) {
+  while (game.isIn("Playing")) {
     const float shift = wantedShift();
     if (std::abs(shift) < laneWidth / 2) {
       game.wait();
@@ -110,7 +108,7 @@ void driveByKeys(Playtest& game) {
     }
     const Key key = shift < 0 ? Key::Left : Key::Right;
     game.key(key, true);
-    while (isPlaying(game) && wantedShift() * math::sign(shift) > laneWidth) game.wait();
+    while (game.isIn("Playing") && wantedShift() * math::sign(shift) > laneWidth) game.wait();
     game.key(key, false);
   }
 }
@@ -118,7 +116,7 @@ void driveByKeys(Playtest& game) {
 void playOneRound(Playtest& game) {
   startLevel(game);
   drive(game, Controls::Swipe);
-  game.tapWhenReady(game.state().starts_with("Dead") ? "Restart" : "Continue");
+  game.tapWhenReady(game.isIn("Dead") ? "Restart" : "Continue");
   game.wait();
 }
 
@@ -127,7 +125,7 @@ const Bot bot{"runner", playOneRound};
 }  // namespace
 
 void startLevel(Playtest& game) {
-  if (isPlaying(game)) return;
+  if (game.isIn("Playing")) return;
   game.wait(Playtest::framesPerSecond / 2);
   game.tapWhenReady("Start");
   game.until("Playing");

@@ -129,12 +129,10 @@ class Outlook {
   std::vector<Offer> _offers;
 };
 
-bool isPlaying(const Playtest& game) { return game.state().starts_with("Playing"); }
-
 void playOneRound(Playtest& game) {
   startLevel(game);
   drive(game);
-  game.tapWhenReady(game.state().starts_with("Dead") ? "Restart" : "Continue");
+  game.tapWhenReady(game.isIn("Dead") ? "Restart" : "Continue");
   game.wait();
 }
 
@@ -143,10 +141,10 @@ const Bot bot{"tank", playOneRound};
 }  // namespace
 
 void startLevel(Playtest& game, const char* button) {
-  if (isPlaying(game)) return;
+  if (game.isIn("Playing")) return;
   game.tapWhenReady(button);
   game.wait();
-  if (game.state().starts_with("SpinWheel")) game.tapWhenReady("Continue");
+  if (game.isIn("SpinWheel")) game.tapWhenReady("Continue");
   game.until("Playing");
 }
 
@@ -154,7 +152,7 @@ void drive(Playtest& game, int frames) {
   const int start = game.frames();
   Option<Key> held;
   float lane = 0;
-  for (int turn = 0; isPlaying(game) && game.frames() - start < frames; ++turn) {
+  for (int turn = 0; game.isIn("Playing") && game.frames() - start < frames; ++turn) {
     if (turn % framesPerLook == 0) lane = Outlook(live()).bestLane();
     const float shift = lane - live().horizontalOffset().value();
     const Option<Key> wanted = Some::opt(std::abs(shift) > closeEnough, shift < 0 ? Key::Left : Key::Right);

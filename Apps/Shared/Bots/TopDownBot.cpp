@@ -33,8 +33,6 @@ const TopDownGameData::Init& live() {
   return dynamic_cast<TopDownGameData::Init&>(*GameController::instance()->mode());
 }
 
-bool isIn(const Playtest& game, std::string_view state) { return game.state().starts_with(state); }
-
 Vector2 wayTo(const Arena& arena, Vector2 from, Vector2 goal) {
   TopDownGameLevel::Path path;
   arena.level->pathfind(grid::cellOf(from), grid::cellOf(goal), path, false);
@@ -88,10 +86,10 @@ Option<std::string> reelShowing(UpgradeType upgrade) {
 }
 
 void playOneRound(Playtest& game) {
-  if (!isIn(game, "Playing")) game.tapWhenReady("Start");
+  if (!game.isIn("Playing")) game.tapWhenReady("Start");
   game.until("Playing");
-  for (playRooms(game); isIn(game, "UpgradesWindow"); playRooms(game)) chooseUpgrade(game);
-  game.tapWhenReady(isIn(game, "Dead") ? "Restart" : "Continue");
+  for (playRooms(game); game.isIn("UpgradesWindow"); playRooms(game)) chooseUpgrade(game);
+  game.tapWhenReady(game.isIn("Dead") ? "Restart" : "Continue");
   game.wait();
 }
 
@@ -104,7 +102,7 @@ void playRooms(Playtest& game) {
   game.wait();
   game.press(stickBase);
   const int deadline = game.frames() + Playtest::patience;
-  while (isIn(game, "Playing")) {
+  while (game.isIn("Playing")) {
     if (game.frames() > deadline) throw StepFailure("The bot is stuck in " + live().arena().level->name());
     game.move(stickBase + wantedDirection().normalized() * stickTravel);
   }

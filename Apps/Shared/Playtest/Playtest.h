@@ -64,6 +64,7 @@ class Playtest {
   void killAndRestart(int64_t secondsLater = 0);
 
   std::string state() const;
+  bool isIn(std::string_view statePrefix) const { return state().starts_with(statePrefix); }
   /// Whether a visible text contains `text`. ScreenReader.h has the rest of what is on the screen.
   bool shows(std::string_view text) const;
   /// Writes the screen as a PNG file. No time passes.

@@ -4,6 +4,7 @@
 #include "Code/Economy/Currencies.h"
 #include "Code/Economy/DailyRewards.h"
 #include "Code/Lib/Reactive/Zip.h"
+#include "Code/Lib/UI/Translation/WordAndNumber.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Engine/Assets/Register.h"
@@ -38,7 +39,7 @@ REGISTER_KIND(Component, DailyRewardUI);
 void DailyRewardUI::setup(const CommonUIContext& context, const TranslationKey& dayWord, int day,
                           const RewardsSet& rewards) {
   owner().setName(format("Day{0}", day));
-  context.bind(_dayText, dayWord.getRx().map([day](const std::string& word) { return format("{0} {1}", word, day); }));
+  context.bind(_dayText, wordAndNumber(dayWord.getRx(), day));
   showFirstOf(rewards, context);
   _button->Apply(UIButton::Data([day, rewards] { claimIfDue(day, rewards); }, lookOf(day)), context.tracker());
 }

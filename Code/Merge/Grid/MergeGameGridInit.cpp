@@ -1,11 +1,11 @@
 #include "Code/Merge/Grid/MergeGameGridInit.h"
 
+#include "Code/Frame/DamageNumbers.h"
 #include "Code/Frame/UnitSelection.h"
 #include "Code/Lib/Functional/Log.h"
 #include "Code/Lib/Reactive/ListSynchronization.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/UI/Widgets/ScreenSpaceHealthBarUI.h"
-#include "Code/Merge/Battle/DamageNumbers.h"
 #include "Code/Merge/Level.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/Clock.h"
@@ -24,7 +24,7 @@ constexpr Vector3 healthBarOffset{0, 0.9F, 0};
 void MergeGameGrid::Init::showEnemies(const Arrangement& army) {
   for (const auto& [cell, unit] : army) {
     if (spawn(cell, unit, true, _level.levelTracker)) {
-      _damageNumbers.expect(static_cast<float>(unit.template_()->initialHealth()));
+      _damageNumbers.raiseMaxValueSeen(static_cast<float>(unit.template_()->initialHealth()));
     } else {
       Log::error(format("Enemy cell at ({0}, {1}) not found in grid cells.", cell.x, cell.y));
     }
@@ -56,8 +56,11 @@ Option<Fighter> MergeGameGrid::Init::spawn(Cell at, Template<MergeMainUnit> unit
   const auto cell = _backing->cell(at);
   if (!cell) return None;
   const auto copy = instantiate(unit.template_(), cell->sceneObject());
-  const auto fighter = std::make_shared<MergeMainUnit::Init>(copy, isEnemy, _damageNumbers.spawner(), Clock::time(),
-                                                             !_level.game.isAutomated());
+  const auto showDamage = [this](float value, Vector3 position, Option<Color> color) {
+    _damageNumbers.spawn(value, position, color);
+  };
+  const auto fighter =
+      std::make_shared<MergeMainUnit::Init>(copy, isEnemy, showDamage, Clock::time(), !_level.game.isAutomated());
   addHealthBar(*fighter, tracker);
   _spawnedUnits.push_back(fighter);
   tracker.track([this, fighter] { std::erase(_spawnedUnits, fighter); });

@@ -7,16 +7,19 @@ namespace brisk {
 class ScreenSpaceHealthBarUI;
 }  // namespace brisk
 
+namespace brisk {
+class DamageNumbers;
+}
+
 namespace brisk::merge {
 
-class DamageNumbers;
 struct Level;
 
 /// The units that stand on one grid, each with its fighting state and its health bar, until the level ends.
 class MergeGameGrid::Init {
  public:
   Init(Handle<MergeGameGrid> backing, const Level& level, Handle<ScreenSpaceHealthBarUI> healthBarTemplate,
-       const DamageNumbers& damageNumbers)
+       DamageNumbers& damageNumbers)
       : _backing(backing), _level(level), _healthBarTemplate(healthBarTemplate), _damageNumbers(damageNumbers) {}
   Init(const Init&) = delete;
   Init& operator=(const Init&) = delete;
@@ -38,7 +41,7 @@ class MergeGameGrid::Init {
   Handle<MergeGameGrid> _backing;
   const Level& _level;
   Handle<ScreenSpaceHealthBarUI> _healthBarTemplate;
-  const DamageNumbers& _damageNumbers;
+  DamageNumbers& _damageNumbers;
   Fighters _spawnedUnits;
   /// Only a unit that raises the count above this is new, and not one that was moved or merged.
   int _unitsCountForPlayingSpawnAnim = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Code/CommonUI/HealthDescription.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/EndlessScore.h"
 #include "Code/Lib/Functional/Log.h"
@@ -29,15 +30,9 @@ constexpr int unitsPerAd = 2;
 constexpr float offerSpawnDelay = 0.5F;
 
 ModeCatalogue catalogueOf(const MergeGameData& game) {
-  const auto describe = [word = game.healthWord()](Handle<MergeMainUnit> unit) {
-    const auto line = [health = unit->initialHealth()](const std::string& text) {
-      return format("{0}: {1}", text, health);
-    };
-    return ShopDescription{{IShopDescriptionEntry::Text{word.getRx().map(line)}}};
-  };
   return ModeCatalogueOf<MergeMainUnit, UpgradeType>{
       .allMainUnits = game.rangedUnitTemplates(),
-      .getUnitDescription = describe,
+      .getUnitDescription = healthDescription(game.healthWord()),
       .getSpinWheelOptionName = [](UpgradeType) { return RxVal::a(""); },
   };
 }

@@ -1,5 +1,6 @@
 #include "Code/Tanks/UI/Screens.h"
 
+#include "Code/Lib/UI/Translation/WordAndNumber.h"
 #include "Code/Tanks/Guns/GunTable.h"
 #include "Code/Tanks/Player/Tank.h"
 #include "Code/Tanks/TankGameInit.h"
@@ -7,7 +8,6 @@
 #include "Code/Tanks/UI/TankHeartUI.h"
 #include "Code/Tanks/UI/TankUI.h"
 #include "Engine/Assets/Instantiate.h"
-#include "Engine/Core/Format.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UiRect.h"
 
@@ -69,10 +69,8 @@ InitData initDataFor(TankGame::Init& live) {
       .showHorizontalMovementTutorial = true,
       .restartSameSubLevel = [&live](RestartType type,
                                      CommonGameMode mode) { live.endings().restartSameSubLevel(type, mode); },
-      .getStartButtonText =
-          [word = run.backing._startLevel_x](int level) {
-            return word.getRx().map([level](const std::string& text) { return format("{0} {1}", text, level); });
-          },
+      .getStartButtonText = [word =
+                                 run.backing._startLevel_x](int level) { return wordAndNumber(word.getRx(), level); },
       .gainedSoftCurrencyCount =
           run.gainedSoftCurrencyDuringTheGame.map([](float earned) { return Some::a(math::toInt(earned)); }),
       .uiType = UiScreenType::Tanks,
