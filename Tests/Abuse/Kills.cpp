@@ -6,8 +6,11 @@
 #include <csignal>
 #include <ctime>
 #include <map>
+#include <optional>
 
 #include "Apps/Shared/Bots/Bot.h"
+#include "Code/Economy/Currencies.h"
+#include "Code/Frame/ILevelSelection.h"
 #include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Host/TemporaryFolder.h"
@@ -28,7 +31,7 @@ constexpr int framesUntilStoreHasReported = 2 * Playtest::framesPerSecond;
 class Fuse {
  public:
   explicit Fuse(RandomGenerator& random)
-      : _momentsLeft(random.range(0, 5)), _nanoseconds(std::lround(2e4F * std::pow(1e4F, random.value()))) {}
+      : _momentsLeft(random.range(0, 6)), _nanoseconds(std::lround(2e4F * std::pow(1e4F, random.value()))) {}
 
   void passMoment() {
     if (_momentsLeft-- != 0) return;
@@ -67,7 +70,7 @@ class DoomedPlayer {
 
   [[noreturn]] void live() {
     _fuse.passMoment();
-    Playtest game(_options, probeNotingWins());
+    Playtest game(_options, watchfulProbe());
     audit(game);
     for (;;) {
       note(Deed::Playing);
@@ -87,14 +90,21 @@ class DoomedPlayer {
     _fuse.passMoment();
   }
 
-  GameProbe probeNotingWins() {
+  GameProbe watchfulProbe() {
     GameProbe probe = GameProbe::standard();
-    probe.isLevelWon = [this, isLevelWon = probe.isLevelWon, wasWon = false]() mutable {
+    probe.isLevelWon = [this, isLevelWon = probe.isLevelWon] {
       const bool isWon = isLevelWon();
-      if (!std::exchange(wasWon, isWon) && isWon) begin(Deed::LeavingWonLevel);
+      afterFrame(isWon);
       return isWon;
     };
     return probe;
+  }
+
+  void afterFrame(bool isWon) {
+    if (!std::exchange(_wasWon, isWon) && isWon) begin(Deed::LeavingWonLevel);
+    // What is saved in two steps is caught out right after the first.
+    const std::pair progress(Currencies::instance().softCurrency.value(), ILevelSelection::NoSelection().levelIndex());
+    if (std::exchange(_progress, progress).value_or(progress) != progress) _fuse.passMoment();
   }
 
   void buyGems(Playtest& game) {
@@ -117,6 +127,8 @@ class DoomedPlayer {
   PlaytestOptions _options;
   RandomGenerator _random;
   Fuse _fuse;
+  bool _wasWon = false;
+  std::optional<std::pair<float, int>> _progress;
 };
 
 /// Answers the child's wait status. This process never starts a game itself, so it has no threads to lose in a fork.
