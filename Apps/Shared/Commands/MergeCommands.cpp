@@ -7,18 +7,38 @@
 #include "Code/Frame/GameData.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace brisk::merge {
 namespace {
 
-/// Replaces the unit's numbers, which are the last keys of its record, and keeps the rest of the file.
+/// Where the entry called `name` begins and ends in `yaml`. Entries are indented by two spaces.
+std::pair<std::size_t, std::size_t> spanOfEntry(const std::string& name, const std::string& yaml) {
+  const std::size_t start = yaml.find("\n  " + name + ":");
+  if (start == std::string::npos) throw std::runtime_error("Merge/Units.yaml has no entry " + name);
+  std::size_t end = start;
+  do {
+    end = yaml.find("\n  ", end + 1);
+  } while (end != std::string::npos && yaml.find_first_of(" #\n", end + 3) == end + 3);
+  return {start, end};
+}
+
+/// Replaces one value, so that the file's order, layout and comments stay.
+void writeNumber(const std::string& name, const std::string& key, auto number, std::string& yaml) {
+  const auto [start, end] = spanOfEntry(name, yaml);
+  const std::size_t found = yaml.find(key + ": ", start);
+  if (found >= end) throw std::runtime_error(fmt::format("{} in Merge/Units.yaml needs a {} to overwrite", name, key));
+  const std::size_t value = yaml.find_first_not_of(' ', found + key.size() + 1);
+  yaml.replace(value, yaml.find_first_of(",} \n", value) - value, fmt::format("{}", number));
+}
+
 void writeNumbers(const MergeMainUnit& unit, std::string& yaml) {
-  const std::size_t start = yaml.find("_levelRequired:", yaml.find("_id: " + unit.id() + ","));
-  if (start == std::string::npos) throw std::runtime_error("Units.yaml has no numbers for " + unit.id());
-  yaml.replace(start, yaml.find('}', start) - start,
-               fmt::format("_levelRequired: {}, _health: {}, _damage: {}, _attackInterval: {}, _priceHardCurrency: {}",
-                           unit.levelRequired(), unit.initialHealth(), unit.damage(), unit.attackInterval(),
-                           unit.priceHardCurrency()));
+  const std::string& name = unit.owner().name();
+  writeNumber(name, "_levelRequired", unit.levelRequired(), yaml);
+  writeNumber(name, "_health", unit.initialHealth(), yaml);
+  writeNumber(name, "_damage", unit.damage(), yaml);
+  writeNumber(name, "_attackInterval", unit.attackInterval(), yaml);
+  writeNumber(name, "_priceHardCurrency", unit.priceHardCurrency(), yaml);
 }
 
 int generateProgression(CommandLine& arguments) {
@@ -70,5 +90,4 @@ const ContentCommand autoTestCommand{"merge-autotest", "[--levels N] [--seed N]"
                                      "list how many battles each level takes the bot, under the auto tester", autoTest};
 
 }  // namespace
-
 }  // namespace brisk::merge
