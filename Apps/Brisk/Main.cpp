@@ -28,10 +28,7 @@ struct Speakers {
 
 /// Only what went wrong, and without the stack trace, which is in game.log.
 void tellPlayer(const LogMessage& message) {
-  if (message.type == LogType::Log) return;
-  for (const std::string& harmless : linesOfNormalPlay()) {
-    if (message.text.starts_with(harmless)) return;
-  }
+  if (message.type == LogType::Log || isLineOfNormalPlay(message.text)) return;
   EngineLog::printToStandardError({.type = message.type, .text = message.text});
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "Apps/Playtest/HeaviestScenes.h"
 #include "Apps/Shared/Bots/Bot.h"
 #include "Apps/Shared/CommandLine.h"
 #include "Apps/Shared/Playtest/Monkey.h"
@@ -18,6 +19,7 @@ constexpr std::string_view program = "brisk-playtest";
 constexpr std::string_view usage = R"(Usage: brisk-playtest GAME [options] script FILE        (- is standard input)
        brisk-playtest GAME [options] bot --levels N
        brisk-playtest GAME [options] monkey --events N
+       brisk-playtest GAME [options] heaviest           (its heaviest scene, for measuring)
 
 Plays GAME (runner, merge, tank, topdown, or the id of a scene) without a window, as fast as it
 goes. The last line is a JSON report. The exit code is 1 when a step failed or an error was logged.
@@ -51,7 +53,7 @@ Player scriptPlayer(const std::string& path) {
 }
 
 Player takePlayer(CommandLine& arguments, std::optional<int> levels, std::optional<int> events) {
-  const std::string kind = arguments.takeWord("script, bot or monkey");
+  const std::string kind = arguments.takeWord("script, bot, monkey or heaviest");
   if (kind == "script" && !levels && !events) {
     const std::string path = arguments.takeWord("FILE");
     arguments.requireEmpty();
@@ -60,7 +62,8 @@ Player takePlayer(CommandLine& arguments, std::optional<int> levels, std::option
   arguments.requireEmpty();
   if (kind == "bot" && levels && !events) return [count = *levels](Playtest& game) { Bot::win(game, count); };
   if (kind == "monkey" && events && !levels) return [count = *events](Playtest& game) { playMonkey(game, count); };
-  throw UsageError("expected script FILE, bot --levels N or monkey --events N");
+  if (kind == "heaviest" && !levels && !events) return playHeaviestScene;
+  throw UsageError("expected script FILE, bot --levels N, monkey --events N or heaviest");
 }
 
 bool playsThrough(const Player& player, Playtest& game) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Apps/Shared/GameCatalogue.h"
+#include "Apps/Shared/NormalPlay.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Core/Calendar.h"
 #include "Engine/Core/Random.h"
@@ -34,12 +35,18 @@ GameOptions prepare(GameOptions options) {
   return options;
 }
 
+/// The first stack trace that is spelled out loads the program's symbols, which stalls the game and takes 50 MB.
+std::string logEntryOf(const LogMessage& message) {
+  if (!isLineOfNormalPlay(message.text)) return message.toString();
+  return LogMessage{.type = message.type, .text = message.text}.toString();
+}
+
 }  // namespace
 
 GameRun::GameRun(const GameOptions& options, EngineLog::Listener echo)
     : _options(prepare(options)), _log(*_options.saveFolder + "/game.log") {
   _previousSink = EngineLog::setSink([this, echo = std::move(echo)](const LogMessage& message) {
-    _log.write(message.toString());
+    _log.write(logEntryOf(message));
     echo(message);
   });
   try {

@@ -44,6 +44,7 @@ class GenericGame::Init final : public IGameControlData::Init {
   Handle<GenericMainUnit> editorMainUnit() const { return _unit.mainUnit(); }
 
   const Run& run() const { return _run; }
+  PlayerUnit& unit() { return _unit; }
   const PlayerUnit& unit() const { return _unit; }
   const Pace& pace() const { return _pace; }
   const RunResults& results() const { return _results; }

@@ -18,6 +18,10 @@
 #include "Engine/Render/Sky.h"
 #include "Engine/Render/Sprites/DrawListPainter.h"
 #include "Engine/Render/Sprites/DrawPasses.h"
+#include "Engine/Render/Text/Glyph.h"
+#include "Engine/Render/Text/Markup.h"
+#include "Engine/Render/Text/TextStyle.h"
+#include "Engine/Render/Text/Typeface.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace brisk {
@@ -31,9 +35,18 @@ DrawView drawViewOf(const Camera* camera) {
   return {Screen::size(), camera->viewProjection(), pose.position(), pose.right(), pose.up(), pose.forward()};
 }
 
+/// Each takes a third of a millisecond, which is better spent at the start than whenever a new word or number shows.
+void rasteriseCommonGlyphs() {
+  const Markup common{"0123456789+-.,:/%!?abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+  const TextLayout layout = Typeface::of(TextStyle{}.font).shape(common, 1, std::nullopt);
+  for (const TextLayout::PlacedGlyph& placed : layout.glyphs) placed.glyph->image();
+}
+
 /// A frame is first collected, without any GL, and then painted.
 class Frame {
  public:
+  Frame() { rasteriseCommonGlyphs(); }
+
   void draw(Destination destination) {
     collect();
     const auto start = std::chrono::steady_clock::now();
@@ -56,11 +69,15 @@ class Frame {
     _view = drawViewOf(camera);
     _lists.collect(_view);
     _sky.clear();
+    _groundTop = 0;
     _meshes.begin({_view.viewProjection, _view.cameraPosition, Light::current(), Fog::color(), Fog::start(),
                    std::max(Fog::density(), 0.f)});
     if (camera == nullptr) return;
     if (Sky* sky = EnabledList<Sky>::newest()) sky->addTo(_sky, _view.cameraPosition, camera->farClip() / 2);
-    if (const Ground* ground = EnabledList<Ground>::newest()) ground->addTo(_meshes, camera->farClip());
+    if (const Ground* ground = EnabledList<Ground>::newest()) {
+      ground->addTo(_meshes, camera->farClip());
+      _groundTop = ground->coveredShare(*camera) * _view.screenSize.y;
+    }
     for (const MeshRenderer* renderer : EnabledList<MeshRenderer>::all()) renderer->drawing().addTo(_meshes);
     _meshes.sort();
   }
@@ -70,7 +87,7 @@ class Frame {
     _scene.bind(Screen::width(), Screen::height());
     MeshPainter::clear(view.fogColor.withAlpha(1));
     _meshPainter.paint(_sky, {.viewProjection = view.viewProjection}, MeshPainter::Depth::Ignored);
-    _listPainter.paintScreen(_lists.list(DrawPass::BehindScene), _view);
+    _listPainter.paintScreen(_lists.list(DrawPass::BehindScene), _view, _groundTop);
     _meshes.paint(_meshPainter);
     const float fogEnd = view.fogDensity > 0 ? view.fogStart + 1 / view.fogDensity : 0;
     _listPainter.paintWorld(_lists.list(DrawPass::World), _view, {view.fogColor, view.fogStart, fogEnd});
@@ -95,10 +112,12 @@ class Frame {
   }
 
   DrawView _view;
+  /// In pixels.
+  float _groundTop = 0;
   DrawPasses _lists;
   MeshQueue _sky;
   MeshPasses _meshes;
-  MeshPainter _meshPainter;
+  MeshPainter& _meshPainter = MeshPainter::shared();
   DrawListPainter _listPainter;
   GlTarget _scene{GlTarget::Kind::MultisampledWithDepth};
   GlTarget _finished{GlTarget::Kind::ColorOnly};

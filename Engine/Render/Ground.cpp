@@ -1,6 +1,9 @@
 #include "Engine/Render/Ground.h"
 
+#include <cmath>
+
 #include "Engine/Assets/Register.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/EnabledList.h"
 #include "Engine/Render/Pipeline/MeshPasses.h"
 #include "Engine/Scene/SceneObject.h"
@@ -29,6 +32,16 @@ void Ground::addTo(MeshPasses& passes, float reach) const {
   constexpr float clearance = 0.03f;
   passes.addGround({.tiling = Vector2::one() / _patternSize, .shading = shadingOf(_pattern)},
                    {.mainPaint = _color, .trimPaint = _patternColor}, owner().position().y - clearance, reach);
+}
+
+float Ground::coveredShare(const Camera& camera) const {
+  const SceneObject& eye = camera.owner();
+  const float altitude = eye.position().y - owner().position().y;
+  const Vector3 ahead = Vector3(eye.forward().x, 0, eye.forward().z).normalized();
+  const bool isUpright = eye.up().y > 0 && std::abs(eye.right().y) < 1e-3f;
+  if (altitude <= 0 || !isUpright) return 0;
+  const Vector3 far = camera.worldToViewport(eye.position() + ahead * (camera.farClip() / 2) - Vector3(0, altitude, 0));
+  return far.z > 0 && far.z < camera.farClip() ? math::clamp01(far.y) : 0;
 }
 
 void Ground::onEnabled() { EnabledList<Ground>::join(this); }

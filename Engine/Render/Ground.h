@@ -6,6 +6,7 @@
 
 namespace brisk {
 
+class Camera;
 class MeshPasses;
 
 /// Level ground without an end, just below its object. Its pattern is fixed in the world, so it shows movement.
@@ -14,6 +15,8 @@ class Ground : public Component {
   enum class Pattern { Patches, Checker, Stripes };
 
   void addTo(MeshPasses& passes, float reach) const;
+  /// The share of the screen, from its bottom, in which the ground is sure to hide whatever lies behind the scene.
+  float coveredShare(const Camera& camera) const;
 
   void onEnabled() override;
   void onDisabled() override;

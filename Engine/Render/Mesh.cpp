@@ -97,12 +97,21 @@ bool Mesh::hasVerticesFor(std::span<const int> triangles) const {
 void Mesh::upload() const {
   std::vector<Vertex> vertices;
   vertices.reserve(_positions.size());
-  for (size_t i = 0; i < _positions.size(); ++i) {
-    vertices.push_back({_positions[i], valueOr(_normals, i, Vector3::up()), valueOr(_uvs, i, {}),
-                        valueOr(_colors, i, Color::white()), valueOr(_finishes, i, {})});
+  // Only the vertices that are used, in the order of their use: a software rasteriser shades them in ranges.
+  constexpr std::uint32_t unplaced = UINT32_MAX;
+  std::vector<std::uint32_t> places(_positions.size(), unplaced);
+  std::vector<std::uint32_t> indices;
+  indices.reserve(_triangles.size());
+  for (const size_t i : _triangles) {
+    if (places[i] == unplaced) {
+      places[i] = static_cast<std::uint32_t>(vertices.size());
+      vertices.push_back({_positions[i], valueOr(_normals, i, Vector3::up()), valueOr(_uvs, i, {}),
+                          valueOr(_colors, i, Color::white()), valueOr(_finishes, i, {})});
+    }
+    indices.push_back(places[i]);
   }
   _geometry.setVertices<Vertex>(vertices, vertexLayout);
-  _geometry.setIndices(std::vector<std::uint32_t>(_triangles.begin(), _triangles.end()));
+  _geometry.setIndices(indices);
   _changed = false;
 }
 

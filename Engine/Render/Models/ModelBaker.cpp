@@ -4,6 +4,7 @@
 
 #include "Engine/Render/Models/Model.h"
 #include "Engine/Render/Models/Primitives.h"
+#include "Engine/Render/Models/Solid.h"
 
 namespace brisk {
 namespace {
@@ -125,11 +126,16 @@ class Baker {
     baked.mesh.setNormals(std::move(_normals));
     baked.mesh.setColors(std::move(_colors));
     baked.mesh.setFinishes(std::move(_finishes));
-    baked.mesh.setTriangles(std::move(_triangles));
+    baked.mesh.setTriangles(visibleTriangles());
     return baked;
   }
 
  private:
+  struct Primitive {
+    Surface surface;
+    std::size_t firstVertex = 0;
+  };
+
   void addPart(const ModelPart& part, const Surroundings& around) {
     Surroundings own = around;
     if (part.model) {
@@ -156,11 +162,26 @@ class Baker {
     addColors(part, own, surface);
     surface.deformTop(part.size.y, part.taper, part.lean);
     surface.transform(own.toModel);
-    for (const std::uint32_t index : surface.indices) _triangles.push_back(static_cast<int>(_positions.size() + index));
+    const std::size_t firstVertex = _positions.size();
     for (const Surface::Point& point : surface.points) {
       _positions.push_back(point.position);
       _normals.push_back(point.normal);
     }
+    if (part.shape != Shape::Plane) _solids.emplace_back(surface);
+    _primitives.push_back({std::move(surface), firstVertex});
+  }
+
+  /// Models are made by pushing primitives into each other, and a software rasteriser pays in full for what is buried.
+  std::vector<int> visibleTriangles() {
+    std::vector<int> triangles;
+    for (auto& [surface, firstVertex] : _primitives) {
+      const Bounds bounds = surface.bounds();
+      for (const Solid& solid : _solids) {
+        if (solid.bounds() != bounds && solid.bounds().intersects(bounds)) solid.hide(surface);
+      }
+      for (const std::uint32_t index : surface.indices) triangles.push_back(static_cast<int>(firstVertex + index));
+    }
+    return triangles;
   }
 
   void addColors(const ModelPart& part, const Surroundings& own, const Surface& surface) {
@@ -198,7 +219,8 @@ class Baker {
   std::vector<Vector3> _normals;
   std::vector<Color> _colors;
   std::vector<Mesh::Finish> _finishes;
-  std::vector<int> _triangles;
+  std::vector<Primitive> _primitives;
+  std::vector<Solid> _solids;
   std::vector<Bounds> _shadowCasters;
 };
 

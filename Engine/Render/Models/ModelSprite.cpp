@@ -52,11 +52,10 @@ SceneView portraitOf(const std::vector<MeshDrawing>& drawings, Quaternion gaze, 
 }
 
 std::vector<std::uint8_t> photograph(const MeshPasses& passes, int width, int height) {
-  static MeshPainter painter;
   GlTarget samples(GlTarget::Kind::MultisampledWithDepth);
   samples.bind(width, height);
   MeshPainter::clear(Color::clear());
-  passes.paint(painter);
+  passes.paint(MeshPainter::shared());
   GlTarget picture(GlTarget::Kind::ColorOnly);
   picture.bind(width, height);
   samples.copyToBound();

@@ -25,6 +25,16 @@ void Surface::joinRings(std::size_t ringSize) {
   }
 }
 
+Bounds Surface::bounds() const {
+  Vector3 min = points.empty() ? Vector3() : points.front().position;
+  Vector3 max = min;
+  for (const Point& point : points) {
+    min = componentMin(min, point.position);
+    max = componentMax(max, point.position);
+  }
+  return Bounds::fromMinMax(min, max);
+}
+
 void Surface::transform(const Matrix4& matrix) {
   const Matrix4 forNormals = matrix.inverse().transposed();
   for (Point& point : points) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Core/Bounds.h"
 #include "Engine/Core/Matrix4.h"
 
 namespace brisk {
@@ -22,6 +23,8 @@ struct Surface {
   void addTriangle(std::size_t a, std::size_t b, std::size_t c);
   /// Takes `points` as rings of `ringSize` and joins each ring to the next.
   void joinRings(std::size_t ringSize);
+
+  Bounds bounds() const;
 
   void transform(const Matrix4& matrix);
   /// For a surface that is centred and `height` high: scales its top in x and z by `taper` and moves it by `lean`,

@@ -53,6 +53,11 @@ void setState(const MeshStyle& style) {
 
 }  // namespace
 
+MeshPainter& MeshPainter::shared() {
+  static MeshPainter painter;
+  return painter;
+}
+
 void MeshPainter::clear(Color color) {
   glDepthMask(GL_TRUE);
   glClearColor(color.r, color.g, color.b, color.a);

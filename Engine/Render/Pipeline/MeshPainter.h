@@ -14,6 +14,9 @@ class MeshPainter {
  public:
   enum class Depth : std::uint8_t { Tested, Ignored };
 
+  /// The scene and the icons of models use one painter, so that each shader is compiled once.
+  static MeshPainter& shared();
+
   /// Clears colour and depth.
   static void clear(Color color);
   void paint(const MeshQueue& queue, const SceneView& view, Depth depth = Depth::Tested);

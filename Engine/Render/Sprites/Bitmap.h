@@ -12,4 +12,7 @@ struct Bitmap {
   std::vector<std::uint8_t> pixels;
 };
 
+/// Each pixel is the mean of four. Both sides must be even.
+Bitmap halved(const Bitmap& picture);
+
 }  // namespace brisk

@@ -1,12 +1,15 @@
 #include "Engine/Render/Sprites/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brisk {
 namespace {
 
 constexpr std::uint32_t texturedShading = 0x00FF;
 constexpr std::uint32_t additiveShading = 0xFF00;
+/// In pixels. From here on a cheaper shader saves more than another draw call costs.
+constexpr float largeArea = 160 * 160;
 
 std::uint32_t toByte(float value) { return value > 0 ? static_cast<std::uint32_t>(std::min(value, 1.f) * 255.99f) : 0; }
 
@@ -58,7 +61,7 @@ void DrawList::appendParallelogram(Vector3 corner, Vector3 right, Vector3 up, co
                                    float edge) {
   std::uint32_t packed = pack(color);
   if (packed >> 24U == 0) return;
-  std::uint32_t shading = beginFan(region.texture, 4) | toByte(edge) << 16U;
+  std::uint32_t shading = beginFan(region.texture, 4, edge, std::abs(cross(right.xy(), up.xy())) > largeArea);
   _vertices.push_back({corner, region.uvMin, packed, shading});
   _vertices.push_back({corner + right, {region.uvMax.x, region.uvMin.y}, packed, shading});
   _vertices.push_back({corner + right + up, region.uvMax, packed, shading});
@@ -69,8 +72,11 @@ void DrawList::appendVertex(const DrawVertex& vertex, std::uint32_t shading) {
   _vertices.push_back({_transform.transformPoint(vertex.position), vertex.uv, pack(vertex.color), shading});
 }
 
-std::uint32_t DrawList::beginFan(const Texture* texture, std::uint32_t corners) {
+std::uint32_t DrawList::beginFan(const Texture* texture, std::uint32_t corners, float edge, bool isLarge) {
+  const Paint textured = edge > 0 ? Paint::Fields : Paint::Pictures;
+  const Paint paint = texture ? textured : Paint::Colors;
   auto accepts = [&](const Batch& batch) {
+    if ((isLarge && paint < batch.paint) || (batch.hasLargeShape && paint > batch.paint)) return false;
     return batch.clip == _clip && (!texture || !batch.texture || batch.texture == texture);
   };
   if (_batches.empty() || !accepts(_batches.back())) {
@@ -78,13 +84,15 @@ std::uint32_t DrawList::beginFan(const Texture* texture, std::uint32_t corners) 
   }
   Batch& batch = _batches.back();
   if (texture) batch.texture = texture;
+  batch.paint = std::max(batch.paint, paint);
+  batch.hasLargeShape |= isLarge;
 
   auto first = static_cast<std::uint32_t>(_vertices.size());
   for (std::uint32_t corner = 2; corner < corners; ++corner) {
     for (std::uint32_t index : {first, first + corner - 1, first + corner}) _indices.push_back(index);
     batch.indexCount += 3;
   }
-  return (texture ? texturedShading : 0) | (_blend == DrawBlend::Additive ? additiveShading : 0);
+  return (texture ? texturedShading : 0) | (_blend == DrawBlend::Additive ? additiveShading : 0) | toByte(edge) << 16U;
 }
 
 }  // namespace brisk

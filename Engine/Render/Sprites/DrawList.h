@@ -39,7 +39,8 @@ struct DrawVertex {
 /// Textured, coloured triangles, painted in the order given and visible from both sides.
 ///
 /// Sprites and glyphs share atlas pages, and blending travels in the vertices, so a new draw call starts only where
-/// the texture or the clip rectangle changes. Textures must live until the frame is painted.
+/// the texture or the clip rectangle changes, or to give a large rectangle a cheaper shader. Textures must live until
+/// the frame is painted.
 class DrawList {
  public:
   /// A vertex as the painter uploads it.
@@ -52,12 +53,17 @@ class DrawList {
     std::uint32_t shading;
   };
 
+  /// What a shader must be able to paint. Each includes those before it, and costs more for every pixel.
+  enum class Paint : std::uint8_t { Colors, Pictures, Fields };
+
   /// One draw call.
   struct Batch {
     const Texture* texture = nullptr;
     std::optional<Rect> clip;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    Paint paint = Paint::Colors;
+    bool hasLargeShape = false;
   };
 
   /// A distance field runs from 0 to 1 over this many texels.
@@ -98,7 +104,7 @@ class DrawList {
                            float edge);
   void appendVertex(const DrawVertex& vertex, std::uint32_t shading);
   /// Indexes the next `corners` vertices as a fan, and gives their shading.
-  std::uint32_t beginFan(const Texture* texture, std::uint32_t corners);
+  std::uint32_t beginFan(const Texture* texture, std::uint32_t corners, float edge = 0, bool isLarge = false);
 
   std::vector<Vertex> _vertices;
   std::vector<std::uint32_t> _indices;

@@ -50,17 +50,27 @@ in float vFog;
 flat in vec3 vShading;
 out vec4 result;
 
-void main() {
+vec4 textured() {
   vec4 texel = texture(picture, vUvInside);
-
+  vec4 pictured = mix(vec4(1.0), texel, vShading.x);
+#ifdef Fields
   vec2 alongX = dFdx(vUv) * fieldPerUv;
   vec2 alongY = dFdy(vUv) * fieldPerUv;
   float edge = vShading.z;
   // Far away, the ramp must still end inside the field, or the glyph's whole rectangle would show.
   float fieldPerPixel = clamp(sqrt(0.5 * (dot(alongX, alongX) + dot(alongY, alongY))), 0.001, 2.0 * edge + 0.001);
   float coverage = clamp((texel.a - edge) / fieldPerPixel + 0.5, 0.0, 1.0);
+  return edge > 0.0 ? vec4(coverage) : pictured;
+#else
+  return pictured;
+#endif
+}
 
-  vec4 color = vColor * (edge > 0.0 ? vec4(coverage) : mix(vec4(1.0), texel, vShading.x));
+void main() {
+  vec4 color = vColor;
+#ifndef Colors
+  color *= textured();
+#endif
   color.a *= 1.0 - vShading.y;
   result = vec4(mix(color.rgb, fogColor * color.a, vFog), color.a);
 }
@@ -75,28 +85,36 @@ constexpr std::array<GlAttribute, 4> vertexLayout{{
 
 void setEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
-void clipTo(const std::optional<Rect>& clip, Vector2 screenSize) {
-  setEnabled(GL_SCISSOR_TEST, clip.has_value());
-  if (!clip) return;
-  Rect visible = clip->intersection({{0, 0}, screenSize});
+void clipTo(const Rect& visible) {
   int left = math::roundToInt(visible.xMin());
   int bottom = math::roundToInt(visible.yMin());
   glScissor(left, bottom, math::roundToInt(visible.xMax()) - left, math::roundToInt(visible.yMax()) - bottom);
 }
 
+GlProgram programFor(const char* paint) { return {vertexShader, std::string("#define ") + paint + fragmentShader}; }
+
+void use(GlProgram& program, const Matrix4& projection, const DrawListPainter::Fog& fog) {
+  program.use();
+  glUniformMatrix4fv(program.uniform("projection"), 1, GL_FALSE, projection.data());
+  glUniform2f(program.uniform("fogRamp"), fog.start, fog.end > fog.start ? 1 / (fog.end - fog.start) : 0);
+  glUniform3f(program.uniform("fogColor"), fog.color.r, fog.color.g, fog.color.b);
+}
+
+void use(GlProgram& program, const Texture& texture) {
+  texture.bind();
+  glUniform2f(program.uniform("fieldPerUv"), static_cast<float>(texture.width()) / DrawList::fieldRange,
+              static_cast<float>(texture.height()) / DrawList::fieldRange);
+}
+
 }  // namespace
 
 struct DrawListPainter::Pipeline {
-  GlProgram program{vertexShader, fragmentShader};
+  /// By `DrawList::Paint`.
+  std::array<GlProgram, 3> programs{programFor("Colors"), programFor("Pictures"), programFor("Fields")};
   GlGeometry geometry;
 
-  void paint(const DrawList& list, const DrawView& view, const Matrix4& projection, const Fog& fog, bool depthTest) {
-    if (list.empty()) return;
-    program.use();
-    glUniformMatrix4fv(program.uniform("projection"), 1, GL_FALSE, projection.data());
-    glUniform2f(program.uniform("fogRamp"), fog.start, fog.end > fog.start ? 1 / (fog.end - fog.start) : 0);
-    glUniform3f(program.uniform("fogColor"), fog.color.r, fog.color.g, fog.color.b);
-
+  void paint(const DrawList& list, const Rect& area, const Matrix4& projection, const Fog& fog, bool depthTest) {
+    if (list.empty() || area.height <= 0) return;
     geometry.bind();
     geometry.setVertices(list.vertices(), vertexLayout);
     geometry.setIndices(list.indices());
@@ -106,20 +124,17 @@ struct DrawListPainter::Pipeline {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
     for (const DrawList::Batch& batch : list.batches()) {
-      if (batch.texture) use(*batch.texture);
-      clipTo(batch.clip, view.screenSize);
+      GlProgram& program = programs.at(static_cast<std::size_t>(batch.paint));
+      use(program, projection, fog);
+      if (batch.texture) use(program, *batch.texture);
+      clipTo(batch.clip ? batch.clip->intersection(area) : area);
       geometry.draw(batch.firstIndex, batch.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-  }
-
-  void use(const Texture& texture) {
-    texture.bind();
-    glUniform2f(program.uniform("fieldPerUv"), static_cast<float>(texture.width()) / DrawList::fieldRange,
-                static_cast<float>(texture.height()) / DrawList::fieldRange);
   }
 };
 
@@ -127,19 +142,19 @@ DrawListPainter::DrawListPainter() : _pipeline(std::make_unique<Pipeline>()) {}
 
 DrawListPainter::~DrawListPainter() = default;
 
-void DrawListPainter::paintScreen(const DrawList& list, const DrawView& view) {
+void DrawListPainter::paintScreen(const DrawList& list, const DrawView& view, float bottom) {
   Matrix4 projection = Matrix4::orthographic(0, view.screenSize.x, 0, view.screenSize.y, -1, 1);
   // A panel that is turned about x or y leaves the screen's plane, and must not be cut off for it.
   projection.at(2, 2) = 0;
-  _pipeline->paint(list, view, projection, {}, false);
+  _pipeline->paint(list, Rect::fromMinMax({0, bottom}, view.screenSize), projection, {}, false);
 }
 
 void DrawListPainter::paintWorld(const DrawList& list, const DrawView& view, const Fog& fog) {
-  _pipeline->paint(list, view, view.viewProjection, fog, true);
+  _pipeline->paint(list, {{0, 0}, view.screenSize}, view.viewProjection, fog, true);
 }
 
 void DrawListPainter::paintOverWorld(const DrawList& list, const DrawView& view) {
-  _pipeline->paint(list, view, view.viewProjection, {}, false);
+  _pipeline->paint(list, {{0, 0}, view.screenSize}, view.viewProjection, {}, false);
 }
 
 }  // namespace brisk

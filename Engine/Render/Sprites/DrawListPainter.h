@@ -23,8 +23,8 @@ class DrawListPainter {
   DrawListPainter();
   ~DrawListPainter();
 
-  /// For `DrawPass::BehindScene` and `DrawPass::Overlay`.
-  void paintScreen(const DrawList& list, const DrawView& view);
+  /// For `DrawPass::BehindScene` and `DrawPass::Overlay`. The pixels below `bottom` are left alone.
+  void paintScreen(const DrawList& list, const DrawView& view, float bottom = 0);
   /// For `DrawPass::World`: tests depth and does not write it. Fog whose end is not beyond its start is no fog.
   void paintWorld(const DrawList& list, const DrawView& view, const Fog& fog);
   /// For `DrawPass::OverWorld`.

@@ -75,6 +75,19 @@ TextureRegion Sprite::regionCovering(Vector2 pixels) const {
   return region(std::min(longerSide(stretch), 2 * std::min(stretch.x, stretch.y)));
 }
 
+void Sprite::prepareForAnyDistance() const {
+  if (std::exchange(_isPreparedForAnyDistance, true)) return;
+  constexpr int halvings = 3;
+  constexpr int multiple = 1 << halvings;
+  float density = smallestRaster * multiple / longerSide(size());
+  const auto pixelsFor = [&](float points) { return math::ceilToInt(points * density / multiple) * multiple; };
+  Bitmap picture = rasterise(pixelsFor(size().x), pixelsFor(size().y));
+  for (int halving = 0; halving <= halvings && !picture.pixels.empty(); ++halving, density /= 2) {
+    if (halving > 0) picture = halved(picture);
+    _regions.try_emplace(density, Atlas::shared().add(picture));
+  }
+}
+
 const std::shared_ptr<Texture>& Sprite::texture() const {
   if (!_texture) {
     // A model that is painted with its own portrait asks for the texture again while it is being made.

@@ -39,6 +39,9 @@ class Sprite : public Asset {
   TextureRegion region(float density) const;
   /// Likewise, for the whole sprite covering this many pixels.
   TextureRegion regionCovering(Vector2 pixels) const;
+  /// For a sprite that comes nearer and would be rasterised anew at each step: rasterises it once, large, and makes
+  /// the smaller pictures from that. Later calls do nothing.
+  void prepareForAnyDistance() const;
   /// The sprite alone in a repeating texture with mipmaps, for materials, tiles and particles.
   const std::shared_ptr<Texture>& texture() const;
 
@@ -58,6 +61,7 @@ class Sprite : public Asset {
   /// By density.
   mutable std::map<float, TextureRegion> _regions;
   mutable std::shared_ptr<Texture> _texture;
+  mutable bool _isPreparedForAnyDistance = false;
 };
 
 }  // namespace brisk

@@ -16,6 +16,7 @@ void WorldSprite::drawFlat(DrawList& list, float pixelsPerUnit) {
   if (!_sprite) return;
   Rect bounds = localBounds();
   list.setBlend(_additive ? DrawBlend::Additive : DrawBlend::Alpha);
+  _sprite->prepareForAnyDistance();
   _sprite->drawSliced(list, bounds.min(), bounds.max(), color(), pixelsPerUnit, 1 / _sprite->metrics().pixelsPerUnit);
 }
 

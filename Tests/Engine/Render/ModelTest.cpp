@@ -59,6 +59,20 @@ TEST_F(ModelTest, IncludedModelsArePlacedAndBringTheirShadows) {
   EXPECT_EQ(define<Model>("{asset: Model, _shadow: true, _parts: " + row + "}")->shadowCasters().size(), 1);
 }
 
+TEST_F(ModelTest, OnlyTrianglesThatAreBuriedInAnotherPrimitiveAreLeftOut) {
+  const std::string small = "{shape: Box, radius: 0, size: 0.5}, ";
+  const auto count = [&](const std::string& parts) { return meshOf(parts).triangles().size() / 3; };
+  const std::vector<std::pair<std::string, std::size_t>> keptOfTheSmallBox{
+      {"{shape: Sphere, size: 2}", 0},
+      {"{shape: Box, radius: 0, at: [0.5, 0, 0]}", 10},
+      {"{shape: Box, radius: 0, at: [-0.5, 0, 0], mirror: X}", 8},
+      {"{shape: Box, radius: 0, at: [0.75, 0, 0]}", 12},
+      {"{shape: Torus, size: [4, 1, 4]}", 12},
+      {"{shape: Plane, size: 4, at: [0, 0.25, 0]}", 12},
+  };
+  for (const auto& [other, kept] : keptOfTheSmallBox) EXPECT_EQ(count(small + other) - count(other), kept) << other;
+}
+
 TEST_F(ModelTest, MistakesStopTheLoad) {
   EXPECT_THAT(mistakesIn(modelOf("{at: [0, 1, 0]}")), HasSubstr("one of shape, parts and model"));
   EXPECT_THAT(mistakesIn(modelOf("{parts: [{shape: Box, size: [1, 0, 1]}]}")), HasSubstr("above 0"));

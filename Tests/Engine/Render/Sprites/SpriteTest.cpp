@@ -71,6 +71,16 @@ TEST_F(SpriteTest, IsRasterisedAgainOnlyWhenItWouldBlurOrShimmer) {
   for (auto [density, width] : widthsByDensity) EXPECT_EQ(pixelWidth(sprite->region(density)), width) << density;
 }
 
+TEST_F(SpriteTest, OnePreparedForAnyDistanceShowsTheSamePictureAtHalvedSizes) {
+  Handle<Sprite> sprite = loadPanel();
+  sprite->prepareForAnyDistance();
+  const std::pair<float, float> widthsByDensity[]{{0, 16}, {0.7f, 32}, {1.2f, 64}, {3, 128}};
+  for (auto [density, width] : widthsByDensity) {
+    EXPECT_EQ(pixelWidth(sprite->region(density)), width) << density;
+    EXPECT_EQ(colorAt(sprite->region(density), {0.5f, 0.9f}), Color::red()) << density;
+  }
+}
+
 TEST_F(SpriteTest, BordersKeepTheirSizeUntilThereIsNoRoom) {
   Handle<Sprite> sprite = loadPanel();
   auto firstCorner = [&](Vector2 size) {
@@ -98,6 +108,21 @@ TEST_F(SpriteTest, SpritesTextAndPlainShapesShareADrawCallUntilTheClipChanges) {
   list.setClip(Rect{0, 0, 5, 5});
   label.draw(list, {0, 0}, Color::white());
   EXPECT_EQ(list.batches().size(), 2U);
+}
+
+TEST_F(SpriteTest, ALargeRectangleKeepsTheCheapestShaderThatCanPaintIt) {
+  TextBlock label;
+  label.setText("Play");
+  DrawList list;
+  label.draw(list, {0, 0}, Color::white());
+  list.addRect({0, 0}, {500, 500}, {}, Color::white());
+  list.addRect({0, 0}, {500, 500}, loadPanel()->region(1), Color::white());
+  label.draw(list, {0, 0}, Color::white());
+
+  using enum DrawList::Paint;
+  std::vector<DrawList::Paint> paints;
+  for (const DrawList::Batch& batch : list.batches()) paints.push_back(batch.paint);
+  EXPECT_EQ(paints, std::vector({Fields, Colors, Pictures, Fields}));
 }
 
 TEST_F(SpriteTest, TheContentCheckNamesABrokenFile) {
