@@ -49,7 +49,7 @@ float MergeGameData::armyValue(int level) const {
   return _damagePerLevel * (static_cast<float>(level) + 2) * difficultyMultiplier.value();
 }
 
-void MergeGameData::generateProgression() const {
+void MergeGameData::generateProgression(const ProgressionInputs& /*inputs*/) const {
   fillChain(meleeUnitTemplates(), SeededDraws(_generationSeed), _meleeAttackInterval, _damagePerLevel);
   fillChain(rangedUnitTemplates(), SeededDraws(_generationSeed + 1LL), _rangedAttackInterval, _damagePerLevel);
 }

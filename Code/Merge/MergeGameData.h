@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Code/Frame/IGameControlData.h"
+#include "Code/Frame/ProgressionInputs.h"
 #include "Code/Lib/Kit/IEffectAction.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
 #include "Code/Merge/AutoTesterBehaviour.h"
@@ -42,7 +43,7 @@ class MergeGameData final : public IGameControlData {
   bool isAutomated() const { return autoTesterBehaviour.isSome(); }
 
   /// For tools: fills in the numbers of both chains' templates. Each unit comes out nearly twice as strong as the last.
-  void generateProgression() const;
+  void generateProgression(const ProgressionInputs& inputs = {}) const;
 
   Handle<MergeUI> uiTemplate() const { return _uiTemplate; }
   Handle<MergeGameGrids> gridsTemplate() const { return _gridsTemplate; }

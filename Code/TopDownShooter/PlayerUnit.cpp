@@ -26,8 +26,8 @@ void PlayerUnit::rebuild(const MainUnitPreviewData& look, const ITracker& tracke
   destroyWith(tracker, unit->sceneObject());
   dress(unit, look);
   logChosenUnit(look);
-  _mainUnit =
-      std::make_unique<TopDownGameMainUnit::Init>(unit, _arena, _run.worldData().mainHealthThreshold(0), tracker);
+  _mainUnit = std::make_unique<TopDownGameMainUnit::Init>(unit, /*extraHealth=*/0, _arena,
+                                                          _run.worldData().mainHealthThreshold(0), tracker);
 }
 
 }  // namespace brisk::topdown

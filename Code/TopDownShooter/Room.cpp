@@ -24,7 +24,7 @@ Room::Room(const Plan& plan, Arena& arena, const ITracker& subLevelTracker)
   const DisposableTracker gatesTracker;
   _tracker.track(gatesTracker);
 
-  arena.level = plan.layout;
+  TopDownGameLevel::currentInstance = arena.level = plan.layout;
   for (int index = 0; index < std::ssize(plan.layout->tiles()); ++index) {
     if (const auto& entry = plan.layout->tiles()[index]) build(*entry, grid::cellAt(index), plan.mainHealthThreshold);
   }
@@ -32,7 +32,7 @@ Room::Room(const Plan& plan, Arena& arena, const ITracker& subLevelTracker)
   for (const auto gate : _gates) openWhenCleared(gate, plan.onGateReached, gatesTracker);
 
   _tracker.track([&arena, root = _root] {
-    arena.level = {};
+    TopDownGameLevel::currentInstance = arena.level = {};
     if (!root) return;
     root->setActive(false);
     root->destroy();
@@ -70,8 +70,8 @@ void Room::build(const TileEntry& entry, Vector2Int cell, float mainHealthThresh
     enemy->baseTransform()->setLocalEulerAngles(turn);
     const DisposableTracker life;
     _tracker.track(life);
-    _instances.push_back(
-        std::make_unique<TopDownGameEnemyUnit::Init>(enemy, _arena, life, grid::indexOf(cell), mainHealthThreshold));
+    _instances.push_back(std::make_unique<TopDownGameEnemyUnit::Init>(
+        enemy, _arena, life, grid::indexOf(cell), TopDownGameEnemyUnit::Tuning(), mainHealthThreshold));
   }
 }
 

@@ -29,7 +29,9 @@ ReadOnlyList<Handle<IMainUnitData>> TopDownGameData::allUnitTemplates() const {
   return std::vector<Handle<IMainUnitData>>(_unitTemplates.begin(), _unitTemplates.end());
 }
 
-void TopDownGameData::generateProgression() { throw std::logic_error("generateProgression is not implemented"); }
+void TopDownGameData::generateProgression(const ProgressionInputs& /*inputs*/) {
+  throw std::logic_error("generateProgression is not implemented");
+}
 
 void TopDownGameData::updateAllTiles(const PlacedTiles& all) {
   for (const auto& [cell, tile] : all) {

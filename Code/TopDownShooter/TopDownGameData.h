@@ -7,7 +7,8 @@
 
 namespace brisk {
 class DamageNumberVisual;
-}
+struct ProgressionInputs;
+}  // namespace brisk
 
 namespace brisk::topdown {
 
@@ -40,7 +41,7 @@ class TopDownGameData final : public IGameControlData {
   const IEffectActions& onLevelFinished() const { return _onLevelFinished; }
 
   /// For tools. This mode has no progression generator: it throws `std::logic_error`.
-  [[noreturn]] static void generateProgression();
+  [[noreturn]] static void generateProgression(const ProgressionInputs& inputs);
   /// For the level tool: applies every placed tile's neighbour rules.
   static void updateAllTiles(const PlacedTiles& all);
 

@@ -19,10 +19,9 @@ namespace {
 constexpr float stickTravel = 50;
 /// From further away, a pair of arrows passes on both sides of its target.
 constexpr float firingRange = 9;
-/// A shot begins beyond an enemy who is nearer.
-constexpr float leastRange = 0.3F;
 constexpr float dodgeLookAhead = 2.2F;
 constexpr float dodgeMargin = 0.45F;
+constexpr int beginnersReactionFrames = 60;
 
 /// The best first.
 constexpr std::array favourites{UpgradeType::ExtraFrontProjectile, UpgradeType::Heal,
@@ -53,19 +52,18 @@ Option<Vector2> dodge(const Arena& arena, const LevelSurvey& survey, Vector2 at)
 
 bool canHitFrom(const Arena& arena, const LevelSurvey& survey, Vector2 stand) {
   const Vector2 target = nearestEnemy(arena, stand)->position();
-  const float range = distance(stand, target);
-  return range > leastRange && range < firingRange && survey.hasLineOfFire(stand, target);
+  return distance(stand, target) < firingRange && survey.hasLineOfFire(stand, target);
 }
 
 /// Zero to stand and shoot.
-Vector2 wantedDirection() {
+Vector2 wantedDirection(Skill skill) {
   const Arena& arena = live().arena();
   const Vector2 at = live().steering().position();
   if (!nearestEnemy(arena, at)) {
     return arena.xpOrbs.count() > 0 ? Vector2() : wayTo(arena, at, live().subLevels().room()->gatePositions().front());
   }
   const LevelSurvey survey(*arena.level, at);
-  if (const auto aside = dodge(arena, survey, at)) return *aside;
+  if (const auto aside = dodge(arena, survey, at); aside && skill == Skill::Practised) return *aside;
   if (canHitFrom(arena, survey, at)) return {};
   for (const Vector2Int cell : survey.reachableCells()) {
     if (canHitFrom(arena, survey, grid::centerOf(cell))) return wayTo(arena, at, grid::centerOf(cell));
@@ -88,7 +86,7 @@ Option<std::string> reelShowing(UpgradeType upgrade) {
 void playOneRound(Playtest& game) {
   if (!game.isIn("Playing")) game.tapWhenReady("Start");
   game.until("Playing");
-  for (playRooms(game); game.isIn("UpgradesWindow"); playRooms(game)) chooseUpgrade(game);
+  playRun(game, Skill::Practised);
   game.tapWhenReady(game.isIn("Dead") ? "Restart" : "Continue");
   game.wait();
 }
@@ -97,23 +95,30 @@ const Bot bot{"topdown", playOneRound};
 
 }  // namespace
 
-void playRooms(Playtest& game) {
+void playRooms(Playtest& game, Skill skill) {
   const Vector2 stickBase = Playtest::at(0.5F, 0.85F);
   game.wait();
   game.press(stickBase);
   const int deadline = game.frames() + Playtest::patience;
   while (game.isIn("Playing")) {
     if (game.frames() > deadline) throw StepFailure("The bot is stuck in " + live().arena().level->name());
-    game.move(stickBase + wantedDirection().normalized() * stickTravel);
+    const Vector2 direction = wantedDirection(skill).normalized();
+    game.move(stickBase + direction * stickTravel);
+    if (skill == Skill::Beginner && direction == Vector2()) game.wait(beginnersReactionFrames);
   }
   game.release();
 }
 
-void chooseUpgrade(Playtest& game) {
+void chooseUpgrade(Playtest& game, Skill skill) {
   game.until([&game] { return game.canTap("Reel3/Chosen"); }, "the reels to stop");
+  if (skill == Skill::Beginner) return game.tap("Reel1/Chosen");
   Option<std::string> best;
   for (const UpgradeType upgrade : favourites) best = best | reelShowing(upgrade);
   game.tap(best.getOrElse("Reel1") + "/Chosen");
+}
+
+void playRun(Playtest& game, Skill skill) {
+  for (playRooms(game, skill); game.isIn("UpgradesWindow"); playRooms(game, skill)) chooseUpgrade(game, skill);
 }
 
 }  // namespace brisk::topdown

@@ -1,6 +1,5 @@
 #include "Code/TopDownShooter/Levels/ExtraObjectVisual.h"
 
-#include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Scene/SceneObject.h"
@@ -10,9 +9,7 @@ namespace brisk::topdown {
 REGISTER_KIND(Component, ExtraObjectVisual);
 
 ExtraObjectVisual::Init::Init(Handle<ExtraObjectVisual> backing, const Physics2DInstance& p2d, const ITracker& tracker)
-    : _backing(backing) {
-  placeCollider(backing->_maybeCollider, *this, p2d, tracker);
-}
+    : PlacedCollider(backing->_maybeCollider, p2d, tracker), _backing(backing) {}
 
 Option<Handle<VornetManagerV2>> ExtraObjectVisual::endGateTween() const {
   if (name().find("EndGate") == std::string::npos) return None;

@@ -13,7 +13,7 @@ namespace brisk::topdown {
 class ExtraObjectVisual final : public TopDownGameObj {
  public:
   /// A placed object, as collision queries find it.
-  class Init final : public ColliderOwner {
+  class Init final : public PlacedCollider {
    public:
     Init(Handle<ExtraObjectVisual> backing, const Physics2DInstance& p2d, const ITracker& tracker);
 

@@ -13,7 +13,7 @@ constexpr int mostSteps = 999;
 }  // namespace
 
 PathSearch::Result PathSearch::run(const TopDownGameLevel& level, Vector2Int from, Vector2Int to, Path& path,
-                                   bool canFly) {
+                                   bool canFly, bool onlyStraight) {
   if (!level.isOnGrid(from)) return Result::Error;
   _entries.assign(level.tiles().size(), {});
   _open.clear();
@@ -28,6 +28,7 @@ PathSearch::Result PathSearch::run(const TopDownGameLevel& level, Vector2Int fro
     if (next.distanceLeft < best.distanceLeft) best = next;
     for (const Vector2Int side : grid::sides) {
       const Vector2Int cell = grid::cellAt(next.index) + side;
+      if (onlyStraight && cell.x != from.x && cell.y != from.y) continue;
       const TileEntry* entry = level.find(cell);
       if (entry && (canFly || !entry->blocksWalking())) reach(cell, next.index, _entries[next.index].traveled + 1);
     }

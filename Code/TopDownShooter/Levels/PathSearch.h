@@ -12,7 +12,7 @@ class PathSearch {
   using Result = TopDownGameLevel::PathfindResult;
   using Path = TopDownGameLevel::Path;
 
-  Result run(const TopDownGameLevel& level, Vector2Int from, Vector2Int to, Path& path, bool canFly);
+  Result run(const TopDownGameLevel& level, Vector2Int from, Vector2Int to, Path& path, bool canFly, bool onlyStraight);
 
  private:
   static constexpr int noParent = -1;

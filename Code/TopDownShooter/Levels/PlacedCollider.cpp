@@ -1,17 +1,15 @@
 #include "Code/TopDownShooter/Levels/PlacedCollider.h"
 
-#include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 #include "Code/Lib/Kit/Collision/Physics2DInstance.h"
 #include "Code/Lib/Reactive/ITracker.h"
 
 namespace brisk::topdown {
 
-void placeCollider(const MaybeCollider& box, ColliderOwner& owner, const Physics2DInstance& p2d,
-                   const ITracker& tracker) {
-  if (!box) return;
-  const Physics2DBoxCollider::Init collider = (*box)->init(owner);
-  p2d.registerCollider(collider);
-  tracker.track([p2d, collider] { p2d.unregister(collider); });
+PlacedCollider::PlacedCollider(const MaybeCollider& box, const Physics2DInstance& p2d, const ITracker& tracker)
+    : _collider(box.map([this](Handle<Physics2DBoxCollider> present) { return present->init(*this); })) {
+  if (!_collider) return;
+  p2d.registerCollider(*_collider);
+  tracker.track([p2d, registered = *_collider] { p2d.unregister(registered); });
 }
 
 }  // namespace brisk::topdown

@@ -1,7 +1,6 @@
 #include "Code/TopDownShooter/Levels/TileVisual.h"
 
 #include "Code/Lib/Functional/Exts/RandomChoice.h"
-#include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Renderer.h"
@@ -21,8 +20,7 @@ REGISTER_KIND(Component, TileVisual);
 
 TileVisual::Init::Init(Handle<TileVisual> backing, const Physics2DInstance& p2d, const ITracker& tracker,
                        Vector2Int cell)
-    : _backing(backing) {
-  placeCollider(backing->_maybeCollider, *this, p2d, tracker);
+    : PlacedCollider(backing->_maybeCollider, p2d, tracker), _backing(backing) {
   backing->applyCommonThings(cell);
 }
 

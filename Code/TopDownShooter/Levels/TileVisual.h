@@ -18,7 +18,7 @@ namespace brisk::topdown {
 class TileVisual final : public Component, public IEngineObjGuid {
  public:
   /// A placed tile, as collision queries find it.
-  class Init final : public ColliderOwner {
+  class Init final : public PlacedCollider {
    public:
     Init(Handle<TileVisual> backing, const Physics2DInstance& p2d, const ITracker& tracker, Vector2Int cell);
 

@@ -1,5 +1,7 @@
 #include "Code/TopDownShooter/Levels/TopDownGameLevel.h"
 
+#include <cmath>
+
 #include "Code/TopDownShooter/Levels/ExtraObjectVisual.h"
 #include "Code/TopDownShooter/Levels/LevelSurvey.h"
 #include "Code/TopDownShooter/Levels/PathSearch.h"
@@ -17,6 +19,12 @@ constexpr int leastHeight = 5;
 
 REGISTER_KIND(Asset, TopDownGameLevel);
 
+int TopDownGameLevel::compare(float a, float b) {
+  if (a < b) return -1;
+  if (a > b) return 1;
+  return static_cast<int>(std::isnan(b)) - static_cast<int>(std::isnan(a));
+}
+
 bool TopDownGameLevel::isOnGrid(Vector2Int cell) const {
   return cell.x >= 0 && cell.x < grid::width && cell.y >= 0 && cell.y < _height &&
          grid::indexOf(cell) < std::ssize(_tiles);
@@ -31,11 +39,11 @@ Vector2 TopDownGameLevel::clamp(Vector2 point) const {
           math::clamp(point.y, 0.F, static_cast<float>(_height))};
 }
 
-TopDownGameLevel::PathfindResult TopDownGameLevel::pathfind(Vector2Int from, Vector2Int to, Path& path,
-                                                            bool canFly) const {
+TopDownGameLevel::PathfindResult TopDownGameLevel::pathfind(Vector2Int from, Vector2Int to, Path& path, bool canFly,
+                                                            bool onlyStraight) const {
   // Shared by all levels for its memory's sake; no search sees anything of the one before.
   static PathSearch search;
-  return search.run(*this, from, to, path, canFly);
+  return search.run(*this, from, to, path, canFly, onlyStraight);
 }
 
 void TopDownGameLevel::addHeight() {

@@ -25,6 +25,13 @@ class TopDownGameLevel final : public Asset, public IEngineObjGuid, public ICust
   /// The character of `rows` on which the player starts.
   static constexpr char spawnMark = '@';
 
+  /// The layout that is being played, for tools. Empty between sub-levels.
+  static inline Handle<TopDownGameLevel> currentInstance;
+
+  /// Below, at or above 0 as `a` comes before, with or after `b`. NaN comes first.
+  static int compare(float a, float b);
+
+  const std::string& id() const { return _id; }
   const std::string& guid() const override { return _id; }
   /// In cells from the bottom left corner.
   Vector2 spawnPoint() const { return _spawnPoint; }
@@ -49,7 +56,8 @@ class TopDownGameLevel final : public Asset, public IEngineObjGuid, public ICust
 
   /// Fills `path` with the steps after `from`: up to `to`, or for `Partial` to the cell that came closest. The search
   /// is greedy, so the way need not be the shortest. `Error` is a start off the grid, or a way of over 999 steps.
-  PathfindResult pathfind(Vector2Int from, Vector2Int to, Path& path, bool canFly) const;
+  /// With `onlyStraight` the way does not turn: it keeps to the row or the column of `from`.
+  PathfindResult pathfind(Vector2Int from, Vector2Int to, Path& path, bool canFly, bool onlyStraight = false) const;
 
   /// Adds a row of missing entries at the top.
   void addHeight();

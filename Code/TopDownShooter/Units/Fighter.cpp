@@ -24,10 +24,14 @@ constexpr float holdBackSeconds = 1;
 
 Fighter::Fighter(Handle<SceneObject> object, UnitBody body, Arena& arena, IRxVal<float> maxHealth,
                  const ITracker& lifetime)
-    : _object(object), _body(body), _arena(arena), _maxHealth(std::move(maxHealth)), _healthLeftRx(_maxHealth.value()) {
+    : PlacedCollider(body._collider, arena.p2d, lifetime),
+      _object(object),
+      _body(body),
+      _arena(arena),
+      _maxHealth(std::move(maxHealth)),
+      _healthLeftRx(_maxHealth.value()) {
   arena.damageNumbers.raiseMaxValueSeen(healthLeft());
   zipSubscribe(_healthLeftRx, _maxHealth, lifetime, [this](float health, float most) { showHealth(health, most); });
-  placeCollider(_body._collider, *this, arena.p2d, lifetime);
 }
 
 Vector2 Fighter::position() const { return _object->position().xz(); }

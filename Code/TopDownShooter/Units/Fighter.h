@@ -10,13 +10,12 @@ namespace brisk::topdown {
 struct Arena;
 
 /// A live hero or enemy: where it stands, its health, and how it shows both.
-class Fighter : public ColliderOwner {
+class Fighter : public PlacedCollider {
  public:
   Handle<SceneObject> sceneObject() const { return _object; }
   /// On the ground.
   Vector2 position() const;
   void setPosition(Vector2 position) const;
-  void face(Vector2 direction) const;
 
   /// A whole number from the first hit on.
   float healthLeft() const { return _healthLeftRx.value(); }
@@ -34,6 +33,7 @@ class Fighter : public ColliderOwner {
   Arena& arena() const { return _arena; }
   const UnitBody& body() const { return _body; }
   void setHealth(float health) const { _healthLeftRx.set(health); }
+  void face(Vector2 direction) const;
   void applyAccumulatedDamage();
 
  private:

@@ -16,7 +16,7 @@ constexpr float leastStep = 0.001F;
 bool Follower::follow(Vector2 target, float stride) {
   if ((target - _enemy->position()).sqrMagnitude() <= reach * reach) return true;
   if (_canFly) {
-    moveTo(moveTowards(_enemy->position(), target, stride));
+    doFollowingFlyUpdate(target, stride);
   } else {
     doFollowingUpdate(target, stride);
   }
@@ -25,6 +25,10 @@ bool Follower::follow(Vector2 target, float stride) {
 
 void Follower::moveTo(Vector2 point) const {
   _enemy->setPosition(_canFly ? point : slide(_enemy->arena(), *_enemy, _enemy->position(), point));
+}
+
+void Follower::doFollowingFlyUpdate(Vector2 target, float stride) const {
+  moveTo(moveTowards(_enemy->position(), target, stride));
 }
 
 void Follower::doFollowingUpdate(Vector2 target, float stride) {

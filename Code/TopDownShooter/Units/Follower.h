@@ -16,6 +16,7 @@ class Follower {
   void moveTo(Vector2 point) const;
 
  private:
+  void doFollowingFlyUpdate(Vector2 target, float stride) const;
   void doFollowingUpdate(Vector2 target, float stride);
   void plan(Vector2 target);
 

@@ -36,7 +36,7 @@ class Shooter final : public TopDownGameMainUnit::IBehaviour, public Gun {
 
     lastAttackTime = arena.clock.now();
     const Vector2 aim = (target->position() - unit.position()).normalized();
-    unit.face(aim);
+    unit.facing().set(aim);
     const float baseDamage = unit.strength() * _attackInterval / secondsPerStrength;
     Volley volley{.gun = gun,
                   .shooter = &unit,

@@ -1,6 +1,7 @@
 #include "Code/TopDownShooter/Units/Projectile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Code/Lib/Functional/Exts/Geometry.h"
 #include "Code/Lib/Functional/Exts/Numbers.h"
@@ -58,6 +59,8 @@ Projectile::Flight Projectile::flyLobbed(const Arena& arena, float progress) {
 }
 
 Projectile::Flight Projectile::flyStraight(const Arena& arena, float deltaTime) {
+  // The first step would carry it past an enemy who stands on top of the hero.
+  if (std::exchange(_isAtMuzzle, false) && hitsAtMuzzle(arena)) return Flight::Ends;
   const Vector2 previousPosition = _position;
   _position += _direction * _volley.speed * deltaTime;
   if (_volley.kind == Volley::Kind::ByEnemy && hitsPlayerDirectly(arena)) {
@@ -78,12 +81,21 @@ Projectile::Flight Projectile::hitTest(const Arena& arena, Vector2 previousPosit
       _position = previousPosition;
       return Some::a(Flight::GoesOn);
     }
-    auto* target = hit.callbackParent().as<Fighter>();
-    if (_volley.kind != Volley::Kind::ByPlayer || !target || target == arena.player) return None;
-    if (!hasBlast()) target->damage(_volley.damage);
-    return Some::a(Flight::Ends);
+    return Some::opt(strikes(arena, hit), Flight::Ends);
   };
   return arena.p2d.circleCast(_position, radius, touch).getOrElse(Flight::GoesOn);
+}
+
+bool Projectile::hitsAtMuzzle(const Arena& arena) const {
+  const auto touch = [&](const IPhysics2DBoxColliderData& hit) { return Some::opt(strikes(arena, hit), true); };
+  return arena.p2d.circleCast(_position, radius, touch).isSome();
+}
+
+bool Projectile::strikes(const Arena& arena, const IPhysics2DBoxColliderData& hit) const {
+  auto* target = hit.callbackParent().as<Fighter>();
+  if (_volley.kind != Volley::Kind::ByPlayer || !target || target == arena.player) return false;
+  if (!hasBlast()) target->damage(_volley.damage);
+  return true;
 }
 
 void Projectile::ricochetOff(Vector2 tileCenter) {

@@ -2,6 +2,10 @@
 
 #include "Code/TopDownShooter/Units/Gun.h"
 
+namespace brisk {
+class IPhysics2DBoxColliderData;
+}
+
 namespace brisk::topdown {
 
 struct Arena;
@@ -28,6 +32,9 @@ class Projectile {
   Flight flyLobbed(const Arena& arena, float progress);
   Flight flyStraight(const Arena& arena, float deltaTime);
   Flight hitTest(const Arena& arena, Vector2 previousPosition);
+  bool hitsAtMuzzle(const Arena& arena) const;
+  /// Answers whether `hit` is an enemy that stops this shot.
+  bool strikes(const Arena& arena, const IPhysics2DBoxColliderData& hit) const;
   void ricochetOff(Vector2 tileCenter);
   bool hitsPlayerDirectly(const Arena& arena) const;
   void blast(const Arena& arena) const;
@@ -43,6 +50,7 @@ class Projectile {
   /// How long the height curve takes, and a lobbed shot to land.
   float _duration;
   int _ricochetsLeft;
+  bool _isAtMuzzle = true;
 };
 
 }  // namespace brisk::topdown

@@ -2,7 +2,6 @@
 
 // All that `REGISTER_KIND` needs to see of a `UnitBody`.
 
-#include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Render/Effects/ParticleSystem.h"

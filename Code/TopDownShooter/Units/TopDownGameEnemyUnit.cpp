@@ -22,12 +22,14 @@ void TopDownGameEnemyUnit::check(ContentCheck& check) const {
 }
 
 TopDownGameEnemyUnit::Init::Init(Handle<TopDownGameEnemyUnit> backing, Arena& arena,
-                                 const DisposableTracker& subTracker, int entityIdx, float mainHealthThreshold)
+                                 const DisposableTracker& subTracker, int entityIdx, Tuning tuning,
+                                 float mainHealthThreshold)
     : Fighter(backing->sceneObject(), backing->_body, arena,
               RxVal::a(backing->_howGoodIsThisItem * mainHealthThreshold), subTracker),
       _backing(backing),
       _subTracker(subTracker),
-      _entityIdx(entityIdx) {
+      _entityIdx(entityIdx),
+      _tuning(tuning) {
   backing->_behaviour->init(*this);
   const auto alive = arena.allAliveEnemiesInLevel;
   alive.set(alive.value().add_(this));

@@ -13,6 +13,12 @@ class TopDownGameEnemyUnit final : public TopDownGameObj {
  public:
   class Init;
 
+  /// Two numbers for the behaviour of one placed enemy. Rooms leave both at 0.
+  struct Tuning {
+    float float1 = 0;
+    float float2 = 0;
+  };
+
   /// How an enemy fights: `Hugger`, `Dasher` or `Shooter`. It holds settings only; paths and timers are the enemy's.
   class IBehaviour {
    public:
@@ -44,11 +50,12 @@ class TopDownGameEnemyUnit::Init final : public Fighter {
  public:
   /// `entityIdx` is the index of its cell. `subTracker` is its life: it disposes that to die.
   Init(Handle<TopDownGameEnemyUnit> backing, Arena& arena, const DisposableTracker& subTracker, int entityIdx,
-       float mainHealthThreshold);
+       Tuning tuning, float mainHealthThreshold);
 
   using Fighter::arena;
   const ITracker& subTracker() const { return _subTracker; }
   int entityIdx() const { return _entityIdx; }
+  Tuning tuning() const { return _tuning; }
   /// For one who hits every `interval` seconds.
   float hitDamage(float interval) const;
 
@@ -61,6 +68,7 @@ class TopDownGameEnemyUnit::Init final : public Fighter {
   Handle<TopDownGameEnemyUnit> _backing;
   DisposableTracker _subTracker;
   int _entityIdx;
+  Tuning _tuning;
 };
 
 }  // namespace brisk::topdown

@@ -13,9 +13,9 @@ constexpr float leastSpeedSquared = 0.01F;
 constexpr float secondsToStandStill = 0.1F;
 constexpr float pointerFadeSeconds = 0.25F;
 
-IRxVal<float> maxHealthRx(const Arena& arena, float strength) {
-  return arena.upgradesApplied.map([strength](const UpgradeCounts& counts) {
-    return factorOf(counts, UpgradeTypeState::ExtraMaxHealth) * (strength * healthPerStrength);
+IRxVal<float> maxHealthRx(const Arena& arena, float extraHealth, float strength) {
+  return arena.upgradesApplied.map([extraHealth, strength](const UpgradeCounts& counts) {
+    return factorOf(counts, UpgradeTypeState::ExtraMaxHealth) * (extraHealth + strength * healthPerStrength);
   });
 }
 
@@ -23,13 +23,14 @@ IRxVal<float> maxHealthRx(const Arena& arena, float strength) {
 
 REGISTER_KIND(Component, TopDownGameMainUnit);
 
-TopDownGameMainUnit::Init::Init(Handle<TopDownGameMainUnit> backing, Arena& arena, float mainHealthThreshold,
-                                const ITracker& tracker)
+TopDownGameMainUnit::Init::Init(Handle<TopDownGameMainUnit> backing, float extraHealth, Arena& arena,
+                                float mainHealthThreshold, const ITracker& tracker)
     : Fighter(backing->sceneObject(), backing->_body, arena,
-              maxHealthRx(arena, backing->howGoodIsThisItem() * mainHealthThreshold), tracker),
+              maxHealthRx(arena, extraHealth, backing->howGoodIsThisItem() * mainHealthThreshold), tracker),
       _backing(backing),
       _strength(backing->howGoodIsThisItem() * mainHealthThreshold) {
   arena.player = this;
+  _facing.subscribe(tracker, [this](Vector2 direction) { face(direction); });
   backing->_behaviour->init(*this, tracker);
 }
 
@@ -37,7 +38,7 @@ void TopDownGameMainUnit::Init::update(Vector2 velocity) {
   const float now = arena().clock.now();
   if (velocity.sqrMagnitude() > leastSpeedSquared) {
     _lastHadFacing = now;
-    face(velocity);
+    _facing.set(velocity.normalized());
   }
   const float secondsStill = now - _lastHadFacing;
   _isMoving = secondsStill <= secondsToStandStill;

@@ -44,12 +44,15 @@ class TopDownGameMainUnit final : public IMainUnitDataOf<brisk::UpgradeType> {
 class TopDownGameMainUnit::Init final : public Fighter {
  public:
   /// It is the arena's player until the next one is made. `tracker` must end before it is freed.
-  Init(Handle<TopDownGameMainUnit> backing, Arena& arena, float mainHealthThreshold, const ITracker& tracker);
+  Init(Handle<TopDownGameMainUnit> backing, float extraHealth, Arena& arena, float mainHealthThreshold,
+       const ITracker& tracker);
 
   using Fighter::arena;
   Handle<TopDownGameMainUnit> backing() const { return _backing; }
   /// What its health and damage are multiples of.
   float strength() const { return _strength; }
+  /// Where it runs or aims, of length 1. Zero at first.
+  const IRxRef<Vector2>& facing() const { return _facing; }
   /// True until a moment after it has stopped.
   bool isMoving() const { return _isMoving; }
 
@@ -60,6 +63,7 @@ class TopDownGameMainUnit::Init final : public Fighter {
  private:
   Handle<TopDownGameMainUnit> _backing;
   float _strength;
+  IRxRef<Vector2> _facing = RxRef<Vector2>(Vector2());
   bool _isMoving = false;
   float _lastHadFacing = -math::infinity;
 };

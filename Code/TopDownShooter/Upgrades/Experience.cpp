@@ -25,9 +25,7 @@ int levelAt(float xp) {
 
 float progressAt(float xp) {
   const int level = levelAt(xp);
-  const float from = level > 0 ? Experience::xpLevelsTable()[level - 1] : 0;
-  const float to = level < levelCount ? Experience::xpLevelsTable()[level] : std::numeric_limits<float>::max();
-  return math::inverseLerp(from, to, xp);
+  return math::inverseLerp(Experience::xpAmountFrom(level), Experience::xpAmountTo(level), xp);
 }
 
 }  // namespace
@@ -35,6 +33,12 @@ float progressAt(float xp) {
 std::span<const float> Experience::xpLevelsTable() {
   static const std::array<float, levelCount> table = makeTable();
   return table;
+}
+
+float Experience::xpAmountFrom(int level) { return level > 0 ? xpAmountTo(level - 1) : 0; }
+
+float Experience::xpAmountTo(int level) {
+  return level < levelCount ? xpLevelsTable()[level] : std::numeric_limits<float>::max();
 }
 
 void Experience::add(float xp) {

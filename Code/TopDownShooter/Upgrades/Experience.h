@@ -11,6 +11,9 @@ class Experience {
  public:
   /// Entry i is what it takes to have reached level i + 1. From the 32-bit limit on, all are the same.
   static std::span<const float> xpLevelsTable();
+  /// The experience at which `level` begins, and at which it ends.
+  static float xpAmountFrom(int level);
+  static float xpAmountTo(int level);
 
   void add(float xp);
   float currentXp() const { return _currentXp.value(); }

@@ -24,6 +24,19 @@ TEST(TopDownPlay, AWinPaysAndLeadsToTheMenuFromWhichTheNextRunStarts) {
   EXPECT_THAT(game.errors(), testing::IsEmpty());
 }
 
+// The menu and the shop lie behind the first win.
+TEST(TopDownPlay, ABeginnerWinsTheFirstRunWithOneReviveAtMost) {
+  Playtest game({.game = {"topdown"}});
+  playRun(game, Skill::Beginner);
+  if (game.state() == "Dead-Level") {
+    game.tapWhenReady("Revive");
+    game.tapWhenReady("FinishAd");
+    game.until("Playing");
+    playRun(game, Skill::Beginner);
+  }
+  EXPECT_EQ(game.levelsWon(), 1) << game.state();
+}
+
 TEST(TopDownPlay, OneSeedGivesOneRun) {
   const auto hashOfTheFirstRooms = [] {
     Playtest game({.game = {"topdown"}});

@@ -26,6 +26,14 @@ TEST_F(FightTest, AStandingHeroKillsAndTheEnemyStaysHidden) {
   EXPECT_EQ(state(), "UpgradesWindow-Level");
 }
 
+TEST_F(FightTest, AnEnemyOnTopOfTheHeroIsHit) {
+  defineHero("_projectileSpeed: 15");
+  play(duel);
+  enemies()[0]->setPosition(hero().position());
+  runSeconds(1.5F);
+  EXPECT_NEAR(enemies()[0]->healthLeft(), 40, 1);
+}
+
 TEST_F(FightTest, UpgradesShapeTheVolleyAndShotsFaceTheirWay) {
   defineHero("_angleBetweenProjectiles: 30");
   play(duel);

@@ -60,6 +60,8 @@ TEST_F(LevelTest, PathsGoAroundWallsOrAsNearAsTheyCan) {
   EXPECT_THAT(path, IsEmpty());
   EXPECT_EQ(level->pathfind({9, 2}, {5, 2}, path, false), Result::Partial);
   EXPECT_EQ(path.back(), Vector2Int(7, 2));
+  EXPECT_EQ(level->pathfind({7, 0}, {9, 1}, path, false, /*onlyStraight=*/true), Result::Partial);
+  EXPECT_THAT(path, ElementsAre(Vector2Int(8, 0), Vector2Int(9, 0)));
   EXPECT_EQ(level->pathfind({3, 0}, {3, 0}, path, false), Result::Success);
   EXPECT_THAT(path, IsEmpty());
 }

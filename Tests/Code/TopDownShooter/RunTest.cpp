@@ -47,6 +47,7 @@ TEST_F(RunTest, OrbsAndTheGateWaitForTheLastEnemy) {
   EXPECT_EQ(subLevel(), 1);
   EXPECT_NEAR(distance(hero().position(), {0, 1.5F}), 0, 0.001F);
   EXPECT_EQ(enemies()[0]->maxHealth(), 60);
+  EXPECT_TRUE(TopDownGameLevel::currentInstance);
   EXPECT_EQ(live().arena().xpOrbs.count(), 2);
 
   for (Fighter* enemy : enemies()) enemy->damage(60);
