@@ -103,14 +103,14 @@ class GameData final : public Asset {
   int _minHealth = 250;
   int _maxHealth = 1000;
 
-  AUTHORED_FIELDS(_appName, _version, _versionCode, _adMobAppId, _storeListingId, _signingKeyPath, _signingKeyAlias,
-                  _projectId, _sceneName, _appIcons, mayBeUnset(_skyMaterial), _mainUnitName, _softCurrencyName,
-                  _hardCurrencyName, _packageName, _adMobRewardedId, _iapKeys, mayBeUnset(_crossPromoData),
-                  mayBeUnset(_commonUI), _styleSupplier, _translations, _softCurrencyIcon, _hardCurrencyIcon,
-                  _softCurrencyColor, _hardCurrencyColor, _menuMusic, _inGameMusic, _mainUnitName_, _softCurrencyName_,
-                  _hardCurrencyName_, _accessoryItemName, _trailItem, _lootboxName, _backgroundName, _paintSlotName,
-                  nonZero(_roadWidth), _cameraSpeed, _maybeDailyRewards, _maybeAutoGenCurrencyFarmDatas, _lootboxes,
-                  _extraCurrencies, _upgradables, _backgrounds, _accessorySlots, _gameControlData,
+  AUTHORED_FIELDS(nonEmpty(_appName), _version, _versionCode, _adMobAppId, _storeListingId, _signingKeyPath,
+                  _signingKeyAlias, _projectId, _sceneName, _appIcons, mayBeUnset(_skyMaterial), _mainUnitName,
+                  _softCurrencyName, _hardCurrencyName, _packageName, _adMobRewardedId, _iapKeys,
+                  mayBeUnset(_crossPromoData), mayBeUnset(_commonUI), _styleSupplier, _translations, _softCurrencyIcon,
+                  _hardCurrencyIcon, _softCurrencyColor, _hardCurrencyColor, _menuMusic, _inGameMusic, _mainUnitName_,
+                  _softCurrencyName_, _hardCurrencyName_, _accessoryItemName, _trailItem, _lootboxName, _backgroundName,
+                  _paintSlotName, nonZero(_roadWidth), _cameraSpeed, _maybeDailyRewards, _maybeAutoGenCurrencyFarmDatas,
+                  _lootboxes, _extraCurrencies, _upgradables, _backgrounds, _accessorySlots, _gameControlData,
                   _softCurrencyGainPerLevel, _minHealth, _maxHealth);
 };
 

@@ -104,7 +104,7 @@ struct TankSettings {
 
   AnyKind<ILevelSelection> _levelSelection;
 
-  AUTHORED_FIELDS(_sidewaysSpeed, _mapLength, _blocksRowEveryXTraveled, _bossThreshold,
+  AUTHORED_FIELDS(nonZero(_sidewaysSpeed), _mapLength, _blocksRowEveryXTraveled, _bossThreshold,
                   nonZero(_upgradesRowEveryXItems), _subLevelsPerlevel, _cameraPosMainMenu, _shopCameraPos,
                   _projectileTemplates, _explosionTemplates, _muzzleTemplates, _droneProjectileTemplate, _fireRateIcon,
                   _damageIcon, _fireRateWord, _damageWord, _upgradesWord, _level_x_word, _fireRateDescription,

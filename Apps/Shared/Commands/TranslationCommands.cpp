@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Apps/Shared/CommandLine.h"
@@ -29,7 +30,13 @@ int lineBefore(const std::string& key, const LanguageFile& file) {
   return number;
 }
 
-/// Changes one line, so that the file's comments and sections stay. A JSON string is a quoted YAML text too.
+/// A text that begins on line `number` goes on over the indented lines after it.
+std::vector<std::string>::iterator afterText(std::vector<std::string>& lines, int number) {
+  return std::find_if_not(lines.begin() + number, lines.end(),
+                          [](const std::string& line) { return line.starts_with(' '); });
+}
+
+/// Changes one text, so that the file's comments and sections stay. A JSON string is a quoted YAML text too.
 void writeText(const LanguageFile& file, const std::string& key, const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream old(ContentCommand::readInput(file.path()));
@@ -37,9 +44,10 @@ void writeText(const LanguageFile& file, const std::string& key, const std::stri
 
   const std::string entry = key + ": " + StandardJson(text).toString();
   if (const LanguageFile::Line* present = file.lines().get(key)) {
+    lines.erase(lines.begin() + present->number, afterText(lines, present->number));
     lines.at(present->number - 1) = entry;
   } else {
-    lines.insert(lines.begin() + lineBefore(key, file), entry);
+    lines.insert(afterText(lines, lineBefore(key, file)), entry);
   }
 
   std::string changed;
