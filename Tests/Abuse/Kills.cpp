@@ -114,7 +114,7 @@ class DoomedPlayer {
   }
 
   void buyGoods(Playtest& game) {
-    const bool isInShop = tryTap(game, "Shop") && tryTap(game, "Tabs/Boxes");
+    const bool isInShop = browseShop(game, _random.range(0, 100));
     begin(Deed::BuyingGoods);
     tryTap(game, isInShop ? "Buy" : "BuyMelee");
   }

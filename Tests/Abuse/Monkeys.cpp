@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Apps/Shared/Bots/Bot.h"
 #include "Apps/Shared/Playtest/Monkey.h"
 #include "Tests/Abuse/Abuses.h"
 #include "Tests/Abuse/Visitor.h"
@@ -19,12 +20,20 @@ void checkWayOn(Playtest& game, bool intoRun) {
   if (intoRun) startRun(game);
 }
 
+void comeBackLater(Playtest& game) {
+  game.killAndRestart(secondsAway);
+  // Some first levels are beyond a monkey, and the menus lie behind them.
+  if (game.levelsWon() > 0) return;
+  reachMenu(game);
+  Bot::playRound(game);
+}
+
 std::string letLoose(Playtest& game, int events) {
   std::set<std::string> states;
   playMonkey(game, events, [&](int done) {
     states.insert(game.state());
     try {
-      if (done % eventsBetweenRestarts == 0) game.killAndRestart(secondsAway);
+      if (done % eventsBetweenRestarts == 0) comeBackLater(game);
       if (done % eventsBetweenChecks == 0 || done == events) checkWayOn(game, done / eventsBetweenChecks % 2 == 0);
       requireNoErrors(game);
     } catch (const StepFailure& failure) {

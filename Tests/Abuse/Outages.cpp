@@ -49,7 +49,7 @@ void askServices(Playtest& game) {
   reachMenu(game);
   if (askForGems(game)) tryTap(game, "ConfirmPurchase");
   reachMenu(game);
-  if (tryTap(game, "Shop") && tryTap(game, "Tabs/Boxes")) tryTap(game, "Watch");
+  if (browseShop(game, 6)) tryTap(game, "Watch");
   reachMenu(game);
 }
 

@@ -18,10 +18,11 @@ namespace {
 constexpr const char* fileName = "/receipt.txt";
 constexpr double gemsPerPack = 20;
 
-double boxesOwned() {
-  double boxes = 0;
-  for (const auto& entry : Currencies::instance().lootboxes.value()) boxes += entry.second;
-  return boxes;
+double itemsOwned() {
+  const Currencies& owned = Currencies::instance();
+  auto items = static_cast<double>(owned.unlockedAccessories.value().size() + owned.unlockedPaints.value().size());
+  for (const auto& entry : owned.lootboxes.value()) items += entry.second;
+  return items;
 }
 
 /// A unit is worth half of what two of it merge into.
@@ -45,7 +46,7 @@ int packsPaidFor(const std::string& saveFolder) {
 
 Belongings Belongings::now(const std::string& saveFolder) {
   return {.coins = Currencies::instance().softCurrency.value(),
-          .goods = boxesOwned() + unitsOwned(),
+          .goods = itemsOwned() + unitsOwned(),
           .freeGems = Currencies::instance().hardCurrency.value() - gemsPerPack * packsPaidFor(saveFolder),
           .level = ILevelSelection::NoSelection().levelIndex()};
 }

@@ -62,7 +62,7 @@ Preferences playedSave(const PlaytestOptions& options) {
   if (askForGems(game)) tryTap(game, "ConfirmPurchase");
   reachMenu(game);
   tourMenus(game);
-  if (tryTap(game, "Shop") && tryTap(game, "Tabs/Boxes")) tryTap(game, "Watch");
+  if (browseShop(game, 6)) tryTap(game, "Watch");
   game.wait(4 * Playtest::framesPerSecond);
   reachMenu(game);
   if (tryTap(game, "Endless")) {

@@ -12,6 +12,8 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/UiQuery.h"
 
 namespace brisk::abuse {
 namespace {
@@ -123,6 +125,19 @@ void tourMenus(Playtest& game) {
   visit(game, "Shop",
         {"Buy", "Equip", "Tabs/Upgrades", "Buy", "Tabs/Boxes", "Buy", "Buy", "Equip", "Tabs/Accessories", "Buy",
          "Equip", "Tabs/Paints", "Buy", "Equip", "Tabs/Trails", "Buy", "Equip", "Tabs/Backgrounds"});
+}
+
+bool browseShop(Playtest& game, int choice) {
+  if (!tryTap(game, "Shop")) return false;
+  if (tryTap(game, "Tabs/Boxes")) return true;
+  tryTap(game, choice % 2 == 0 ? "Tabs/Accessories" : "Tabs/Paints");
+  std::vector<VisibleButton> cards = UiQuery::visibleButtons();
+  std::erase_if(cards, [](const VisibleButton& card) {
+    return !card.reachable || card.object->path().find("/Items/") == std::string::npos;
+  });
+  if (!cards.empty()) game.tapAt(cards[static_cast<size_t>(choice / 2) % cards.size()].screenRect.center());
+  game.wait(framesToSettle);
+  return true;
 }
 
 bool askForGems(Playtest& game) {

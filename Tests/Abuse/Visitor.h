@@ -18,6 +18,9 @@ void startRun(Playtest& game);
 bool tryTap(Playtest& game, std::string_view name);
 /// From the menu, opens each of its screens and each tab of the shop, tries its buttons, and comes back.
 void tourMenus(Playtest& game);
+/// From the menu to a card in the shop: the box that is selected, or in a game without boxes the `choice`th accessory
+/// or paint. Answers whether there is a shop.
+bool browseShop(Playtest& game, int choice);
 /// From the menu, as far as the store's sheet for the smallest pack. Answers whether that has come up.
 bool askForGems(Playtest& game);
 

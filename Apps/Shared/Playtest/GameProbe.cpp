@@ -42,10 +42,10 @@ bool showsWonLevel() {
 }  // namespace
 
 void GameProbe::expectOutages() {
-  expectedErrors.insert(
-      expectedErrors.end(),
-      {"Could not resolve all Firebase dependencies", "PurchasingManager initialization failed",
-       "PurchasingManager not initialized yet", "Rewarded ad failed to load", "Retrieval hasn't finished"});
+  expectedErrors.insert(expectedErrors.end(),
+                        {"Could not resolve all Firebase dependencies", "PurchasingManager initialization failed",
+                         "Rewarded ad failed to load", "Retrieval hasn't finished",
+                         "FirebaseRemoteConfig fetchComplete was unsuccessful"});
 }
 
 GameProbe GameProbe::standard() {
