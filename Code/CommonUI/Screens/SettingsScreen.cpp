@@ -1,10 +1,12 @@
 #include "Code/CommonUI/Screens/SettingsScreen.h"
 
-#include <vector>
+#include <fmt/core.h>
 
 #include "Code/CommonUI/CommonUIContext.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Lib/Reactive/Zip.h"
+#include "Code/Lib/UI/Translation/LanguageFile.h"
+#include "Code/Lib/UI/Translation/TextChecks.h"
 #include "Code/Lib/UI/Translation/Translations.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Services/FirebaseInit.h"
@@ -51,18 +53,23 @@ void SettingsScreen::setupSteering(const ITracker& tracker) const {
 
 void SettingsScreen::setupLanguage() const {
   const auto stored = Translations::languagePrefVal();
-  std::vector<int> numberAtPosition;
   _languageDropdown->clearOptions();
   for (const Language language : enumValues<Language>()) {
-    const Option<std::string> name = _languageNames.get(language);
-    if (!name) continue;
-    _languageDropdown->addOption(*name);
-    const int number = static_cast<int>(language);
-    if (number == stored.value()) _languageDropdown->setValueWithoutNotify(static_cast<int>(numberAtPosition.size()));
-    numberAtPosition.push_back(number);
+    _languageDropdown->addOption(_languageNames.get(language).getOrElse(std::string(enumName(language))));
   }
-  _languageDropdown->onValueChanged(
-      [stored, numberAtPosition](int position) { stored.set(numberAtPosition.at(position)); });
+  _languageDropdown->setValueWithoutNotify(stored.value());
+  _languageDropdown->onValueChanged([stored](int position) { stored.set(position); });
+}
+
+void SettingsScreen::check(ContentCheck& check) const {
+  if (!check.isThorough()) return;
+  for (const Language language : enumValues<Language>()) {
+    check.require(LanguageFile::existsFor(language), fmt::format("{} has no file of texts", enumName(language)));
+    const std::string name = _languageNames.get(language).getOrElse("");
+    for (const std::string& flaw : flawsOfTranslation(name, enumName(language))) {
+      check.fail(fmt::format("the name of {} {}", enumName(language), flaw));
+    }
+  }
 }
 
 }  // namespace brisk

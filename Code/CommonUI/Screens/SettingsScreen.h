@@ -17,6 +17,7 @@ class UIButton;
 class SettingsScreen final : public CommonScreen {
  public:
   void setup(const CommonUIContext& context) override;
+  void check(ContentCheck& check) const;
 
  private:
   void setupVolume(const ITracker& tracker) const;
@@ -30,10 +31,10 @@ class SettingsScreen final : public CommonScreen {
   TranslationKey _swipeWord;
   TranslationKey _followFingerWord;
   Handle<Dropdown> _languageDropdown;
-  /// The languages on offer.
+  /// Every language, named in its own words.
   SerializedDictionary<Language, std::string> _languageNames;
   AUTHORED_FIELDS(_enterSettingsButton, _exitSettingsButton, _volumeSlider, _horizontalControlTypeDropdown, _swipeWord,
-                  _followFingerWord, _languageDropdown, nonEmpty(_languageNames));
+                  _followFingerWord, _languageDropdown, _languageNames);
 };
 
 }  // namespace brisk

@@ -2,6 +2,8 @@
 #include "Code/Lib/UI/Translation/Translations.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Device.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Widgets/Dropdown.h"
 #include "Tests/Apps/Shop/RunnerMenuFixture.h"
 
 namespace brisk {
@@ -13,6 +15,14 @@ class SettingsOnTheRunner : public RunnerMenuFixture {
  protected:
   void SetUp() override { start(); }
   ~SettingsOnTheRunner() override { Device::connect({}); }
+
+  /// Drags the open list of languages upwards until the row is within reach.
+  void scrollTo(const std::string& row) {
+    for (int drags = 0; drags < languageCount && !game->canTap(row); ++drags) {
+      game->drag(Playtest::at(0.5f, 0.5f), Playtest::at(0.5f, 0.4f), 30);
+      game->wait(Playtest::framesPerSecond);
+    }
+  }
 };
 
 TEST_F(SettingsOnTheRunner, VolumeSteeringAndLanguageActAtOnceAndAfterARestart) {
@@ -21,7 +31,9 @@ TEST_F(SettingsOnTheRunner, VolumeSteeringAndLanguageActAtOnceAndAfterARestart) 
   game->drag(knob, knob + Vector2(90, 0));
   const float volume = Audio::masterVolume();
   EXPECT_NEAR(volume, 0.75, 0.05);
-  tap({"Steering", "Follow finger", "Language", "Deutsch"});
+  tap({"Steering", "Follow finger", "Language"});
+  scrollTo("Deutsch");
+  tap({"Deutsch"});
   EXPECT_TRUE(game->shows("Optionen"));
 
   Audio::setMasterVolume(0);
@@ -34,6 +46,25 @@ TEST_F(SettingsOnTheRunner, VolumeSteeringAndLanguageActAtOnceAndAfterARestart) 
   tap({"Settings"});
   EXPECT_TRUE(game->shows("Dem Finger folgen") && game->shows("Deutsch"));
   EXPECT_THAT(events("popup"), AllOf(SizeIs(2), Each(R"({"name":"popup","params":{"type":"settings"}})")));
+}
+
+TEST_F(SettingsOnTheRunner, EveryLanguageCanBeChosenFromTheList) {
+  Translations::languagePrefVal().set(0);
+  game->restart();
+  reachMenu();
+  tap({"Settings"});
+  const auto list = Scene::find("Language")->component<Dropdown>();
+  const std::vector<std::string> names = list->options();
+  ASSERT_THAT(names, SizeIs(languageCount));
+
+  for (int number = 0; number < languageCount; ++number) {
+    tap({"Language"});
+    scrollTo(names[number]);
+    tap({names[number]});
+    EXPECT_EQ(stored().getInt("translations.language"), number);
+    EXPECT_TRUE(game->shows(TranslationKey("screen.settings.volume").get()));
+    EXPECT_FALSE(game->shows("???")) << names[number];
+  }
 }
 
 TEST_F(SettingsOnTheRunner, ThePrivacyButtonOpensThePolicy) {

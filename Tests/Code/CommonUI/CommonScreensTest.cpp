@@ -164,7 +164,7 @@ TEST_F(CommonScreens, SettingsStoreWhatIsChosen) {
   prepare();
   showScreens();
   tap("Settings");
-  EXPECT_TRUE(shows("English") && shows("Swipe")) << "the stored number is no row number";
+  EXPECT_TRUE(shows("English") && shows("Swipe"));
   tapAt(UiQuery::centerOf(*Scene::find("Volume")) + Vector2{100, 0});
   EXPECT_GT(held().volumeLevel.value(), 0.7f);
   EXPECT_EQ(Audio::masterVolume(), held().volumeLevel.value());
@@ -172,10 +172,10 @@ TEST_F(CommonScreens, SettingsStoreWhatIsChosen) {
   tap("Steering");
   tap("Follow finger");
   tap("Language");
-  tap("Deutsch");
-  EXPECT_EQ(Translations::language().value(), Language::German) << "the second row is not the second language";
+  tap("Nederlands");
+  EXPECT_EQ(Translations::language().value(), Language::Dutch);
   EXPECT_EQ(held().horizontalControlType.value(), HorizontalControlType::Follow);
-  EXPECT_TRUE(shows("Dem Finger folgen"));
+  EXPECT_TRUE(shows("Vinger volgen"));
 }
 
 TEST_F(CommonScreens, TheStoreListsThePacksOfOneReward) {
