@@ -9,6 +9,8 @@ namespace brisk {
 
 using Number = Handle<DamageNumberVisual>;
 
+constexpr size_t mostKept = 10000;
+
 DamageNumbers::DamageNumbers(Number original, Handle<SceneObject> parent)
     : _pool(std::make_shared<Pool>([original, parent] { return instantiate(original, parent); },
                                    [](Number number) { number->owner().setActive(true); },
@@ -16,7 +18,11 @@ DamageNumbers::DamageNumbers(Number original, Handle<SceneObject> parent)
 
 void DamageNumbers::spawn(float value, Vector3 position, Option<Color> colorOverride) {
   _pool->get()->init(value, position, colorOverride, _maxValueSeen).subscribe([pool = _pool](Number faded) {
-    pool->release(faded);
+    if (pool->idleCount() < mostKept) {
+      pool->release(faded);
+    } else {
+      faded->owner().destroy();
+    }
   });
 }
 

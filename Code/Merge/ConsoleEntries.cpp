@@ -19,7 +19,7 @@ void showSum(DevConsole& console, const std::string& name, const std::string& ca
   const auto show = [caption](Handle<TextLabel> label, Number total) {
     label->setText(format("{0}: {1:0.0}", caption, static_cast<float>(total)));
   };
-  console.registerOverlayAndToggleWithPrefVal(name, show, sum, false, tracker, true);
+  console.registerOverlayAndToggleWithPrefVal(name, show, sum, /*onUpdate=*/true, tracker, /*showValueOnButton=*/true);
 }
 
 int healthOf(const MergeMainUnit& unit) { return unit.initialHealth(); }

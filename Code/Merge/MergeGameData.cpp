@@ -26,6 +26,11 @@ bool hasEnd(const UnitChain& chain) { return chain.empty() || !chain.items().bac
 REGISTER_KIND(IGameControlData, MergeGameData);
 
 RemoteConfigFloat MergeGameData::difficultyMultiplier{"difficulty_multiplier", 1.4F};
+const MergeGameData* MergeGameData::editorInstance = nullptr;
+
+MergeGameData::~MergeGameData() {
+  if (editorInstance == this) editorInstance = nullptr;
+}
 
 AnyKind<ILevelSelection> MergeGameData::levelSelection() const {
   return AnyKind<ILevelSelection>::make<ILevelSelection::NoSelection>();

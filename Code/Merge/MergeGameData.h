@@ -24,6 +24,14 @@ class MergeGameData final : public IGameControlData {
 
   /// Scales the enemy's army.
   static RemoteConfigFloat difficultyMultiplier;
+  /// For tools: the game whose auto-tester presets were listed last. Null before that, and once it is unloaded.
+  static const MergeGameData* editorInstance;
+
+  ~MergeGameData() override;
+
+  /// A tool calls these two around its list of the presets.
+  void beforeAutoTesterBehaviours() const { editorInstance = this; }
+  void afterAutoTesterBehaviours() const {}
 
   AnyKind<ILevelSelection> levelSelection() const override;
   std::unique_ptr<IGameControlData::Init> createInit(const DataFromGameData& dfg) const override;

@@ -4,12 +4,9 @@
 #include "Code/Merge/Grid/MergeGameGrid.h"
 
 namespace brisk {
+class DamageNumbers;
 class ScreenSpaceHealthBarUI;
 }  // namespace brisk
-
-namespace brisk {
-class DamageNumbers;
-}
 
 namespace brisk::merge {
 
