@@ -7,7 +7,7 @@ namespace brisk {
 // A loaded ad, a cancelled purchase, a purchase that was paid before a restart, and the offers of an upgrades window.
 std::vector<std::string> linesOfNormalPlay() {
   return {"Rewarded ad loaded with response", "OnPurchaseFailed: ", "No waiting purchase found for product",
-          "should be: "};
+          "PurchasingManager not initialized yet", "should be: "};
 }
 
 bool isLineOfNormalPlay(std::string_view text) {
