@@ -3,7 +3,7 @@
 #include "Code/Economy/TrailItem.h"
 #include "Code/Frame/RegisterUnit.h"
 #include "Code/Generic/ModelBounds.h"
-#include "Code/Lib/Reactive/DebugShapes.h"
+#include "Code/Lib/Kit/WireCube.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/RigidBody.h"
@@ -82,9 +82,7 @@ void GenericMainUnit::editorApplySizes() {
 }
 
 void GenericMainUnit::drawDebugShapes(DebugCanvas& canvas) const {
-  if (const auto box = owner().component<BoxCollider>()) {
-    canvas.drawCube(box->bounds().center, box->bounds().size, Color::red());
-  }
+  if (const auto box = owner().component<BoxCollider>()) drawWireCube(canvas, box->bounds(), Color::red());
 }
 
 void GenericMainUnit::onStarted() {

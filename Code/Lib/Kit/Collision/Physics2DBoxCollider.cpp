@@ -1,6 +1,6 @@
 #include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 
-#include "Code/Lib/Reactive/DebugShapes.h"
+#include "Code/Lib/Kit/WireCube.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -16,7 +16,7 @@ Vector2 Physics2DBoxCollider::center() const { return owner().position().xz() + 
 void Physics2DBoxCollider::drawDebugShapes(DebugCanvas& canvas) const {
   constexpr float height = 0.1f;
   constexpr Color green{0, 1, 0, 1};
-  canvas.drawCube({center().x, height / 2, center().y}, {_size.x, height, _size.y}, green);
+  drawWireCube(canvas, {{center().x, height / 2, center().y}, {_size.x, height, _size.y}}, green);
 }
 
 void Physics2DBoxCollider::check(ContentCheck& check) const {

@@ -105,6 +105,18 @@ TEST_F(CollisionTest, ReportsAColliderOncePerSharedCellUntilAnswered) {
   EXPECT_EQ(world.aabbCast({0.5f, 0.5f}, {1, 1}, [&](Hit) { return Some::a(++calls); }), Some::a(1));
 }
 
+TEST_F(CollisionTest, AComponentDrawsTheEdgesOfItsBox) {
+  struct Canvas final : DebugCanvas {
+    void drawLine(Vector3 from, Vector3 to, Color) override { middles.push_back((from + to) / 2); }
+    void drawCube(Vector3, Vector3, Color) override { ADD_FAILURE(); }
+    void drawWireSphere(Vector3, float, Color) override { ADD_FAILURE(); }
+    std::vector<Vector3> middles;
+  } canvas;
+  spawn<Physics2DBoxCollider>("{position: [3, 7, 5], Physics2DBoxCollider: {_size: [2, 4]}}")->drawDebugShapes(canvas);
+  EXPECT_EQ(canvas.middles.size(), 12U);
+  EXPECT_THAT(canvas.middles, testing::IsSupersetOf({Vector3(3, 0, 3), Vector3(2, 0.05f, 7), Vector3(4, 0.1f, 5)}));
+}
+
 TEST_F(CollisionTest, AComponentIsRefiledAtTheStepAndLeavesWithItsObject) {
   struct Block : ColliderOwner {};
   auto block = std::make_unique<Block>();
