@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "Code/CommonUI/CommonUIContext.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Lib/Reactive/Zip.h"
@@ -53,12 +55,18 @@ void SettingsScreen::setupSteering(const ITracker& tracker) const {
 
 void SettingsScreen::setupLanguage() const {
   const auto stored = Translations::languagePrefVal();
+  std::vector<int> numberAtPosition;
   _languageDropdown->clearOptions();
   for (const Language language : enumValues<Language>()) {
-    _languageDropdown->addOption(_languageNames.get(language).getOrElse(std::string(enumName(language))));
+    const Option<std::string> name = _languageNames.get(language);
+    if (!name) continue;
+    _languageDropdown->addOption(*name);
+    const int number = static_cast<int>(language);
+    if (number == stored.value()) _languageDropdown->setValueWithoutNotify(static_cast<int>(numberAtPosition.size()));
+    numberAtPosition.push_back(number);
   }
-  _languageDropdown->setValueWithoutNotify(stored.value());
-  _languageDropdown->onValueChanged([stored](int position) { stored.set(position); });
+  _languageDropdown->onValueChanged(
+      [stored, numberAtPosition](int position) { stored.set(numberAtPosition.at(position)); });
 }
 
 void SettingsScreen::check(ContentCheck& check) const {

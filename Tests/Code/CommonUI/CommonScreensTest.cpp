@@ -3,6 +3,7 @@
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Local/LocalServices.h"
@@ -176,6 +177,22 @@ TEST_F(CommonScreens, SettingsStoreWhatIsChosen) {
   EXPECT_EQ(Translations::language().value(), Language::Dutch);
   EXPECT_EQ(held().horizontalControlType.value(), HorizontalControlType::Follow);
   EXPECT_TRUE(shows("Vinger volgen"));
+}
+
+TEST_F(CommonScreens, ALanguageWithoutANameIsLeftOutAndShiftsNoOther) {
+  std::string settings = TextFile::read(Content::folder() + "/Common/Screens/Settings.yaml").value_or("");
+  const std::string danish = "    Danish: Dansk\n";
+  settings.erase(settings.find(danish), danish.size());
+  Content::define("Common/Screens/Settings", settings);
+  prepare();
+  showScreens();
+  tap("Settings");
+  EXPECT_TRUE(shows("English"));
+
+  tap("Language");
+  EXPECT_FALSE(shows("Danish") || shows("Dansk"));
+  tap("Nederlands");
+  EXPECT_EQ(Translations::language().value(), Language::Dutch);
 }
 
 TEST_F(CommonScreens, TheStoreListsThePacksOfOneReward) {

@@ -10,6 +10,8 @@ REGISTER_KIND(Component, TranslationsApplier);
 
 void TranslationsApplier::editorApply() const { label()->setText(_key.getEnglish()); }
 
+void TranslationsApplier::onEditorReset() { _text = owner().component<TextLabel>(); }
+
 void TranslationsApplier::onStarted() { _key.apply(label(), asDisposableTracker(*this)); }
 
 Handle<TextLabel> TranslationsApplier::label() const { return _text ? _text : owner().component<TextLabel>(); }

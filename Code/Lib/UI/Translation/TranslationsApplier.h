@@ -10,6 +10,8 @@ class TranslationsApplier final : public Component {
  public:
   /// Shows the English text, for tools.
   void editorApply() const;
+  /// Takes the label on the same object, for tools.
+  void onEditorReset();
 
   void onStarted() override;
 
