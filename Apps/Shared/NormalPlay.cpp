@@ -4,10 +4,11 @@
 
 namespace brisk {
 
-// A loaded ad, a cancelled purchase, a purchase that was paid before a restart, and the offers of an upgrades window.
+// A loaded ad, a cancelled purchase, one that was paid before a restart or is asked for before the store is up, the
+// offers of an upgrades window, and an ad for two units with room for only one.
 std::vector<std::string> linesOfNormalPlay() {
-  return {"Rewarded ad loaded with response", "OnPurchaseFailed: ", "No waiting purchase found for product",
-          "PurchasingManager not initialized yet", "should be: "};
+  return {"Rewarded ad loaded with response",      "OnPurchaseFailed: ", "No waiting purchase found for product",
+          "PurchasingManager not initialized yet", "should be: ",        "No free spot found in grid"};
 }
 
 bool isLineOfNormalPlay(std::string_view text) {

@@ -60,6 +60,7 @@ void playThrough(const Outage& outage, const PlaytestOptions& options) {
   if (outage.isLate) game.wait(framesUntilAllHaveAnswered);
   setMode(outage.service, outage.mode);
 
+  reachMenu(game);
   Bot::playRound(game);
   makeRich(game, 2);
   askServices(game);
