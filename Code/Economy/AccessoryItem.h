@@ -49,9 +49,9 @@ class AccessoryItem : public Component {
   std::string _name;
   TranslationsEntry _name_;
   Handle<Sprite> _icon;
-  float _howGoodIsThisItem = 0;
+  float _howGoodIsThisItem = 1;
   ReadOnlyList<EditorBoxType> _editorBoxTypes;
-  AUTHORED_FIELDS(_id, _name, _name_, _icon, _howGoodIsThisItem, _editorBoxTypes);
+  AUTHORED_FIELDS(_id, _name, _name_, _icon, nonZero(_howGoodIsThisItem), _editorBoxTypes);
 };
 
 /// The terms on which a game sells an accessory.

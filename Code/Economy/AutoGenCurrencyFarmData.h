@@ -91,9 +91,9 @@ class AutoGenCurrencyFarmData : public Component {
   ReadOnlyList<UpgradeLevelData> _upgradeLevels;
   ReadOnlyList<Vector2> _plotPlacements;
   Option<Handle<WorldText>> _maybeLevelText;
-  float _howGoodIsThisItem = 0;
+  float _howGoodIsThisItem = 1;
   AUTHORED_FIELDS(_id, _isUnlocked, _isSelected, _placementsForTemplates1, _upgradeLevels, _plotPlacements,
-                  _maybeLevelText, _howGoodIsThisItem);
+                  _maybeLevelText, nonZero(_howGoodIsThisItem));
 
   Subject<Nothing> _clickSubject;
 };

@@ -43,7 +43,7 @@ class AutoGenCurrencyFarmDatas {
   float _minZ = -50;
   float _maxZ = 50;
   AUTHORED_FIELDS(_farms, _craftingFarms, _craftingPlotPlacements, _groundTemplate, _cameraPos, _menuButtonText,
-                  _dragSpeed, _invertDrag, _useBoundaries, _minX, _maxX, _minZ, _maxZ);
+                  nonZero(_dragSpeed), _invertDrag, _useBoundaries, _minX, _maxX, _minZ, _maxZ);
 
   /// Where the pointer was at the previous step of the drag in progress.
   Option<Vector2> _dragOrigin;

@@ -27,7 +27,7 @@ class CurrencyData : public Asset {
      private:
       Handle<CurrencyData> _item;
       float _count = 0;
-      AUTHORED_FIELDS(mayBeUnset(_item), _count);
+      AUTHORED_FIELDS(mayBeUnset(_item), nonZero(_count));
     };
 
     class UpgradeRequirement {
@@ -57,8 +57,8 @@ class CurrencyData : public Asset {
     float _count = 1;
     float _recipePrice = 0;
     int _minLevel = 0;
-    float _howGoodIsThisItem = 0;
-    AUTHORED_FIELDS(_requirements, _upgradeRequirements, _count, _recipePrice, _minLevel, _howGoodIsThisItem);
+    float _howGoodIsThisItem = 1;
+    AUTHORED_FIELDS(_requirements, _upgradeRequirements, nonZero(_count), _recipePrice, _minLevel, nonZero(_howGoodIsThisItem));
   };
 
   const std::string& id() const { return _id; }

@@ -30,8 +30,8 @@ class LootboxData : public Asset {
   Handle<Sprite> _icon;
   int _priceSoftCurrency = 0;
   RewardsSet _rewards;
-  float _howGoodIsThisItem = 0;
-  AUTHORED_FIELDS(_id, _name, _name_, _icon, _priceSoftCurrency, _rewards, _howGoodIsThisItem);
+  float _howGoodIsThisItem = 1;
+  AUTHORED_FIELDS(_id, _name, _name_, _icon, nonZero(_priceSoftCurrency), _rewards, nonZero(_howGoodIsThisItem));
 };
 
 }  // namespace brisk

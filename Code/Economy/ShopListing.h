@@ -34,8 +34,8 @@ class ShopListing : public Base {
   Handle<Sprite> _icon;
   int _priceSoftCurrency = 0;
   int _levelRequired = 0;
-  float _howGoodIsThisItem = 0;
-  AUTHORED_FIELDS(_id, _icon, _priceSoftCurrency, _levelRequired, _howGoodIsThisItem);
+  float _howGoodIsThisItem = 1;
+  AUTHORED_FIELDS(_id, _icon, _priceSoftCurrency, _levelRequired, nonZero(_howGoodIsThisItem));
 };
 
 }  // namespace brisk

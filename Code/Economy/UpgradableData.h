@@ -22,7 +22,7 @@ class UpgradableData : public Asset {
   std::string _name;
   float _basePrice = 0;
   Handle<Sprite> _icon;
-  AUTHORED_FIELDS(_id, _name, _basePrice, _icon);
+  AUTHORED_FIELDS(_id, _name, nonZero(_basePrice), _icon);
 };
 
 }  // namespace brisk

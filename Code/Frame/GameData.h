@@ -111,7 +111,7 @@ class GameData final : public Asset {
                   _softCurrencyName_, _hardCurrencyName_, _accessoryItemName, _trailItem, _lootboxName, _backgroundName,
                   _paintSlotName, nonZero(_roadWidth), _cameraSpeed, _maybeDailyRewards, _maybeAutoGenCurrencyFarmDatas,
                   _lootboxes, _extraCurrencies, _upgradables, _backgrounds, _accessorySlots, _gameControlData,
-                  _softCurrencyGainPerLevel, _minHealth, _maxHealth);
+                  _softCurrencyGainPerLevel, nonZero(_minHealth), nonZero(_maxHealth));
 };
 
 }  // namespace brisk

@@ -62,10 +62,10 @@ class IMainUnitData : public Component {
   Handle<Sprite> _icon;
   Handle<SceneObject> _accessoriesParent;
   ReadOnlyList<Handle<PaintSlot>> _paintSlots;
-  float _howGoodIsThisItem = 0;
+  float _howGoodIsThisItem = 1;
   Placements _editorBoxPlacementDatas;
   AUTHORED_FIELDS(_maybeTrailRenderer, _name_, _id, _priceSoftCurrency, _priceHardCurrency, _levelRequired, _health,
-                  _icon, _accessoriesParent, _paintSlots, _howGoodIsThisItem, _editorBoxPlacementDatas);
+                  _icon, _accessoriesParent, _paintSlots, nonZero(_howGoodIsThisItem), _editorBoxPlacementDatas);
 };
 
 /// A player unit that knows its mode's kind of upgrade. The .cpp file that registers one includes

@@ -49,7 +49,7 @@ class IGenericGameEnding::ThreeTierRewards final : public IGenericGameEnding {
   Handle<Line> _lineRendererBronze;
   Handle<Line> _lineRendererSilver;
   Handle<Line> _lineRendererGold;
-  AUTHORED_FIELDS(_distanceBronze, _distanceSilver, _distanceGold, _bronzeRewards, _silverRewards, _goldRewards,
+  AUTHORED_FIELDS(nonZero(_distanceBronze), nonZero(_distanceSilver), nonZero(_distanceGold), _bronzeRewards, _silverRewards, _goldRewards,
                   _lineRendererBronze, _lineRendererSilver, _lineRendererGold);
 };
 

@@ -28,7 +28,7 @@ class FollowData {
   float _seeRange = 0;
   /// Degrees a second.
   float _rotateSpeed = 0;
-  AUTHORED_FIELDS(_moveSpeed, _seeRange, _rotateSpeed);
+  AUTHORED_FIELDS(nonZero(_moveSpeed), _seeRange, _rotateSpeed);
 };
 
 }  // namespace brisk::runner

@@ -34,7 +34,7 @@ struct Gun {
   Handle<SingleSoundInfo> _projectileLandSound;
   Handle<SingleSoundInfo> _projectileShootSound;
   AUTHORED_FIELDS(_projectilesCanFly, _centerProjectiles, _angleBetweenProjectiles, _attackInterval,
-                  nonZero(_projectileSpeed), _aoeRadius, _projectilesCount, _projectileRicochetCount,
+                  nonZero(_projectileSpeed), _aoeRadius, nonZero(_projectilesCount), _projectileRicochetCount,
                   _projectileTemplate, _projectileHeightEase, mayBeUnset(_projectileLandParticleSystem),
                   mayBeUnset(_projectileLandSound), mayBeUnset(_projectileShootSound));
 };
