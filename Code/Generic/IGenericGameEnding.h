@@ -49,8 +49,8 @@ class IGenericGameEnding::ThreeTierRewards final : public IGenericGameEnding {
   Handle<Line> _lineRendererBronze;
   Handle<Line> _lineRendererSilver;
   Handle<Line> _lineRendererGold;
-  AUTHORED_FIELDS(nonZero(_distanceBronze), nonZero(_distanceSilver), nonZero(_distanceGold), _bronzeRewards, _silverRewards, _goldRewards,
-                  _lineRendererBronze, _lineRendererSilver, _lineRendererGold);
+  AUTHORED_FIELDS(nonZero(_distanceBronze), nonZero(_distanceSilver), nonZero(_distanceGold), _bronzeRewards,
+                  _silverRewards, _goldRewards, _lineRendererBronze, _lineRendererSilver, _lineRendererGold);
 };
 
 }  // namespace brisk::runner

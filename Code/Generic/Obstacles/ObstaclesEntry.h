@@ -57,9 +57,9 @@ class ObstaclesEntry final : public Asset {
   Option<float> _minCameraSpeed;
   Option<float> _maxCameraSpeed;
   std::vector<ObstacleData> _obstacles;
-  AUTHORED_FIELDS(_enabled, nonZero(_weightToRoll), _useDifficulty, _difficulty, _minLevel, _maxLevel, _limitCountPerLevel,
-                  _minTraveled, _maxTraveled, _minPlayerHealthPercentage, _maxPlayerHealthPercentage, _minCameraSpeed,
-                  _maxCameraSpeed, nonEmpty(_obstacles));
+  AUTHORED_FIELDS(_enabled, nonZero(_weightToRoll), _useDifficulty, _difficulty, _minLevel, _maxLevel,
+                  _limitCountPerLevel, _minTraveled, _maxTraveled, _minPlayerHealthPercentage,
+                  _maxPlayerHealthPercentage, _minCameraSpeed, _maxCameraSpeed, nonEmpty(_obstacles));
 };
 
 }  // namespace brisk::runner
