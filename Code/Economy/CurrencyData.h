@@ -58,8 +58,7 @@ class CurrencyData : public Asset {
     float _recipePrice = 0;
     int _minLevel = 0;
     float _howGoodIsThisItem = 1;
-    AUTHORED_FIELDS(_requirements, _upgradeRequirements, nonZero(_count), _recipePrice, _minLevel,
-                    nonZero(_howGoodIsThisItem));
+    AUTHORED_FIELDS(_requirements, _upgradeRequirements, _count, _recipePrice, _minLevel, nonZero(_howGoodIsThisItem));
   };
 
   const std::string& id() const { return _id; }

@@ -18,7 +18,8 @@ class ItemsTest : public FakeGameTest {
                     "Trail: {}\nTrailItem: {_id: smoke, " + icon + "_name: " + named("Smoke") +
                         ", _texture: Common/Sprites/Circle, _sourceMaterial: {_shader: Sprite}, _trailRenderer: .}");
     Content::define("Night", "{asset: BackgroundSprite, _id: night, " + icon + "_name_: " + named("Night") + "}");
-    Content::define("Chest", "{asset: LootboxData, _id: chest, " + icon + "_name_: " + named("Chest") + "}");
+    Content::define("Chest", "{asset: LootboxData, _id: chest, _priceSoftCurrency: 50, " + icon +
+                                 "_name_: " + named("Chest") + "}");
     Content::define("Red", "MeshRenderer: {}\nPaintSlot: {_id: red, " + icon + "_name: " + named("Red") +
                                ", _datas: [{_meshRenderer: ., _materials: [{_color: '#ff0000'}]}]}");
     car =
