@@ -143,6 +143,18 @@ TEST_F(LifecycleTest, AReloadEndsEverythingWhileItAllStillExists) {
   EXPECT_THAT(Scene::roots(), IsEmpty());
 }
 
+TEST_F(LifecycleTest, PauseAndFocusReachTheActiveObjectsOncePerChange) {
+  probe("A");
+  probe("Off")->setEnabled(false);
+  probe("Hidden")->sceneObject()->setActive(false);
+  take();
+
+  for (const bool paused : {true, true, false}) Application::setPaused(paused);
+  for (const bool focused : {false, true, true}) Application::setFocused(focused);
+  EXPECT_THAT(take(), ElementsAre("A.paused", "Off.paused", "A.resumed", "Off.resumed", "A.unfocused", "Off.unfocused",
+                                  "A.focused", "Off.focused"));
+}
+
 TEST_F(LifecycleTest, AThousandReloadsLeaveNothingBehind) {
   define("children: {A: {children: {B: {}, C: {active: false}}}}", "Small");
   Content::loadScene("Small");

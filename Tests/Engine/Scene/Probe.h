@@ -31,6 +31,8 @@ class Probe : public Component {
   void onDisabled() override { note("disabled"); }
   void onDestroyed() override { note("destroyed"); }
   void onAppQuit() override { note("quit"); }
+  void onAppPause(bool paused) override { note(paused ? "paused" : "resumed"); }
+  void onAppFocus(bool focused) override { note(focused ? "focused" : "unfocused"); }
 
   std::vector<std::string>& _journal;
 };

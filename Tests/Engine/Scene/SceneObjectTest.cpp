@@ -47,6 +47,37 @@ TEST_F(SceneObjectTest, EulerAnglesReadBackAsWritten) {
   EXPECT_THAT(object->localEulerAngles(), IsNear(Vector3{0, 30, 0}));
 }
 
+TEST_F(SceneObjectTest, ASearchLooksAtItselfFirstAndPassesOverInactiveBranches) {
+  struct Marker : Component {};
+  struct Special : Marker {};
+  const auto root = SceneObject::create("Root");
+  const auto hidden = SceneObject::create("Hidden", root);
+  const auto shown = SceneObject::create("Shown", root);
+  const auto leaf = SceneObject::create("Leaf", shown);
+  root->addComponent<Marker>();
+  SceneObject::create("HiddenLeaf", hidden)->addComponent<Marker>();
+  const auto special = shown->addComponent<Special>();
+  leaf->addComponent<Marker>();
+  hidden->setActive(false);
+
+  const auto names = [](const std::vector<Handle<Marker>>& found) {
+    std::vector<std::string> names;
+    for (const auto& marker : found) names.push_back(marker->name());
+    return names;
+  };
+  EXPECT_THAT(names(root->componentsInChildren<Marker>()), testing::ElementsAre("Root", "Shown", "Leaf"));
+  EXPECT_THAT(names(root->componentsInChildren<Marker>(Inactive::Include)),
+              testing::ElementsAre("Root", "HiddenLeaf", "Shown", "Leaf"));
+  EXPECT_EQ(leaf->componentInParents<Marker>()->name(), "Leaf");
+  EXPECT_EQ(leaf->componentInParents<Special>(), special);
+  EXPECT_EQ(root->componentInChildren<Special>(), special);
+
+  special->destroyImmediately();
+  EXPECT_FALSE(root->componentInChildren<Special>());
+  EXPECT_FALSE(leaf->componentInParents<Special>());
+  EXPECT_EQ(shown->components().size(), 0U);
+}
+
 TEST_F(SceneObjectTest, MessagesReachEachReceiverEvenIfOneRemovesItself) {
   struct Receiver : Component {};
   const auto object = SceneObject::create("Object");
