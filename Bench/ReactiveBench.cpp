@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "Bench/Allocations.h"
 #include "Code/Lib/Reactive/Reactive.h"
 
 namespace brisk {
@@ -15,10 +16,11 @@ void startAThread(const benchmark::State& /*state*/) {
   std::thread([] {}).join();
 }
 
+/// Emits a new number per iteration, and reports what the emits allocate, which should be nothing.
 template <class Emit>
 void countUp(benchmark::State& state, const Emit& emit) {
   unsigned next = 0;
-  for ([[maybe_unused]] auto _ : state) emit(static_cast<int>(++next & 0xFFFFFFU));
+  measureSteadyState(state, [&] { emit(static_cast<int>(++next & 0xFFFFFFU)); });
 }
 
 constexpr auto consume = [](int event) { benchmark::DoNotOptimize(event); };

@@ -89,7 +89,9 @@ Future<Handle<FirebaseInit>> FirebaseInit::instance() {
 
 void FirebaseInit::logAnalytics(std::string name, std::vector<Parameter> parameters) {
   auto sendWhenReady = [name = std::move(name), parameters = std::move(parameters)]() mutable {
-    instance().subscribe([name = std::move(name), parameters = std::move(parameters)] { send(name, parameters); });
+    instance().subscribe([name = std::move(name), parameters = std::move(parameters)] {
+      Log::whileSending([&] { send(name, parameters); });
+    });
   };
   if (MainThread::isCurrent()) return sendWhenReady();
   MainThread::enqueue(std::move(sendWhenReady));

@@ -1,5 +1,7 @@
 #include "Code/Lib/Functional/Log.h"
 
+#include <utility>
+
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/TypeName.h"
 
@@ -9,23 +11,28 @@ AnalyticsSink analyticsSink;
 
 namespace {
 
+// A failing send logs its failure, which must not be sent in turn.
+thread_local bool sending = false;
+
 void mirror(const char* eventName, const std::string& message) {
-  // A failing send logs its failure, which must not be sent in turn.
-  thread_local bool sending = false;
   if (sending || !Runtime::isPlaying() || !analyticsSink) return;
-  sending = true;
+  const AnalyticsSink sink = analyticsSink;
+  whileSending([&] { sink(eventName, message); });
+}
+
+}  // namespace
+
+void whileSending(const std::function<void()>& send) {
+  const bool outer = std::exchange(sending, true);
   try {
-    const AnalyticsSink sink = analyticsSink;
-    sink(eventName, message);
+    send();
   } catch (const std::exception& failure) {
     EngineLog::exception(failure);
   } catch (...) {
     EngineLog::error("Sending a log line to analytics failed");
   }
-  sending = false;
+  sending = outer;
 }
-
-}  // namespace
 
 void info(const std::string& message, LogContext context) {
   EngineLog::info(message, context);

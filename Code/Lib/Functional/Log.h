@@ -16,6 +16,10 @@ using AnalyticsSink = std::function<void(const std::string& eventName, const std
 /// What is logged during a send goes to the engine's log only.
 extern AnalyticsSink analyticsSink;
 
+/// Runs `send`, which hands a line to analytics, possibly long after it was logged. What it logs, and its failure,
+/// go to the engine's log only.
+void whileSending(const std::function<void()>& send);
+
 void info(const std::string& message, LogContext context = {});
 void error(const std::string& message, LogContext context = {});
 void error(const std::exception& failure, LogContext context = {});

@@ -39,6 +39,7 @@ TEST_F(Analytics, AParameterOfNoKindLosesOnlyItsEvent) {
   play(0.5f);
   EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Unknown type")));
   EXPECT_THAT(eventsWith("lost"), IsEmpty());
+  EXPECT_THAT(eventsWith("Unknown type"), IsEmpty());
   EXPECT_THAT(eventsWith("kept"), SizeIs(1));
 }
 

@@ -46,5 +46,15 @@ TEST_F(LogFacade, AFailingSendIsLoggedButNotSentInTurn) {
   EXPECT_THAT(takeErrors(), ElementsAre("offline", HasSubstr("gave up"), "offline", HasSubstr("gave up")));
 }
 
+TEST_F(LogFacade, ASendMadeLaterIsKeptFromAnalyticsToo) {
+  Log::whileSending([] {
+    Log::info("retrying");
+    throw std::runtime_error("gave up");
+  });
+  Log::info("after");
+  EXPECT_THAT(_sent, ElementsAre("info: after"));
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("gave up")));
+}
+
 }  // namespace
 }  // namespace brisk
