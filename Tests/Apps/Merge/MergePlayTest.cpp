@@ -110,6 +110,30 @@ TEST_F(MergePlay, AUnitLetGoOverTheInterfaceWaitsInSightForTheNextTouch) {
   EXPECT_THAT(shown(), UnorderedElementsAre(Pair("0|2", "viking")));
 }
 
+TEST_F(MergePlay, AGridWithNoRoomSellsNothingEvenWhileAUnitIsInTheHand) {
+  Units units;
+  for (int i = 0; i < cellCount - 1; ++i)
+    units.emplace_back(std::to_string(i % 5) + "|" + std::to_string(i / 5), "guard");
+  start(units);
+  Currencies::instance().softCurrency.set(1e6F);
+  const auto looks = [] {
+    const MergeUI::Init& ui = liveLevel().ui();
+    return std::pair(ui.meleeButton().canBuyVal.value(), ui.rangedButton().canBuyVal.value());
+  };
+  const Option<UIButton::StateOverride> enabled = None;
+  const Option<UIButton::StateOverride> disabled = Some::a(UIButton::StateOverride::Disabled);
+  EXPECT_EQ(looks(), std::pair(enabled, enabled));
+  tap("BuyRanged");
+  EXPECT_EQ(looks(), std::pair(disabled, disabled));
+
+  game->press(screenPositionOf({4, 2}));
+  game->move(screenPositionOf({3, 2}));
+  EXPECT_EQ(looks(), std::pair(disabled, disabled));
+  game->release();
+  game->wait();
+  EXPECT_EQ(liveLevel().level().grid.owned().value().count(), cellCount);
+}
+
 TEST_F(MergePlay, AFirstMergeIsStoredAtOnceAndCannotBeDisturbed) {
   start({{"1|2", "peasant"}, {"2|2", "peasant"}});
   drag({1, 2}, {2, 2});
