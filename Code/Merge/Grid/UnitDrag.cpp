@@ -50,6 +50,8 @@ void UnitDrag::tryPickUp() {
 
 void UnitDrag::carry() {
   if (!_dragged->copy) return putBack();
+  // A finger that has left the screen has no position, and the unit waits where it is for the next touch.
+  if (Input::pointers().empty()) return;
   const auto hit = hitUnderPointer();
   if (!hit) return;
   const Option<Cell> cell = _grid->cellWith(hit->collider);

@@ -11,6 +11,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Prefs/PreferenceStore.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/UiQuery.h"
 #include "Tests/Support/AnalyticsFile.h"
@@ -88,6 +89,49 @@ TEST_F(MergePlay, DraggingMovesMergesOrPutsBack) {
   drag({0, 2}, {1, 2});
   EXPECT_THAT(shown(), UnorderedElementsAre(Pair("1|2", "brawler"), Pair("2|0", "brawler"), Pair("3|2", "seraph"),
                                             Pair("4|2", "seraph")));
+}
+
+TEST_F(MergePlay, AUnitLetGoOverTheInterfaceWaitsInSightForTheNextTouch) {
+  start({{"2|2", "viking"}});
+  game->press(screenPositionOf({2, 2}));
+  game->move(screenPositionOf({1, 1}));
+  game->move(Playtest::at(0.5F, 0.8F));  // the start button
+  game->release();
+  game->wait(second / 2);
+  const auto roots = Scene::roots();
+  const auto held = std::find_if(roots.begin(), roots.end(),
+                                 [](const SceneObject* root) { return root->component<MergeMainUnit>().exists(); });
+  ASSERT_NE(held, roots.end());
+  EXPECT_EQ((*held)->position(), liveLevel().mainGrid().backing()->cell({1, 1})->owner().position());
+
+  game->press(screenPositionOf({0, 2}));
+  game->release();
+  game->wait();
+  EXPECT_THAT(shown(), UnorderedElementsAre(Pair("0|2", "viking")));
+}
+
+TEST_F(MergePlay, AGridWithNoRoomSellsNothingEvenWhileAUnitIsInTheHand) {
+  Units units;
+  for (int i = 0; i < cellCount - 1; ++i)
+    units.emplace_back(std::to_string(i % 5) + "|" + std::to_string(i / 5), "guard");
+  start(units);
+  Currencies::instance().softCurrency.set(1e6F);
+  const auto looks = [] {
+    const MergeUI::Init& ui = liveLevel().ui();
+    return std::pair(ui.meleeButton().canBuyVal.value(), ui.rangedButton().canBuyVal.value());
+  };
+  const Option<UIButton::StateOverride> enabled = None;
+  const Option<UIButton::StateOverride> disabled = Some::a(UIButton::StateOverride::Disabled);
+  EXPECT_EQ(looks(), std::pair(enabled, enabled));
+  tap("BuyRanged");
+  EXPECT_EQ(looks(), std::pair(disabled, disabled));
+
+  game->press(screenPositionOf({4, 2}));
+  game->move(screenPositionOf({3, 2}));
+  EXPECT_EQ(looks(), std::pair(disabled, disabled));
+  game->release();
+  game->wait();
+  EXPECT_EQ(liveLevel().level().grid.owned().value().count(), cellCount);
 }
 
 TEST_F(MergePlay, AFirstMergeIsStoredAtOnceAndCannotBeDisturbed) {

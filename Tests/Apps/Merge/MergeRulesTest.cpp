@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Code/Frame/GameData.h"
 #include "Code/Lib/Persistence/StoredCollection.h"
 #include "Code/Merge/Battle/Battle.h"
@@ -12,8 +14,11 @@
 namespace brisk::merge {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 
 constexpr int largestInt = std::numeric_limits<int>::max();
 
@@ -66,6 +71,28 @@ TEST_F(MergeRules, TheUnitsHaveTheNumbersThatTheGeneratorGives) {
     }
   }
   EXPECT_THAT(prices, ElementsAre(10, 20, 40, 65, 85, 95, 130, 140, 160, 180, 200, 210));
+
+  // The head is about a quarter of the level's scale in damage per second, and its scale in health; each later unit
+  // nearly doubles both, its nominal damage measured against what its predecessor really deals.
+  const float damagePerLevel = game().armyValue(0) / (2 * MergeGameData::difficultyMultiplier.value());
+  const auto within = [](float low, float high) { return AllOf(Ge(low * 0.9999F), Le(high * 1.0001F)); };
+  for (const UnitChain& chain : {game().meleeUnitTemplates(), game().rangedUnitTemplates()}) {
+    for (int i = 0; i < chain.count(); ++i) {
+      const auto unit = chain[i];
+      const float health = static_cast<float>(unit->initialHealth());
+      EXPECT_EQ(unit->levelRequired(), i);
+      EXPECT_THAT(unit->attackInterval() - chain[0]->attackInterval(), within(-0.3F, 0.3F)) << unit->id();
+      if (i == 0) {
+        EXPECT_THAT(unit->dps(), within(damagePerLevel * 0.25F * 0.75F, damagePerLevel * 0.25F * 1.25F));
+        EXPECT_THAT(health, within(std::ceil(damagePerLevel * 0.75F), std::ceil(damagePerLevel * 1.25F)));
+        continue;
+      }
+      const auto previous = chain[i - 1];
+      const float previousHealth = static_cast<float>(previous->initialHealth());
+      EXPECT_THAT(unit->dps() / previous->realDps(), within(1.8F, 2)) << unit->id();
+      EXPECT_THAT(health, within(previousHealth * 1.8F, std::ceil(previousHealth * 2))) << unit->id();
+    }
+  }
 }
 
 TEST_F(MergeRules, ACycleOrARepeatedIdIsAMistakeInTheContent) {
