@@ -96,6 +96,14 @@ TEST(WindowTest, FitsTheDisplayAndSharesItsClipboard) {
   EXPECT_EQ(Device::clipboard(), "größer");
 }
 
+TEST(WindowTest, SaysSoWhenThereIsNoDriver) {
+  const VirtualDisplay display;
+  setenv("LIBGL_DRIVERS_PATH", "/nonexistent", 1);
+  EXPECT_THAT([] { Window("Brisk", std::nullopt); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("no OpenGL ES 3 driver")));
+  unsetenv("LIBGL_DRIVERS_PATH");
+}
+
 TEST(WindowTest, SaysSoWhenThereIsNoDisplay) {
   for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
   setenv("WAYLAND_DISPLAY", "none", 1);
