@@ -37,6 +37,8 @@ void startVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // Without a driver, the GLX path ends the process on an X error before it can say why; EGL reports it.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   const std::string problem = "Cannot open a window: there is no display";
   require(SDL_Init(SDL_INIT_VIDEO) == 0, problem);
   if (isUnaskedInvisibleDriver()) throw std::runtime_error(problem);

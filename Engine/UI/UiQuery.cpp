@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Text/Markup.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasWalk.h"
 #include "Engine/UI/PointerHandlers.h"
@@ -55,7 +56,10 @@ std::vector<std::string> UiQuery::visibleTexts() {
   std::vector<std::string> texts;
   for (const ShownComponent& shown : visible({.graphic = true})) {
     const auto* label = dynamic_cast<const TextLabel*>(shown.component);
-    if (label && label->color().a > 0 && !label->text().empty()) texts.push_back(label->text());
+    if (!label || label->color().a <= 0) continue;
+    if (std::string readable = Markup::parse(label->text()).visibleText(); !readable.empty()) {
+      texts.push_back(std::move(readable));
+    }
   }
   return texts;
 }

@@ -100,4 +100,14 @@ const Markup::Span& Markup::spanAt(std::size_t offset) const {
   return *(std::upper_bound(spans.begin(), spans.end(), offset, startsAfter) - 1);
 }
 
+std::string Markup::visibleText() const {
+  std::string shown;
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (spans[i].color && spans[i].color->a <= 0) continue;
+    const std::size_t end = i + 1 < spans.size() ? spans[i + 1].start : text.size();
+    shown.append(text, spans[i].start, end - spans[i].start);
+  }
+  return shown;
+}
+
 }  // namespace brisk

@@ -29,6 +29,8 @@ struct Markup {
 
   /// The span that holds at a byte of `text`.
   const Span& spanAt(std::size_t offset) const;
+  /// What a reader sees: `text` less the spans coloured wholly transparent, which only hold room.
+  std::string visibleText() const;
 
   std::string text;
   /// Never empty: the first starts at 0, and each later one further on.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Device.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Scene/Application.h"
@@ -44,6 +47,7 @@ struct Witness : Component {
   static constexpr float secondsOfPatience = 20;
 
   void onFrame() override {
+    ++frames;
     const Pointer mouse = Input::primary();
     if (mouse.pressed) presses.push_back(mouse.pressPosition);
     if (mouse.released) releases.push_back(mouse.position);
@@ -56,6 +60,7 @@ struct Witness : Component {
   std::vector<Vector2> releases;
   bool dragged = false;
   bool steered = false;
+  int frames = 0;
 };
 
 TEST(WindowTest, AClickADragAndAKeyArriveAndSigtermEndsThePlay) {
@@ -69,8 +74,12 @@ TEST(WindowTest, AClickADragAndAKeyArriveAndSigtermEndsThePlay) {
                           "mousemove 300 599 sleep 1 mouseup 1 key Right"),
               0);
   });
+  const auto began = std::chrono::steady_clock::now();
   window.play();
+  const std::chrono::duration<double> played = std::chrono::steady_clock::now() - began;
 
+  // Xvfb has no vertical sync to slow the loop down: only the cap does.
+  EXPECT_LE(witness->frames, std::ceil(played.count() * Runtime::targetFrameRate()) + 1);
   EXPECT_THAT(witness->presses, ElementsAre(Vector2(100, 700), Vector2(200, 100)));
   EXPECT_THAT(witness->releases, ElementsAre(Vector2(100, 700), Vector2(300, 200)));
   EXPECT_TRUE(witness->dragged);
@@ -85,6 +94,14 @@ TEST(WindowTest, FitsTheDisplayAndSharesItsClipboard) {
 
   Device::setClipboard("größer");
   EXPECT_EQ(Device::clipboard(), "größer");
+}
+
+TEST(WindowTest, SaysSoWhenThereIsNoDriver) {
+  const VirtualDisplay display;
+  setenv("LIBGL_DRIVERS_PATH", "/nonexistent", 1);
+  EXPECT_THAT([] { Window("Brisk", std::nullopt); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("no OpenGL ES 3 driver")));
+  unsetenv("LIBGL_DRIVERS_PATH");
 }
 
 TEST(WindowTest, SaysSoWhenThereIsNoDisplay) {

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UiGroup.h"
 #include "Tests/Engine/UI/PointerProbe.h"
 #include "Tests/Engine/UI/UiTest.h"
@@ -129,6 +130,13 @@ TEST_F(PointerTest, AHandlerMayDestroyEverythingOrThrow) {
 TEST_F(PointerTest, QueriesTellWhatAPlayerCanSeeAndTap) {
   const SceneObject& object = button->owner();
   EXPECT_THAT(UiQuery::visibleTexts(), ElementsAre("Play"));
+  TextLabel& label = *Scene::find("Label")->component<TextLabel>();
+  // Read as a player reads it: without the tags, and without what only holds room.
+  label.setText("Play <color=#ffc531>4<color=#ffffff00>...</color><size=50%> now");
+  EXPECT_THAT(UiQuery::visibleTexts(), ElementsAre("Play 4 now"));
+  label.setText("<color=#00000000>hidden");
+  EXPECT_TRUE(UiQuery::visibleTexts().empty());
+  label.setText("Play");
   EXPECT_EQ(UiQuery::obstacleToTapping(*Scene::find("Label")), std::nullopt);
   EXPECT_TRUE(UiQuery::visibleButtons().at(0).reachable);
 
