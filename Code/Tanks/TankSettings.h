@@ -108,16 +108,17 @@ struct TankSettings {
                   nonZero(_upgradesRowEveryXItems), _subLevelsPerlevel, _cameraPosMainMenu, _shopCameraPos,
                   _projectileTemplates, _explosionTemplates, _muzzleTemplates, _droneProjectileTemplate, _fireRateIcon,
                   _damageIcon, _fireRateWord, _damageWord, _upgradesWord, _level_x_word, _fireRateDescription,
-                  _damageDescription, _upgradeWord, _watchAdToGainExtraRewards, _startLevel_x, _upgradeNames,
-                  _blockTemplate, _friendTemplate, _blockTemplateShadow, _roadTexture, _roadside, _conveyorBeltTemplate,
-                  _sawTemplate, _tankTemplates, _trailItems, _upgradeGatesTemplate, _tankUITemplate, _extraRewards,
-                  mayBeUnset(_upgradeSound), mayBeUnset(_shieldBreakSound), mayBeUnset(_laserShotSound),
-                  mayBeUnset(_mainShotSound), mayBeUnset(_blockHitSound), mayBeUnset(_flamethrowerShotSound),
-                  mayBeUnset(_blockDestroyedSound), mayBeUnset(_playerDieSound), mayBeUnset(_rocketShotSound),
-                  mayBeUnset(_shotgunShotSound), mayBeUnset(_plasmaShotSound), mayBeUnset(_ultrasoundShotSound),
-                  mayBeUnset(_thunderShotSound), mayBeUnset(_minigunShotSound), mayBeUnset(_sniperShotSound),
-                  mayBeUnset(_explosionSound), mayBeUnset(_levelFailedSound), mayBeUnset(_levelCompleteSound),
-                  mayBeUnset(_sawHitSound), mayBeUnset(_drillHitSound), _levelSelection);
+                  _damageDescription, _upgradeWord, _watchAdToGainExtraRewards, _startLevel_x,
+                  requireAllKeys(_upgradeNames), _blockTemplate, _friendTemplate, _blockTemplateShadow, _roadTexture,
+                  _roadside, _conveyorBeltTemplate, _sawTemplate, _tankTemplates, _trailItems, _upgradeGatesTemplate,
+                  _tankUITemplate, _extraRewards, mayBeUnset(_upgradeSound), mayBeUnset(_shieldBreakSound),
+                  mayBeUnset(_laserShotSound), mayBeUnset(_mainShotSound), mayBeUnset(_blockHitSound),
+                  mayBeUnset(_flamethrowerShotSound), mayBeUnset(_blockDestroyedSound), mayBeUnset(_playerDieSound),
+                  mayBeUnset(_rocketShotSound), mayBeUnset(_shotgunShotSound), mayBeUnset(_plasmaShotSound),
+                  mayBeUnset(_ultrasoundShotSound), mayBeUnset(_thunderShotSound), mayBeUnset(_minigunShotSound),
+                  mayBeUnset(_sniperShotSound), mayBeUnset(_explosionSound), mayBeUnset(_levelFailedSound),
+                  mayBeUnset(_levelCompleteSound), mayBeUnset(_sawHitSound), mayBeUnset(_drillHitSound),
+                  _levelSelection);
 };
 
 }  // namespace brisk::tank

@@ -53,9 +53,9 @@ class StandardTabs {
   Handle<Sprite> _backgroundsIcon;
 
   AUTHORED_FIELDS(_buyWord, _equipWord, _equippedWord, _unEquipWord, _boxesWord, _openWord, _rewardsWord,
-                  _accessoriesWord, _accessoryItemTypeTranslations, _paintsWord, _paintWord, _resetPaintWord,
-                  _for_x_word, _trailsWord, _useTrailWord, _resetTrailWord, _backgroundsRx, _useItWord, _boxesIcon,
-                  _accessoriesIcon, _paintsIcon, _trailsIcon, _backgroundsIcon);
+                  _accessoriesWord, requireAllKeys(_accessoryItemTypeTranslations), _paintsWord, _paintWord,
+                  _resetPaintWord, _for_x_word, _trailsWord, _useTrailWord, _resetTrailWord, _backgroundsRx, _useItWord,
+                  _boxesIcon, _accessoriesIcon, _paintsIcon, _trailsIcon, _backgroundsIcon);
 };
 
 }  // namespace brisk

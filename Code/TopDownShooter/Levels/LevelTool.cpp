@@ -67,6 +67,10 @@ JsonResult<std::string> asRows(const TopDownGameLevelDefinition& definition, con
   if (definition.tiles.count() != std::int64_t{grid::width} * definition.height) {
     return Left(format("{0} tiles do not make {1} rows", definition.tiles.count(), definition.height));
   }
+  const Vector2Int spawn = Vector2Int::floor(definition.spawnPoint);
+  if (spawn.x < 0 || spawn.x >= grid::width || spawn.y < 0 || spawn.y >= definition.height) {
+    return Left(format("the spawn point ({0}, {1}) lies outside the room", spawn.x, spawn.y));
+  }
   std::string text = "_id: " + definition.id + "\nrows:\n";
   for (int y = definition.height - 1; y >= 0; --y) {
     text += "  - \"";
@@ -74,7 +78,7 @@ JsonResult<std::string> asRows(const TopDownGameLevelDefinition& definition, con
       const Handle<TileVisual> tile = definition.tiles[grid::indexOf({x, y})];
       const Option<char> mark = markOf(tile, room.legend());
       if (!mark) return Left("the legend has no character for a bare " + tile->guid());
-      text += Vector2Int(x, y) == Vector2Int::floor(definition.spawnPoint) ? TopDownGameLevel::spawnMark : *mark;
+      text += Vector2Int(x, y) == spawn ? TopDownGameLevel::spawnMark : *mark;
     }
     text += "\"\n";
   }

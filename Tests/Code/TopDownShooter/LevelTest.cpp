@@ -91,6 +91,9 @@ TEST_F(LevelTest, TheToolRefusesWhatIsMissing) {
                            R"({"i":"a","sp":{"x":1,"y":1},"h":1,"t":["lava"],"b":"forest"})"}) {
     EXPECT_TRUE(LevelTool::importLevel(json, LevelTool::finderFor(*level)).isLeft()) << json;
   }
+  auto outside = LevelTool::importLevel(LevelTool::exportLevel(*level).right(), LevelTool::finderFor(*level)).right();
+  outside.spawnPoint = {6.5F, 4.5F};
+  EXPECT_EQ(LevelTool::asRows(outside, *level).left(), "the spawn point (6, 4) lies outside the room");
 }
 
 TEST_F(LevelTest, EditingKeepsRowsWholeAndCellsSingle) {
