@@ -81,6 +81,21 @@ TEST_F(FrameRendererTest, TransparentMeshesBlendFromBackToFrontAndFogCoversThem)
   EXPECT_THAT(seenAt({}), LooksLike(Color::yellow()));
 }
 
+TEST_F(FrameRendererTest, AWorldGraphicFadesIntoTheFogAsAModelAtItsDistanceDoes) {
+  crate("position: [-2, 0, 0]", "_shader: Unlit, _color: '#ff0000'");
+  spawn("{position: [2, 1, 0], WorldBar: {_size: [3, 2], _color: '#ff0000', _faceCamera: true}}");
+  Fog::setColor(Color::blue());
+  Fog::setDensity(0.1f);
+  Fog::setStart(20);
+  EXPECT_THAT(seenAt({-2, 1, 0}), LooksLike(Color::red()));
+  EXPECT_THAT(seenAt({2, 1, 0}), LooksLike(Color::red()));
+
+  // Both tops lie 9 units ahead of the camera: four tenths into the ramp.
+  Fog::setStart(5);
+  EXPECT_THAT(seenAt({-2, 1, 0}), LooksLike(Color(0.6f, 0, 0.4f)));
+  EXPECT_THAT(seenAt({2, 1, 0}), LooksLike(Color(0.6f, 0, 0.4f)));
+}
+
 TEST_F(FrameRendererTest, AShadowDarkensTheGroundBesideItsCaster) {
   spawn("Ground: {_color: '#cccccc', _patternColor: '#cccccc'}");
   crate("scale: 2", "");
