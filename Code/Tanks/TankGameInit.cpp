@@ -9,6 +9,8 @@
 #include "Code/Tanks/Run/ConsoleEntries.h"
 #include "Code/Tanks/Run/Statistics.h"
 #include "Code/Tanks/UI/Screens.h"
+#include "Code/Tanks/Upgrades/UpgradeGate.h"
+#include "Code/Tanks/Upgrades/UpgradeGates3.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Runtime.h"
@@ -33,6 +35,11 @@ TankGame::Init::Init(const TankGame& game, CommonGameInitData cgid) : _run(game,
     _blocks.update(deltaTime);
   });
   if (game._roadside) instantiate(*game._roadside, dfg.roadTr)->line(_run.road, dfg);
+  // Rows of gates keep coming during play, each with kinds that may not have been seen yet.
+  for (const Handle<UpgradeGate> gate :
+       _run.backing._upgradeGatesTemplate->owner().componentsInChildren<UpgradeGate>(Inactive::Include)) {
+    gate->prepareSprites();
+  }
   showScreens(*this);
 }
 

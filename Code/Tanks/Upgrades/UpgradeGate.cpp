@@ -2,7 +2,9 @@
 
 #include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 #include "Code/Lib/Kit/Collision/Physics2DInstance.h"
+#include "Code/Lib/UI/Toggles/PerStateElement.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Render/Sprites/Sprite.h"
 #include "Engine/Render/Text/WorldText.h"
 
 namespace brisk::tank {
@@ -15,6 +17,17 @@ UpgradeGate::Init::Init(Handle<UpgradeGate> gate, UpgradeType type, const Physic
   gate->_upgradeTypeStates.SetInstant(type);
   name.subscribe(tracker, [label = gate->_text](const std::string& text) { label->setText(text); });
   physics.registerCollider(gate->_collider->init(*this));
+}
+
+void UpgradeGate::prepareSprites() const {
+  using SpriteStates = StateToggleElement::PerStateElement<Handle<Sprite>>;
+  for (const auto& element : _upgradeTypeStates.elements()) {
+    const auto* sprites = dynamic_cast<const SpriteStates*>(element.get());
+    if (!sprites) continue;
+    for (const auto& state : sprites->values()) {
+      if (state.value()) state.value()->prepareForAnyDistance();
+    }
+  }
 }
 
 }  // namespace brisk::tank

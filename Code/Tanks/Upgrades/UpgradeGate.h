@@ -29,6 +29,9 @@ class UpgradeGate final : public Component {
     const IDisposableTracker tracker;
   };
 
+  /// Rasterises, for any distance, every sprite that its states can show, so that a gate that comes into view does not.
+  void prepareSprites() const;
+
  private:
   Handle<WorldText> _text;
   StateToggleEnum<UpgradeType> _upgradeTypeStates;
