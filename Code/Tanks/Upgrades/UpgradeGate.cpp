@@ -2,7 +2,6 @@
 
 #include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 #include "Code/Lib/Kit/Collision/Physics2DInstance.h"
-#include "Code/Lib/UI/Toggles/PerStateElement.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Sprites/Sprite.h"
 #include "Engine/Render/Text/WorldText.h"
@@ -20,14 +19,9 @@ UpgradeGate::Init::Init(Handle<UpgradeGate> gate, UpgradeType type, const Physic
 }
 
 void UpgradeGate::prepareSprites() const {
-  using SpriteStates = StateToggleElement::PerStateElement<Handle<Sprite>>;
-  for (const auto& element : _upgradeTypeStates.elements()) {
-    const auto* sprites = dynamic_cast<const SpriteStates*>(element.get());
-    if (!sprites) continue;
-    for (const auto& state : sprites->values()) {
-      if (state.value()) state.value()->prepareForAnyDistance();
-    }
-  }
+  _upgradeTypeStates.forEachStateValue<Handle<Sprite>>([](const Handle<Sprite>& sprite) {
+    if (sprite) sprite->prepareForAnyDistance();
+  });
 }
 
 }  // namespace brisk::tank

@@ -8,6 +8,7 @@
 
 #include "Code/Lib/Functional/Option.h"
 #include "Code/Lib/UI/Toggles/IElementBase.h"
+#include "Code/Lib/UI/Toggles/PerStateElement.h"
 #include "Engine/Assets/AnyKind.h"
 #include "Engine/Assets/FieldRef.h"
 
@@ -40,6 +41,19 @@ class StateToggleBase : public ReferableField {
 
   ToggleStates states() const { return _elements.states; }
   const std::vector<AnyKind<StateToggleElement::IElementBase>>& elements() const { return _elements.list; }
+  /// Calls `visit` with what each element of values of type `Value` holds for each state, such as the sprites it may
+  /// show, so that they can be readied before the toggle first needs them.
+  template <class Value, class Visit>
+  void forEachStateValue(const Visit& visit) const {
+    for (const auto& element : elements()) {
+      const auto* perState = dynamic_cast<const StateToggleElement::PerStateElement<Value>*>(element.get());
+      if (!perState) continue;
+      for (const ToggleState& state : states()) {
+        const auto index = static_cast<std::size_t>(state.serializedIndex);
+        if (index < perState->values().size()) visit(perState->values()[index].value());
+      }
+    }
+  }
 
  protected:
   explicit StateToggleBase(ToggleStates states) : _elements{states, {}} {}

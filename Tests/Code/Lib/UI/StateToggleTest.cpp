@@ -131,6 +131,17 @@ TEST_F(StateToggleTest, KindsWriteTheirOwnPropertyOfTheCopy) {
   EXPECT_EQ(part("Three")->localScale().x, 3);
 }
 
+TEST_F(StateToggleTest, ValuesOfOneTypeCanBeVisitedStateByState) {
+  const auto& page = make(R"({GroupAlpha: {_target: One, A: 0, default: 1}}, {TextContent: {_target: Two, default: Hi}},
+      {RectSizeX: {_target: One, B: 30, default: 10}})");
+  std::vector<float> numbers;
+  page.forEachStateValue<float>([&](float value) { numbers.push_back(value); });
+  std::vector<std::string> texts;
+  page.forEachStateValue<std::string>([&](const std::string& text) { texts.push_back(text); });
+  EXPECT_THAT(numbers, ElementsAre(0, 1, 1, 10, 30, 10));
+  EXPECT_THAT(texts, ElementsAre("Hi", "Hi", "Hi"));
+}
+
 TEST_F(StateToggleTest, ATargetWhoseTransitionIsCutShortIsSwitchedOff) {
   for (const Page last : {Page::A, Page::C}) {
     auto& page = make("{ToggleSceneObject2: {A: One, B: Two, C: Three}}");
