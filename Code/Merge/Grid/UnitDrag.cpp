@@ -32,7 +32,8 @@ void UnitDrag::step() {
 }
 
 std::optional<RayHit> UnitDrag::hitUnderPointer() const {
-  if (UiQuery::isUiUnderPointer()) return std::nullopt;
+  // A finger that has left the screen points nowhere: a held unit waits where it is for the next touch.
+  if (Input::pointers().empty() || UiQuery::isUiUnderPointer()) return std::nullopt;
   return Physics::raycast(_level.dfg().mainCamera->screenToRay(Input::primary().position));
 }
 
@@ -50,8 +51,6 @@ void UnitDrag::tryPickUp() {
 
 void UnitDrag::carry() {
   if (!_dragged->copy) return putBack();
-  // A finger that has left the screen has no position, and the unit waits where it is for the next touch.
-  if (Input::pointers().empty()) return;
   const auto hit = hitUnderPointer();
   if (!hit) return;
   const Option<Cell> cell = _grid->cellWith(hit->collider);
