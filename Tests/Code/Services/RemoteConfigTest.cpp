@@ -48,6 +48,23 @@ TEST_F(RemoteValues, AMalformedFileFailsTheFetchAndTheDefaultsStay) {
   }
 }
 
+TEST_F(RemoteValues, ANumberOutsideItsRangeIsRefusedAndTheDefaultStays) {
+  for (const char* json : {R"({"price_multiplier": -1000})", R"({"price_multiplier": 0})",
+                           R"({"price_multiplier": -1e-30})", R"({"price_multiplier": 1e38})"}) {
+    serve(json);
+    startAgain();
+    price.value();
+    play(2);
+    EXPECT_EQ(price.value(), 7) << json;
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("which is not from 1 to 25500"))) << json;
+  }
+  serve(R"({"price_multiplier": 25500})");
+  startAgain();
+  price.value();
+  play(2);
+  EXPECT_EQ(price.value(), 25500);
+}
+
 TEST_F(RemoteValuesThreads, UpdatesArriveAndBadOnesChangeNothing) {
   startAgain(ServiceMode::Threaded);
   const DisposableTracker tracker;
