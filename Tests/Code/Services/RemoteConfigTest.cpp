@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "Code/Services/IAdsManager.h"
 #include "Tests/Code/Services/ServicesFixture.h"
 
@@ -63,6 +67,23 @@ TEST_F(RemoteValues, ANumberOutsideItsRangeIsRefusedAndTheDefaultStays) {
   price.value();
   play(2);
   EXPECT_EQ(price.value(), 25500);
+}
+
+TEST_F(RemoteValues, AFileTooLargeIsRefusedAndOneThatIsNoRegularFileIsLeftUnread) {
+  serve(R"({"price_multiplier": 10, "padding": ")" + std::string(1 << 20, ' ') + "\"}");
+  startAgain();
+  price.value();
+  play(2);
+  EXPECT_EQ(price.value(), 7);
+  EXPECT_THAT(takeErrors(),
+              ElementsAre("FirebaseRemoteConfig fetchComplete was unsuccessful\nLastFetchStatus: Failure"));
+
+  std::filesystem::remove(pathOf("remote-config.json"));
+  ASSERT_EQ(mkfifo(pathOf("remote-config.json").c_str(), 0600), 0);
+  startAgain();
+  price.value();
+  play(2);
+  EXPECT_EQ(price.value(), 255);
 }
 
 TEST_F(RemoteValuesThreads, UpdatesArriveAndBadOnesChangeNothing) {
