@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "Engine/Core/TextFile.h"
+#include "Engine/Core/Unicode.h"
 
 namespace brisk {
 namespace {
@@ -118,6 +119,15 @@ void refuseUnquotedColours(std::string_view yaml, std::string_view file) {
   }
 }
 
+/// yaml-cpp takes any bytes, and a text would show them as garbage.
+void refuseMalformedText(std::string_view yaml, std::string_view file) {
+  if (const auto at = unicode::firstMalformed(yaml)) {
+    const int line =
+        static_cast<int>(std::count(yaml.begin(), yaml.begin() + static_cast<std::ptrdiff_t>(*at), '\n')) + 1;
+    throw ContentError(ContentLocation{file, line}.describe("this line is not UTF-8 text"));
+  }
+}
+
 }  // namespace
 
 const ContentNode* ContentNode::find(std::string_view key) const {
@@ -129,6 +139,7 @@ const ContentNode* ContentNode::find(std::string_view key) const {
 }
 
 ContentNode ContentNode::parse(const std::string& yaml, std::string_view file) {
+  refuseMalformedText(yaml, file);
   refuseUnquotedColours(yaml, file);
   std::istringstream stream(yaml);
   TreeBuilder builder(file);

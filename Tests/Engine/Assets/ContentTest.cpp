@@ -169,6 +169,7 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsLine) {
       {"children:\n  A: {use: Needy}", "2: the parameter \"size\" must be given"},
       {"use: Needy\nwith: {size: 1, colour: 2}", "2: \"Needy\" has no parameter \"colour\""},
       {"\nFuse: long", "2: stoi"},
+      {"asset: Paint\n\nname: Du\xff\xfene\n", "3: this line is not UTF-8 text"},
       {"\nFuse: 0", "2: it went off"},
       {"params: {a: {children: {x: $a, y: $a}}}\nchildren: {z: $a}", "1: this unfolds into too many"},
       {"params: {a: {_undercoat: $a}}\nGadget: {_paint: $a}", "1: this unfolds into too many"},
