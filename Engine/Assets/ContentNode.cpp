@@ -131,11 +131,21 @@ void refuseMalformedText(std::string_view yaml, std::string_view file) {
 }  // namespace
 
 const ContentNode* ContentNode::find(std::string_view key) const {
+  constexpr std::size_t fewItems = 32;
   if (shape != Shape::Map) return nullptr;
-  for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
-    if (items[i].text == key) return &items[i + 1];
+  if (items.size() <= fewItems) {
+    for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
+      if (items[i].text == key) return &items[i + 1];
+    }
+    return nullptr;
   }
-  return nullptr;
+  if (!placesOfKeys) {
+    auto places = std::make_shared<std::unordered_map<std::string, std::size_t>>();
+    for (std::size_t i = 0; i + 1 < items.size(); i += 2) places->try_emplace(items[i].text, i + 1);
+    placesOfKeys = std::move(places);
+  }
+  const auto found = placesOfKeys->find(std::string(key));
+  return found == placesOfKeys->end() ? nullptr : &items[found->second];
 }
 
 ContentNode ContentNode::parse(const std::string& yaml, std::string_view file) {
