@@ -65,7 +65,7 @@ class AccessorySlot {
  private:
   int _priceSoftCurrency = 0;
   int _levelRequired = 0;
-  AUTHORED_FIELDS(_priceSoftCurrency, _levelRequired);
+  AUTHORED_FIELDS(nonNegative(_priceSoftCurrency), _levelRequired);
 };
 
 using AccessoryCatalogue = ReadOnlyDict<Handle<AccessoryItem>, AccessorySlot>;

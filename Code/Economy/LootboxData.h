@@ -31,7 +31,8 @@ class LootboxData : public Asset {
   int _priceSoftCurrency = 0;
   RewardsSet _rewards;
   float _howGoodIsThisItem = 1;
-  AUTHORED_FIELDS(_id, _name, _name_, _icon, nonZero(_priceSoftCurrency), _rewards, nonZero(_howGoodIsThisItem));
+  AUTHORED_FIELDS(_id, _name, _name_, _icon, nonNegative(nonZero(_priceSoftCurrency)), _rewards,
+                  nonZero(_howGoodIsThisItem));
 };
 
 }  // namespace brisk

@@ -35,7 +35,7 @@ class ShopListing : public Base {
   int _priceSoftCurrency = 0;
   int _levelRequired = 0;
   float _howGoodIsThisItem = 1;
-  AUTHORED_FIELDS(_id, _icon, _priceSoftCurrency, _levelRequired, nonZero(_howGoodIsThisItem));
+  AUTHORED_FIELDS(_id, _icon, nonNegative(_priceSoftCurrency), _levelRequired, nonZero(_howGoodIsThisItem));
 };
 
 }  // namespace brisk

@@ -64,8 +64,9 @@ class IMainUnitData : public Component {
   ReadOnlyList<Handle<PaintSlot>> _paintSlots;
   float _howGoodIsThisItem = 1;
   Placements _editorBoxPlacementDatas;
-  AUTHORED_FIELDS(_maybeTrailRenderer, _name_, _id, _priceSoftCurrency, _priceHardCurrency, _levelRequired, _health,
-                  _icon, _accessoriesParent, _paintSlots, nonZero(_howGoodIsThisItem), _editorBoxPlacementDatas);
+  AUTHORED_FIELDS(_maybeTrailRenderer, _name_, _id, nonNegative(_priceSoftCurrency), nonNegative(_priceHardCurrency),
+                  _levelRequired, _health, _icon, _accessoriesParent, _paintSlots, nonZero(_howGoodIsThisItem),
+                  _editorBoxPlacementDatas);
 };
 
 /// A player unit that knows its mode's kind of upgrade. The .cpp file that registers one includes

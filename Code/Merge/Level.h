@@ -30,6 +30,8 @@ struct Level {
   const float valueNeeded = game.armyValue(cgid.level);
   const GridState grid{game.bothChains()};
   const Prices prices{};
+  /// The battles that the player has fought to their end, won or not: how far the tutorial has come.
+  const PrefValInt battlesFought{"merge_times_clicked_battle", 0};
   /// The ids of the units that the player has ever had.
   const PrefValStringArray seenUnits{"merge-seen-units"};
   const IRxRef<ICommonGameState> state = RxRef<ICommonGameState>(ICommonGameState::MainMenu{});

@@ -7,6 +7,7 @@
 #include "Code/Lib/Functional/Log.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Code/Services/RemoteConfig.h"
+#include "Code/Services/RemoteValueRanges.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/LoadTimeReset.h"
 #include "Engine/Core/Runtime.h"
@@ -62,10 +63,12 @@ void RemoteConfigValueBase::follow() {
   const auto onPush = [this](const ConfigValues& values) {
     if (!values.contains(_key)) return;
     const ConfigValue& value = values.at(_key);
-    if (const Option<std::string> taken = take(value)) {
-      Log::info(format("Got value for `{0}`: `{1}` from FirebaseRemoteConfig", _key, *taken));
+    const Either<std::string, std::string> taken = take(value);
+    if (taken.isRight()) {
+      Log::info(format("Got value for `{0}`: `{1}` from FirebaseRemoteConfig", _key, taken.right()));
     } else {
-      Log::error(format("Cannot use the value for `{0}`: `{1}` from FirebaseRemoteConfig", _key, value.stringValue()));
+      Log::error(format("Cannot use the value for `{0}`: `{1}` from FirebaseRemoteConfig{2}", _key, value.stringValue(),
+                        taken.left()));
     }
   };
   _pushes = RemoteConfig::instance().allValues().subscribe(NoOpDisposableTracker::instance(), onPush);
@@ -87,11 +90,16 @@ void RemoteConfigValue<T>::reset() {
 }
 
 template <class T>
-Option<std::string> RemoteConfigValue<T>::take(const ConfigValue& value) {
+Either<std::string, std::string> RemoteConfigValue<T>::take(const ConfigValue& value) {
   const std::optional<T> extracted = extract<T>(value);
-  if (!extracted) return None;
+  if (!extracted) return Left(std::string());
+  if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+    if (const Option<std::string> range = RemoteValueRanges::refusal(key(), static_cast<double>(*extracted))) {
+      return Left(", which is not " + *range);
+    }
+  }
   _cell->set(*extracted);
-  return Some::a(format("{0}", _cell->value()));
+  return Right(format("{0}", _cell->value()));
 }
 
 template class RemoteConfigValue<bool>;

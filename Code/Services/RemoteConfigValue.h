@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Code/Lib/Functional/Either.h"
 #include "Code/Lib/Reactive/RxRef.h"
 
 namespace brisk {
@@ -26,8 +27,10 @@ class RemoteConfigValueBase {
 
   /// Feeds `take` from the service until the next reset.
   void follow();
-  /// Answers the cell's new content as text, or nothing when `value` is not of its kind.
-  virtual Option<std::string> take(const ConfigValue& value) = 0;
+  /// Answers the cell's new content as text, or why `value` was refused: it is not of the cell's kind, or outside the
+  /// range that content gives the key. A refused value changes nothing.
+  virtual Either<std::string, std::string> take(const ConfigValue& value) = 0;
+  const std::string& key() const { return _key; }
 
  private:
   std::string _key;
@@ -63,7 +66,7 @@ class RemoteConfigValue final : public RemoteConfigValueBase {
   void reset() override;
 
  private:
-  Option<std::string> take(const ConfigValue& value) override;
+  Either<std::string, std::string> take(const ConfigValue& value) override;
 
   T _defaultValue;
   Option<IRxRef<T>> _cell;

@@ -34,6 +34,7 @@ struct Markers {
   bool mayBeUnset = false;
   bool nonEmpty = false;
   bool nonZero = false;
+  bool nonNegative = false;
   bool requireAllKeys = false;
 };
 
@@ -70,6 +71,10 @@ auto nonEmpty(Field&& field) {
 template <class Field>
 auto nonZero(Field&& field) {
   return detail::mark(static_cast<Field&&>(field), &Markers::nonZero);
+}
+template <class Field>
+auto nonNegative(Field&& field) {
+  return detail::mark(static_cast<Field&&>(field), &Markers::nonNegative);
 }
 template <class Field>
 auto requireAllKeys(Field&& field) {

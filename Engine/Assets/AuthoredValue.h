@@ -7,7 +7,7 @@
 //     static void copy(const T& from, T& to, const Remap&);   // if it may hold handles or records; else it is assigned
 //     static void check(T&, ContentCheck&);                   // if it may hold something to check: `check.visit(it)`
 //
-// The markers ask `empty()` for `nonEmpty`, and compare with a `T` of zeros for `nonZero`.
+// The markers ask `empty()` for `nonEmpty`, compare with a `T` of zeros for `nonZero`, and with 0 for `nonNegative`.
 
 #include <array>
 #include <concepts>
@@ -182,6 +182,9 @@ constexpr ValueType makeValueType() {
   } else if constexpr (std::is_trivially_copyable_v<T> && std::default_initializable<T> &&
                        std::equality_comparable<T>) {
     type.isZero = [](const void* value) { return *static_cast<const T*>(value) == T{}; };
+  }
+  if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+    type.isNegative = [](const void* value) { return *static_cast<const T*>(value) < 0; };
   }
   if constexpr (std::is_convertible_v<T*, ReferableField*>) {
     type.asReferable = [](void* value) -> ReferableField* { return static_cast<T*>(value); };

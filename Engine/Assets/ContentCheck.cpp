@@ -45,6 +45,7 @@ void ContentCheck::visitField(void* value, const Field& field) {
   };
   if (field.markers.nonEmpty && type.isEmpty && type.isEmpty(value)) failField(" must not be empty");
   if (field.markers.nonZero && type.isZero && type.isZero(value)) failField(" must not be zero");
+  if (field.markers.nonNegative && type.isNegative && type.isNegative(value)) failField(" must not be negative");
 
   const std::string_view outerName = std::exchange(_fieldName, field.name);
   const Markers outerMarkers = std::exchange(_markers, field.markers);

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "Engine/Core/TextFile.h"
+#include "Engine/Core/Unicode.h"
 
 namespace brisk {
 namespace {
@@ -118,17 +119,37 @@ void refuseUnquotedColours(std::string_view yaml, std::string_view file) {
   }
 }
 
+/// yaml-cpp takes any bytes, and a text would show them as garbage.
+void refuseMalformedText(std::string_view yaml, std::string_view file) {
+  if (const auto at = unicode::firstMalformed(yaml)) {
+    const int line =
+        static_cast<int>(std::count(yaml.begin(), yaml.begin() + static_cast<std::ptrdiff_t>(*at), '\n')) + 1;
+    throw ContentError(ContentLocation{file, line}.describe("this line is not UTF-8 text"));
+  }
+}
+
 }  // namespace
 
 const ContentNode* ContentNode::find(std::string_view key) const {
+  constexpr std::size_t fewItems = 32;
   if (shape != Shape::Map) return nullptr;
-  for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
-    if (items[i].text == key) return &items[i + 1];
+  if (items.size() <= fewItems) {
+    for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
+      if (items[i].text == key) return &items[i + 1];
+    }
+    return nullptr;
   }
-  return nullptr;
+  if (!placesOfKeys) {
+    auto places = std::make_shared<std::unordered_map<std::string, std::size_t>>();
+    for (std::size_t i = 0; i + 1 < items.size(); i += 2) places->try_emplace(items[i].text, i + 1);
+    placesOfKeys = std::move(places);
+  }
+  const auto found = placesOfKeys->find(std::string(key));
+  return found == placesOfKeys->end() ? nullptr : &items[found->second];
 }
 
 ContentNode ContentNode::parse(const std::string& yaml, std::string_view file) {
+  refuseMalformedText(yaml, file);
   refuseUnquotedColours(yaml, file);
   std::istringstream stream(yaml);
   TreeBuilder builder(file);

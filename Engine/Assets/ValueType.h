@@ -31,6 +31,8 @@ struct ValueType {
   void (*check)(void* value, ContentCheck& check) = nullptr;
   bool (*isEmpty)(const void* value) = nullptr;
   bool (*isZero)(const void* value) = nullptr;
+  /// Numbers only.
+  bool (*isNegative)(const void* value) = nullptr;
   ReferableField* (*asReferable)(void* value) = nullptr;
 
   // Records only.

@@ -4,55 +4,128 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <stdexcept>
+#include <unordered_map>
 
 namespace brisk {
 namespace {
 
 using Document = nlohmann::ordered_json;
 
-StandardJson fromDocument(const Document& document) {
-  if (document.is_array()) {
-    StandardJson::Array items;
-    for (const Document& item : document) items.push_back(fromDocument(item));
-    return items;
-  }
-  if (document.is_object()) {
-    StandardJson::Object members;
-    for (const auto& member : document.items()) members.emplace_back(member.key(), fromDocument(member.value()));
-    return members;
-  }
-  if (document.is_string()) return document.get<std::string>();
-  if (document.is_boolean()) return document.get<bool>();
-  const bool tooLargeForInteger = document.is_number_unsigned() && !std::in_range<int64_t>(document.get<uint64_t>());
-  if (document.is_number_float() || tooLargeForInteger) return document.get<double>();
-  if (document.is_number()) return document.get<int64_t>();
-  return {};
+std::string scalarText(const Document& scalar) {
+  return scalar.dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
-Document toDocument(const StandardJson& json) {
+/// Member by member, without building a document: its objects would search for every name.
+void write(const StandardJson& json, std::string& text) {
   if (const auto* items = json.asArray()) {
-    Document array = Document::array();
-    for (const StandardJson& item : *items) array.push_back(toDocument(item));
-    return array;
+    text += '[';
+    for (std::size_t i = 0; i < items->size(); ++i) {
+      if (i > 0) text += ',';
+      write((*items)[i], text);
+    }
+    text += ']';
+  } else if (const auto* members = json.asObject()) {
+    text += '{';
+    for (std::size_t i = 0; i < members->size(); ++i) {
+      if (i > 0) text += ',';
+      text += scalarText((*members)[i].first);
+      text += ':';
+      write((*members)[i].second, text);
+    }
+    text += '}';
+  } else if (const auto* string = json.asString()) {
+    text += scalarText(*string);
+  } else if (const auto flag = json.asBool()) {
+    text += scalarText(*flag);
+  } else if (const auto integer = json.asInteger()) {
+    text += scalarText(*integer);
+  } else if (const auto number = json.asNumber()) {
+    text += scalarText(*number);
+  } else {
+    text += "null";
   }
-  if (const auto* members = json.asObject()) {
-    Document object = Document::object();
-    for (const auto& [name, value] : *members) object[name] = toDocument(value);
-    return object;
-  }
-  if (const auto* text = json.asString()) return *text;
-  if (const auto flag = json.asBool()) return *flag;
-  if (const auto integer = json.asInteger()) return *integer;
-  if (const auto number = json.asNumber()) return *number;
-  return nullptr;
 }
 
-bool refuseDeepNesting(int depth, Document::parse_event_t event, Document& /*parsed*/) {
-  const bool opens = event == Document::parse_event_t::object_start || event == Document::parse_event_t::array_start;
-  if (opens && depth >= StandardJson::maxDepth) throw std::range_error("nested too deeply");
-  return true;
-}
+/// Builds the value as the text is read. An object remembers where each of its names is, so that a name that comes
+/// again replaces the value in its first place without a search: a text with many members takes linear time.
+class Builder final : public nlohmann::json_sax<Document> {
+ public:
+  StandardJson result() { return std::move(_result); }
+  const std::string& problem() const { return _problem; }
+
+  bool null() override { return add({}); }
+  bool boolean(bool flag) override { return add(flag); }
+  bool number_integer(number_integer_t number) override { return add(number); }
+  bool number_unsigned(number_unsigned_t number) override {
+    return std::in_range<int64_t>(number) ? add(static_cast<int64_t>(number)) : add(static_cast<double>(number));
+  }
+  bool number_float(number_float_t number, const string_t& /*text*/) override { return add(number); }
+  bool string(string_t& text) override { return add(std::move(text)); }
+  bool binary(binary_t& /*bytes*/) override { return add({}); }
+
+  bool start_object(std::size_t /*size*/) override { return open(Open::Kind::Object); }
+  bool key(string_t& name) override {
+    _open.back().name = std::move(name);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t /*size*/) override { return open(Open::Kind::Array); }
+  bool end_array() override { return close(); }
+
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                   const nlohmann::detail::exception& error) override {
+    _problem = error.what();
+    return false;
+  }
+
+ private:
+  struct Open {
+    enum class Kind { Object, Array } kind;
+    StandardJson::Object members;
+    StandardJson::Array items;
+    std::unordered_map<std::string, std::size_t> places;
+    std::string name;
+  };
+
+  bool open(Open::Kind kind) {
+    if (_open.size() >= StandardJson::maxDepth) {
+      _problem = "nested too deeply";
+      return false;
+    }
+    _open.push_back({.kind = kind});
+    return true;
+  }
+
+  bool close() {
+    Open closed = std::move(_open.back());
+    _open.pop_back();
+    if (closed.kind == Open::Kind::Array) return add(std::move(closed.items));
+    return add(std::move(closed.members));
+  }
+
+  bool add(StandardJson value) {
+    if (_open.empty()) {
+      _result = std::move(value);
+      return true;
+    }
+    Open& into = _open.back();
+    if (into.kind == Open::Kind::Array) {
+      into.items.push_back(std::move(value));
+      return true;
+    }
+    const auto [place, isNew] = into.places.try_emplace(into.name, into.members.size());
+    if (isNew) {
+      into.members.emplace_back(std::move(into.name), std::move(value));
+    } else {
+      into.members[place->second].second = std::move(value);
+    }
+    return true;
+  }
+
+  std::vector<Open> _open;
+  StandardJson _result;
+  std::string _problem;
+};
 
 double withSameDigits(float number) {
   const std::string digits = fmt::format("{}", number);
@@ -79,16 +152,16 @@ StandardJson::StandardJson(Array items) : _value(std::move(items)) {}
 StandardJson::StandardJson(Object members) : _value(std::move(members)) {}
 
 std::optional<StandardJson> StandardJson::parse(std::string_view text, std::string* problem) {
-  try {
-    return fromDocument(Document::parse(text, refuseDeepNesting));
-  } catch (const std::exception& error) {
-    if (problem != nullptr) *problem = error.what();
-    return std::nullopt;
-  }
+  Builder builder;
+  if (Document::sax_parse(text, &builder)) return builder.result();
+  if (problem != nullptr) *problem = builder.problem();
+  return std::nullopt;
 }
 
 std::string StandardJson::toString() const {
-  return toDocument(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
+  std::string text;
+  write(*this, text);
+  return text;
 }
 
 std::optional<bool> StandardJson::asBool() const { return copyOf(std::get_if<bool>(&_value)); }

@@ -1,6 +1,7 @@
 #include "Engine/Core/TextFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,12 @@ std::optional<std::string> read(const std::string& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return std::move(text).str();
+}
+
+std::optional<std::string> readRegular(const std::string& path) {
+  std::error_code unreachableCountsAsAbsent;
+  if (!std::filesystem::is_regular_file(path, unreachableCountsAsAbsent)) return std::nullopt;
+  return read(path);
 }
 
 bool replace(const std::string& path, std::string_view text) {

@@ -6,8 +6,11 @@
 
 namespace brisk::TextFile {
 
-/// Nothing when there is no such file.
+/// Nothing when there is no such file. A pipe is read to its end, which waits for its writer.
 std::optional<std::string> read(const std::string& path);
+/// As `read`, for a file that someone other than the game may have put there: only a regular file is read, since a
+/// pipe or a device in its place could keep the game waiting for good.
+std::optional<std::string> readRegular(const std::string& path);
 /// A process that is killed meanwhile leaves the old text or the new one. Answers whether it was written.
 bool replace(const std::string& path, std::string_view text);
 

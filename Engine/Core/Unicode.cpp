@@ -22,6 +22,16 @@ Character firstOf(std::string_view text) {
   return {code, static_cast<std::size_t>(g_unichar_to_utf8(code, nullptr))};
 }
 
+std::optional<std::size_t> firstMalformed(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Character character = firstOf(text.substr(at));
+    // The replacement character itself takes three bytes.
+    if (character.code == replacementCharacter && character.size == 1) return at;
+    at += character.size;
+  }
+  return std::nullopt;
+}
+
 bool isWhiteSpace(char32_t code) { return g_unichar_isspace(code) != FALSE || code == U'\v' || code == nextLine; }
 
 bool isDigit(char32_t code) { return g_unichar_isdigit(code) != FALSE; }

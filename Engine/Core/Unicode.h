@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ struct Character {
 
 /// An empty text gives a size of 0, and a malformed byte the replacement character.
 Character firstOf(std::string_view text);
+
+/// The byte offset of the first malformed byte, or nothing when all of `text` is UTF-8.
+std::optional<std::size_t> firstMalformed(std::string_view text);
 
 bool isWhiteSpace(char32_t code);
 bool isDigit(char32_t code);

@@ -2,8 +2,19 @@
 
 namespace brisk {
 
-LogFile::LogFile(std::filesystem::path path, size_t maxBytes)
-    : _path(std::move(path)), _maxBytes(maxBytes), _file(_path, std::ios::app) {
+namespace {
+
+/// Opening a pipe that nobody reads would wait for good.
+bool isWritable(const std::filesystem::path& path) {
+  std::error_code failure;
+  const std::filesystem::file_status status = std::filesystem::status(path, failure);
+  return status.type() == std::filesystem::file_type::not_found || status.type() == std::filesystem::file_type::regular;
+}
+
+}  // namespace
+
+LogFile::LogFile(std::filesystem::path path, size_t maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {
+  if (isWritable(_path)) _file.open(_path, std::ios::app);
   std::error_code failure;
   const auto bytes = std::filesystem::file_size(_path, failure);
   if (!failure) _bytes = bytes;

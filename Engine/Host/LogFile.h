@@ -8,7 +8,8 @@
 namespace brisk {
 
 /// A log that runs on from start to start and never outgrows its bound: when it is full it becomes "NAME.1", in place
-/// of the one before. A file that cannot be written is no reason to stop a game, so it only stays empty.
+/// of the one before. A file that cannot be written, or something other than a file in its place, is no reason to stop
+/// a game, so the log only stays empty.
 class LogFile {
  public:
   static constexpr size_t defaultMaxBytes = size_t{1} << 20U;

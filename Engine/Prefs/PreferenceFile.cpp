@@ -36,6 +36,9 @@ PreferenceFile::PreferenceFile(std::string path) : _path(std::move(path)) {}
 
 Preferences PreferenceFile::read() {
   if (!exists(_path)) return {};
+  // SQLite would wait for good on a pipe.
+  std::error_code unreachable;
+  if (!std::filesystem::is_regular_file(_path, unreachable)) throw DamagedDatabase("it is not a regular file");
   _holdsUnreadSave = true;
   // Only a run that was cut short leaves a write-ahead log behind.
   Database database(_path, exists(_path + "-wal") ? Database::Access::PrivateRead : Database::Access::FileOnlyRead);

@@ -1,7 +1,12 @@
 #include "Platform/RemoteConfig/LocalRemoteConfig.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
+
 #include "Engine/Assets/Content.h"
 #include "Engine/Core/Calendar.h"
+#include "Engine/Core/EngineLog.h"
 #include "Engine/Core/StandardJson.h"
 #include "Engine/Core/TextFile.h"
 #include "Platform/RemoteConfig/ServedConfig.h"
@@ -10,6 +15,14 @@ namespace brisk {
 namespace {
 
 constexpr float watchPeriod = 1;
+/// A larger file is refused unread: every frame would wait for it.
+constexpr std::uintmax_t largestOverrides = 1 << 20;
+
+bool isTooLarge(const std::string& path) {
+  std::error_code unreadable;
+  const std::uintmax_t size = std::filesystem::file_size(path, unreadable);
+  return !unreadable && size > largestOverrides;
+}
 
 ConfigValues authoredValues() {
   if (!Content::contains(LocalRemoteConfig::contentId)) return {};
@@ -71,10 +84,16 @@ void LocalRemoteConfig::addUpdateListener(UpdateListener listener) {
 }
 
 std::optional<std::string> LocalRemoteConfig::readOverrides() const {
-  return _overridesPath ? TextFile::read(*_overridesPath) : std::nullopt;
+  if (!_overridesPath) return std::nullopt;
+  // Served as no text, which fails the fetch.
+  if (isTooLarge(*_overridesPath)) return std::string();
+  return TextFile::readRegular(*_overridesPath);
 }
 
 bool LocalRemoteConfig::download() {
+  if (_overridesPath && isTooLarge(*_overridesPath)) {
+    EngineLog::warning(fmt::format("{} is larger than {} bytes, and is not read", *_overridesPath, largestOverrides));
+  }
   _overrides = readOverrides();
   auto values = isFailing() ? std::nullopt : servedValues(_overrides);
   if (!values) {

@@ -17,7 +17,7 @@ std::string textOf(const StandardJson& object, std::string_view member) {
 }  // namespace
 
 PurchaseLedger::PurchaseLedger(std::optional<std::string> path) : _path(std::move(path)) {
-  if (const auto text = _path ? TextFile::read(*_path) : std::nullopt) load(*text);
+  if (const auto text = _path ? TextFile::readRegular(*_path) : std::nullopt) load(*text);
 }
 
 Purchase PurchaseLedger::recordPayment(const std::string& productId) {

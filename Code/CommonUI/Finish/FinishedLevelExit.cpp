@@ -36,13 +36,13 @@ const LoadTimeReset reset{"FinishedLevelExit", [] { pendingClaims().clear(); }, 
 
 }  // namespace
 
-FinishedLevelExit::FinishedLevelExit(Closure<void()> advanceLevel) : _advanceLevel(std::move(advanceLevel)) {}
+FinishedLevelExit::FinishedLevelExit(Closure<void()> settle) : _settle(std::move(settle)) {}
 
 void FinishedLevelExit::leave(const RewardList& rewards, Claim claim) const {
   if (std::exchange(_hasLeft.value(), true)) return;
   pendingClaims().push_back({rewards, claim == Claim::Silent, PreferenceStore::instance().hold(runPendingClaims)});
   ASync::delayedAction(claimDelaySeconds, runPendingClaims);
-  if (_advanceLevel) _advanceLevel();
+  if (_settle) _settle();
   Scene::requestReload();
 }
 

@@ -16,9 +16,9 @@ class FinishedLevelExit {
  public:
   enum class Claim : bool { Shown, Silent };
 
-  /// `advanceLevel` stores the next level; leave it out after a loss or an endless run. It may run when the scene is
-  /// gone, so it must not capture the live mode.
-  explicit FinishedLevelExit(Closure<void()> advanceLevel = {});
+  /// `settle` stores what else the level changes, such as the next level after a win, in the commit of the rewards;
+  /// leave it out when there is nothing. It may run when the scene is gone, so it must not capture the live mode.
+  explicit FinishedLevelExit(Closure<void()> settle = {});
 
   void leave(const RewardList& rewards, Claim claim = Claim::Shown) const;
 
@@ -30,7 +30,7 @@ class FinishedLevelExit {
                                                            const IRxVal<std::string>& text) const;
 
  private:
-  Closure<void()> _advanceLevel;
+  Closure<void()> _settle;
   Ref<bool> _hasLeft{false};
 };
 

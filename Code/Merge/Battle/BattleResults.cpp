@@ -22,24 +22,27 @@ RewardList rewardsOf(int softCurrency, int hardCurrency) {
   return rewards;
 }
 
-FinishedLevelExit exitOf(const Level& level, bool won) {
-  if (!won) return FinishedLevelExit();
-  return FinishedLevelExit(
-      [selection = level.game.levelSelection(), next = level.index() + 1] { selection->setLevelIndex(next); });
+/// A win makes units dearer by a share of the untripled reward and opens the next level. Won or lost, the battle is a
+/// lesson of the tutorial. None of it is stored before the rewards are claimed.
+FinishedLevelExit exitOf(const Level& level, bool won, int untripledReward) {
+  return FinishedLevelExit([won, untripledReward, prices = level.prices, battles = level.battlesFought,
+                            selection = level.game.levelSelection(), next = level.index() + 1] {
+    battles.set(math::toInt(battles.value() + 1.0));
+    if (!won) return;
+    prices.raiseAfterWin(untripledReward);
+    selection->setLevelIndex(next);
+  });
 }
 
 }  // namespace
 
 LevelFinishedRewardData createLevelFinishedRewardData(const Level& level, bool won) {
-  int gained = level.prices.gainedRewardRx(level.valueNeeded).value();
-  if (won) {
-    level.prices.raiseAfterWin(gained);
-    gained = math::toInt(gained * winFactor);
-  }
+  const int reward = level.prices.gainedRewardRx(level.valueNeeded).value();
+  const int gained = won ? math::toInt(reward * winFactor) : reward;
   FirebaseInit::logAnalytics(won ? "won" : "lost", {{"level", level.index()}});
   const int gainedHC = won ? Exts::random(hardCurrencyBonuses) : 0;
 
-  const FinishedLevelExit exit = exitOf(level, won);
+  const FinishedLevelExit exit = exitOf(level, won, reward);
   const bool hasAd = level.dfg().adsManager->rewardedAdState().value().maybeWatch().isSome();
   const Data::UpgradeDataUsingWheel wheel{[exit, gainedHC](int amount) { exit.leave(rewardsOf(amount, gainedHC)); }};
   const Data::WheelResult result{gained, Some::opt(hasAd, wheel),

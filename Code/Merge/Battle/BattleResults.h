@@ -6,7 +6,7 @@ namespace brisk::merge {
 
 struct Level;
 
-/// Settles a battle: a win raises the prices at once. The rewards and the next level wait for the screen's buttons.
+/// Settles a battle. The rewards, the dearer prices and the next level wait together for the screen's buttons.
 LevelFinishedRewardData createLevelFinishedRewardData(const Level& level, bool won);
 
 }  // namespace brisk::merge

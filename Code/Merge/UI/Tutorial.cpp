@@ -42,11 +42,9 @@ bool hasPair(const Arrangement& units) {
 
 MergeUI::Tutorial::Tutorial(Handle<MergeUI> ui, const Level& level, ITracker tracker)
     : _ui(ui), _level(level), _tracker(std::move(tracker)) {
-  if (level.game.isAutomated()) _timesClickedBattle.set(longPast);
-  const int lesson = _timesClickedBattle.value();
+  if (level.game.isAutomated()) level.battlesFought.set(longPast);
+  const int lesson = level.battlesFought.value();
   FirebaseInit::logAnalytics("ftue", {{"times", lesson}});
-  ui->_commonUI->startButton()->onClick().subscribe(
-      _tracker, [times = _timesClickedBattle] { times.set(math::toInt(times.value() + 1.0)); });
 
   ui->_spawnMergeUnitsPopupButton->owner().setActive(lesson > merging);
   ui->_rangedButton->owner().setActive(lesson == buyingRanged || lesson > merging);

@@ -1,13 +1,17 @@
 #include "Code/TopDownShooter/Levels/LevelTool.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <stdexcept>
 
+#include "Code/Lib/Persistence/Json/JsonReader.h"
 #include "Code/Lib/Persistence/Json/JsonSerializer.h"
 #include "Code/TopDownShooter/Levels/TileVisual.h"
 #include "Code/TopDownShooter/Levels/TopDownGameLevel.h"
 #include "Code/TopDownShooter/TopDownGameObj.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Unicode.h"
 
 namespace brisk::topdown::LevelTool {
 namespace {
@@ -23,6 +27,16 @@ JsonResult<TopDownGameLevelDefinition> definitionOf(const TopDownGameLevel& leve
     tiles.push_back(entry->template_());
   }
   return Right(TopDownGameLevelDefinition{level.guid(), level.spawnPoint(), level.height(), tiles, level.background()});
+}
+
+/// What a room file can hold as it stands: its id goes into the YAML unquoted.
+bool isPlainName(std::string_view id) {
+  const auto isPlain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
+  return !id.empty() && std::all_of(id.begin(), id.end(), isPlain);
+}
+
+std::string located(std::string_view problem, const JsonContents& at) {
+  return format("{0}    [{1}]", problem, at.debugPreview());
 }
 
 Option<char> markOf(Handle<TileVisual> tile, const TopDownGameLevel::Legend& legend) {
@@ -56,9 +70,15 @@ JsonResult<std::string> exportLevel(const TopDownGameLevel& level) {
 }
 
 JsonResult<TopDownGameLevelDefinition> importLevel(std::string_view json, const FindEngineObj& finder) try {
-  return JsonValue::deserializeValue(json, finder).flatMap([](const JsonValue& document) {
-    return document.class_(TopDownGameLevelDefinition::deserialize);
-  });
+  if (const auto malformed = unicode::firstMalformed(json)) {
+    return Left(located("this is not UTF-8 text", JsonContents(json, *malformed)));
+  }
+  const auto read = JsonReader(finder).deserializeValue(JsonContents(json));
+  if (read.isLeft()) return Left(read.left());
+  JsonContents rest = read.right().second;
+  rest.skipSpaces();
+  if (!rest.ended()) return Left(located("text follows the level", rest));
+  return read.right().first.class_(TopDownGameLevelDefinition::deserialize);
 } catch (const std::invalid_argument& repeatedField) {
   return Left(std::string(repeatedField.what()));
 }
@@ -70,6 +90,9 @@ JsonResult<std::string> asRows(const TopDownGameLevelDefinition& definition, con
   const Vector2Int spawn = Vector2Int::floor(definition.spawnPoint);
   if (spawn.x < 0 || spawn.x >= grid::width || spawn.y < 0 || spawn.y >= definition.height) {
     return Left(format("the spawn point ({0}, {1}) lies outside the room", spawn.x, spawn.y));
+  }
+  if (!isPlainName(definition.id)) {
+    return Left(format("the id \"{0}\" is no plain name of letters, digits, _ and -", definition.id));
   }
   std::string text = "_id: " + definition.id + "\nrows:\n";
   for (int y = definition.height - 1; y >= 0; --y) {

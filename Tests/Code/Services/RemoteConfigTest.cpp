@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "Code/Services/IAdsManager.h"
 #include "Tests/Code/Services/ServicesFixture.h"
 
@@ -14,6 +16,14 @@ RemoteConfigString greeting{"greeting", "hello"};
 class RemoteValues : public ServicesFixture {
  protected:
   void serve(const std::string& json) { TextFile::replace(pathOf("remote-config.json"), json); }
+
+  /// As a new process has it once the remote configuration has been heard.
+  float priceAtStart() {
+    startAgain();
+    price.value();
+    play(2);
+    return price.value();
+  }
 };
 using RemoteValuesThreads = RemoteValues;
 
@@ -36,16 +46,31 @@ TEST_F(RemoteValues, ServedKeysReplaceTheirDefaultsAndOthersKeepThem) {
   EXPECT_EQ(price.value(), 7);
 }
 
-TEST_F(RemoteValues, AMalformedFileFailsTheFetchAndTheDefaultsStay) {
-  for (const char* json : {"{\"price_multiplier\": ", "[1]", ""}) {
+TEST_F(RemoteValues, AMalformedOrTooLargeFileFailsTheFetchAndTheDefaultsStay) {
+  const std::string tooLarge = R"({"price_multiplier": 10, "padding": ")" + std::string(1 << 20, ' ') + "\"}";
+  for (const std::string& json :
+       {std::string("{\"price_multiplier\": "), std::string("[1]"), std::string(), tooLarge}) {
     serve(json);
-    startAgain();
-    price.value();
-    play(2);
-    EXPECT_EQ(price.value(), 7);
+    EXPECT_EQ(priceAtStart(), 7);
     EXPECT_THAT(takeErrors(),
                 ElementsAre("FirebaseRemoteConfig fetchComplete was unsuccessful\nLastFetchStatus: Failure"));
   }
+}
+
+TEST_F(RemoteValues, ANumberOutsideItsRangeIsRefusedAndTheDefaultStays) {
+  for (const char* json : {R"({"price_multiplier": -1000})", R"({"price_multiplier": 0})",
+                           R"({"price_multiplier": -1e-30})", R"({"price_multiplier": 1e38})"}) {
+    serve(json);
+    EXPECT_EQ(priceAtStart(), 7) << json;
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("which is not from 1 to 25500"))) << json;
+  }
+  serve(R"({"price_multiplier": 25500})");
+  EXPECT_EQ(priceAtStart(), 25500);
+}
+
+TEST_F(RemoteValues, APipeInPlaceOfTheFileIsLeftUnread) {
+  ASSERT_EQ(mkfifo(pathOf("remote-config.json").c_str(), 0600), 0);
+  EXPECT_EQ(priceAtStart(), 255);
 }
 
 TEST_F(RemoteValuesThreads, UpdatesArriveAndBadOnesChangeNothing) {

@@ -96,6 +96,32 @@ TEST_F(LevelTest, TheToolRefusesWhatIsMissing) {
   EXPECT_EQ(LevelTool::asRows(outside, *level).left(), "the spawn point (6, 4) lies outside the room");
 }
 
+TEST_F(LevelTest, TheToolRefusesOddTextSayingWhereAndAnIdThatIsNoPlainName) {
+  const auto level = room(small);
+  const std::string json = LevelTool::exportLevel(*level).right();
+  const auto import = [&](const std::string& text) {
+    return LevelTool::importLevel(text, LevelTool::finderFor(*level));
+  };
+  EXPECT_TRUE(import(json + " \n").isRight());
+  EXPECT_THAT(import(json + " {}").left(), HasSubstr("text follows the level    [..."));
+  EXPECT_THAT(import(json.substr(0, 8) + "\xff" + json.substr(8)).left(), HasSubstr("is not UTF-8 text    [..."));
+
+  struct Case {
+    std::string id;
+    bool isPlain;
+  };
+  const Case cases[] = {
+      {"hall_2-b", true}, {"a\nlegend: {x: injected}", false}, {"a\\\"b", false}, {"", false}, {"Düne", false}};
+  for (const Case& each : cases) {
+    std::string withId = json;
+    withId.replace(withId.find("\"test\""), 6, "\"" + each.id + "\"");
+    const auto read = import(withId);
+    ASSERT_TRUE(read.isRight()) << each.id;
+    EXPECT_EQ(read.right().id, each.id);
+    EXPECT_EQ(LevelTool::asRows(read.right(), *level).isRight(), each.isPlain) << each.id;
+  }
+}
+
 TEST_F(LevelTest, EditingKeepsRowsWholeAndCellsSingle) {
   const auto level = room(small);
   for (int i = 0; i < 2; ++i) level->addHeight();

@@ -1,7 +1,9 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "Engine/Assets/AnyKind.h"
+#include "Engine/Assets/ContentNode.h"
 #include "Engine/Assets/EventList.h"
 #include "Engine/Assets/FieldRef.h"
 #include "Engine/Assets/Register.h"
@@ -169,6 +171,7 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsLine) {
       {"children:\n  A: {use: Needy}", "2: the parameter \"size\" must be given"},
       {"use: Needy\nwith: {size: 1, colour: 2}", "2: \"Needy\" has no parameter \"colour\""},
       {"\nFuse: long", "2: stoi"},
+      {"asset: Paint\n\nname: Du\xff\xfene\n", "3: this line is not UTF-8 text"},
       {"\nFuse: 0", "2: it went off"},
       {"params: {a: {children: {x: $a, y: $a}}}\nchildren: {z: $a}", "1: this unfolds into too many"},
       {"params: {a: {_undercoat: $a}}\nGadget: {_paint: $a}", "1: this unfolds into too many"},
@@ -179,6 +182,18 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsLine) {
   };
   for (const auto& [yaml, expected] : cases)
     EXPECT_THAT(mistakesIn(yaml), HasSubstr("Broken.yaml:" + expected)) << yaml;
+}
+
+TEST(ContentNode, AFileOfManyEntriesFindsEachOneWithoutASearch) {
+  constexpr int count = 100'000;
+  std::string yaml = "entries:\n";
+  for (int i = 0; i < count; ++i) yaml += "  E" + std::to_string(i) + ": " + std::to_string(i) + "\n";
+  const ContentNode entries = *ContentNode::parse(yaml, "Many.yaml").find("entries");
+
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < count; ++i) ASSERT_EQ(entries.find("E" + std::to_string(i))->text, std::to_string(i));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(entries.find("E"), nullptr);
 }
 
 TEST_F(ContentTest, TheCheckFindsEveryMistakeInAFolderAndFollowsNoLinkOutOfIt) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include "Engine/Core/StandardJson.h"
 
@@ -16,6 +18,22 @@ TEST(StandardJson, RoundTripsWithOrderAndKindsIntact) {
   EXPECT_EQ(json->find("z")->asArray()->front().asNumber(), 1);
   EXPECT_FALSE(json->find("a")->asNumber());
   EXPECT_EQ(json->find("absent"), nullptr);
+}
+
+TEST(StandardJson, ReadsAndWritesManyMembersInLinearTime) {
+  constexpr int count = 100'000;
+  StandardJson::Object members;
+  for (int i = 0; i < count; ++i) members.emplace_back("key" + std::to_string(i), i);
+  const auto start = std::chrono::steady_clock::now();
+  const auto json = StandardJson::parse(StandardJson(std::move(members)).toString());
+  ASSERT_TRUE(json);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ASSERT_EQ(json->asObject()->size(), count);
+  EXPECT_EQ(json->asObject()->back().first, "key99999");
+}
+
+TEST(StandardJson, AMemberThatComesAgainReplacesTheValueInItsFirstPlace) {
+  EXPECT_EQ(StandardJson::parse(R"({"a":1,"b":2,"a":3})")->toString(), R"({"a":3,"b":2})");
 }
 
 TEST(StandardJson, AlwaysWritesValidJson) {

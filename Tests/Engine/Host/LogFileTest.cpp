@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Engine/Host/LogFile.h"
 #include "Engine/Host/TemporaryFolder.h"
@@ -21,6 +22,14 @@ TEST(LogFileTest, KeepsTheNewestLinesWithinItsBoundAcrossStarts) {
 
   LogFile(path, 10).write(std::string(50, 'x'));
   EXPECT_EQ(contentsOf(path).size(), 10U);
+}
+
+TEST(LogFileTest, APipeInItsPlaceIsLeftAlone) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/game.log";
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  LogFile(path, 10).write("one\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 }  // namespace

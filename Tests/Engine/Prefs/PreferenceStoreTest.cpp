@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,6 +173,15 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAndTheGameStartsFresh) {
     saveCoins(6);
     EXPECT_EQ(coinsOnDisk(), 6);
   }
+}
+
+TEST_F(PreferenceStoreTest, APipeInPlaceOfTheFileIsSetAsideAndTheGameStartsFresh) {
+  fs::create_directories(folder);
+  ASSERT_EQ(mkfifo(database.c_str(), 0600), 0);
+  reopen();
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("not a regular file")));
+  saveCoins(6);
+  EXPECT_EQ(coinsOnDisk(), 6);
 }
 
 TEST_F(PreferenceStoreTest, AFailingDiskIsReportedOnceAndTriedAgain) {
