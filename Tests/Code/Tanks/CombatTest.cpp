@@ -111,37 +111,40 @@ TEST_F(TankCombatTest, ShotsEndAtTheWallUnlessTheyMayBounce) {
 
 TEST_F(TankCombatTest, RammingTwoBlocksCostsOneHitAndTheShieldPaysFirst) {
   play();
+  const int full = hearts();
   give(Shield);
   const Block left = blockAhead(-0.5f, 2);
   const Block right = blockAhead(0.5f, 2);
   runSeconds(0.5f);
   EXPECT_TRUE(left->hasEnded() && right->hasEnded());
   EXPECT_EQ(run().levels.shieldCount, ShieldUpgradeType::Zero);
-  EXPECT_EQ(hearts(), 3);
+  EXPECT_EQ(hearts(), full);
 
   blockAhead(0, 2);
   runFrames(20);
-  EXPECT_EQ(hearts(), 2);
+  EXPECT_EQ(hearts(), full - 1);
   EXPECT_LT(run().traveled(), 2) << "back to the checkpoint";
 }
 
 TEST_F(TankCombatTest, AScrapePushesTheTankAsideAndCancelsAHeadOnHit) {
   play();
+  const int full = hearts();
   runFrames(30);
   const Block side = blockAhead(0.6f, 0);
   const Block front = blockAhead(0, 0.7f);
   runFrames();
   EXPECT_NEAR(live().horizontalOffset().value(), -0.3f, 1e-4f);
-  EXPECT_EQ(hearts(), 3);
+  EXPECT_EQ(hearts(), full);
   EXPECT_FALSE(side->hasEnded() || front->hasEnded());
 }
 
 TEST_F(TankCombatTest, OneGateOfARowIsTakenAndTheRowGoes) {
   play();
+  const int full = hearts();
   live().horizontalOffset().set(0.9f);
   live().upgrades().spawnUpgradesGates({Drill, ExtraHealth, ExtraHealth}, {0, 3});
   runSeconds(1);
-  EXPECT_EQ(hearts(), 4);
+  EXPECT_EQ(hearts(), full + 1);
   EXPECT_EQ(run().levels.drillCount, DrillUpgradeType::Zero);
   for (const auto row : onRoad("Row")) EXPECT_GT(row->position().z, 3);
 }
@@ -212,7 +215,8 @@ TEST_F(TankCombatTest, AFriendSteersAroundABlockAndIsLostInACrashWhileTheOthersD
 TEST_F(TankCombatTest, TheFormationWaitsThenKeepsPaceAndLetsItsStrongestBlockGoFirst) {
   play(0);
   run().invincibility.set(true);
-  skipTo(201);
+  const float boss = run().backing.bossThreshold();
+  skipTo(boss + 1);
   runFrames(2);
   std::vector<Block> formation = live().blocks().all();
   std::erase_if(formation, [](const Block& block) { return block->hasEnded(); });
@@ -224,7 +228,7 @@ TEST_F(TankCombatTest, TheFormationWaitsThenKeepsPaceAndLetsItsStrongestBlockGoF
   runSeconds(1.1f);
   EXPECT_EQ(pacing(), 0);
 
-  skipTo(241);
+  skipTo(boss + run().rangeSee() * 4 / 3 + 1);
   runFrames(2);
   EXPECT_EQ(pacing(), 31);
   const auto letGo =
@@ -237,7 +241,7 @@ TEST_F(TankCombatTest, TheDroppersShadowsAndBlocksEndWithTheSubLevel) {
     play(3);
   } while (live().boss().bossType() != BossType::Dropper);
   run().invincibility.set(true);
-  skipTo(201);
+  skipTo(run().backing.bossThreshold() + 1);
   runSeconds(8);
   EXPECT_FALSE(onRoad("DropMark").empty());
   live().reachedEnd();
