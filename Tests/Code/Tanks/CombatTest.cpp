@@ -236,6 +236,24 @@ TEST_F(TankCombatTest, TheFormationWaitsThenKeepsPaceAndLetsItsStrongestBlockGoF
   EXPECT_GT(letGo->numberRx.value(), 12 * live().dps());
 }
 
+TEST_F(TankCombatTest, ABeatenBossFinishesTheLevelWithoutTheFanfareOfTheRoadsEnd) {
+  const std::string fanfare = "Common/Sounds/Win";
+  play(0);
+  skipTo(run().backing.bossThreshold() + 1);
+  runFrames(2);
+  ASSERT_FALSE(live().blocks().all().empty());
+  for (const Block& block : live().blocks().all()) block->numberRx.set(0);
+  runFrames(3);
+  EXPECT_EQ(state(), "Finished-Level");
+  EXPECT_EQ(voicesOf(fanfare), 0);
+
+  play(0);
+  live().reachedEnd();
+  runFrames();
+  EXPECT_EQ(state(), "Finished-Level");
+  EXPECT_EQ(voicesOf(fanfare), 1);
+}
+
 TEST_F(TankCombatTest, TheDroppersShadowsAndBlocksEndWithTheSubLevel) {
   do {
     play(3);

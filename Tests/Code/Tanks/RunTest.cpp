@@ -87,14 +87,14 @@ TEST_F(TankTest, FromTheFourthLevelOnTheRoadIsDrivenThreeTimes) {
   EXPECT_EQ(state(), "Finished-Level");
 }
 
-TEST_F(TankTest, WholeEarningsJoinTheRolledCoins) {
+TEST_F(TankTest, TheEarningsJoinTheRolledCoinsAsTheyWereGained) {
   play();
-  run().gainedSoftCurrencyDuringTheGame.set(120.6f);
+  run().gainedSoftCurrencyDuringTheGame.set(120.5f);
   const auto data =
       createLevelFinishedRewardData(run(), {IReward::SoftCurrencyReward{30}}, Some::a(std::pair(7.f, 9.f)));
   const auto& result = std::get<LevelFinishedRewardData::EndlessRunner>(data.data);
   ASSERT_EQ(result.upgrade.left().size(), 1U);
-  EXPECT_EQ(result.upgrade.left()[0].as<IReward::SoftCurrencyReward>()->count, 150);
+  EXPECT_EQ(result.upgrade.left()[0].as<IReward::SoftCurrencyReward>()->count, 150.5f);
   EXPECT_EQ(result.best, 9);
 }
 
