@@ -254,6 +254,27 @@ TEST_F(TankCombatTest, ABeatenBossFinishesTheLevelWithoutTheFanfareOfTheRoadsEnd
   EXPECT_EQ(voicesOf(fanfare), 1);
 }
 
+TEST_F(TankCombatTest, TheBossBannerStrikesOnceAndLaterWaitsInItsCorner) {
+  play(0);
+  run().invincibility.set(true);
+  const Handle<SceneObject> banner = Scene::find("BossBanner");
+  skipTo(run().backing.bossThreshold() + run().rangeSee() + 1);
+  runSeconds(0.2f);
+  ASSERT_TRUE(banner->isActiveInScene());
+  EXPECT_GT(banner->localScale().x, 0.5f) << "striking in the middle";
+  runSeconds(2);
+  const Vector3 corner = banner->localScale();
+  EXPECT_LT(corner.x, 0.5f);
+
+  live().setState(State::Paused{CommonGameMode::Level});
+  runFrames();
+  EXPECT_FALSE(banner->isActiveInScene());
+  live().setState(State::Playing{CommonGameMode::Level});
+  runFrames(2);
+  EXPECT_TRUE(banner->isActiveInScene());
+  EXPECT_EQ(banner->localScale(), corner);
+}
+
 TEST_F(TankCombatTest, TheDroppersShadowsAndBlocksEndWithTheSubLevel) {
   do {
     play(3);
