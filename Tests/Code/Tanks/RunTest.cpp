@@ -110,9 +110,9 @@ TEST_F(TankTest, EveryOtherRowIsAGateRowAndTheBossEndsTheRowsOnlyInALevel) {
     return rows;
   };
   EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 49), ElementsAre(3));
-  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 91), ElementsAre(5));
+  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 96), ElementsAre(5));
   EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 1000), ElementsAre(43));
-  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 91), ElementsAre(7)) << "the formation, from 163 to 170";
+  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 96), ElementsAre(7)) << "the formation, from 168 to 175";
 }
 
 TEST_F(TankTest, SettingsThatTheRulesCannotTakeAreMistakes) {
