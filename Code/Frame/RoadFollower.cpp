@@ -39,11 +39,16 @@ void RoadFollower::easeCameraToOverride(const IGameControlData::Init& mode) cons
 }
 
 void RoadFollower::moveTo(Vector2 point, const IGameControlData::Init& mode) const {
-  const Vector2 heading = (point - _target->position().xz()).normalized();
-  if (mode.rotateCamera() && heading != Vector2::zero()) {
+  const Vector3 from = _target->position();
+  const Vector2 heading = (point - from.xz()).normalized();
+  // A step against the way the target faces is a restart that set the run back. Turning round to it would swing the
+  // camera away from the road for a while; instead the camera is carried back, and sees what it saw before.
+  const bool isSetBack = mode.rotateCamera() && dot(heading, _target->forward().xz()) < 0;
+  if (mode.rotateCamera() && heading != Vector2::zero() && !isSetBack) {
     _target->setRotation(nlerp(_target->rotation(), Quaternion::lookRotation(Exts::withY(heading, 0)), quickEase));
   }
   _target->setPosition(Exts::withY(point, mode.getVerticalOffset()));
+  if (isSetBack && !mode.cameraPosOverride()) _camera->setPosition(_camera->position() + _target->position() - from);
 }
 
 void RoadFollower::pullFollowers(const IGameControlData::Init& mode) const {

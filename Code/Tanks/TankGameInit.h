@@ -71,7 +71,7 @@ class TankGame::Init final : public IGameControlData::Init {
   Projectiles _projectiles{_run, _blocks};
   Saws _saws{_run, _blocks};
   Friends _friends{_run, _blocks, _projectiles};
-  BossFight _boss{_run, _blocks, [this] { _endings.finish(); }};
+  BossFight _boss{_run, _blocks, [this] { _endings.bossBeaten(); }};
   RowSpawner _rows{_run, _blocks, _upgrades, _boss, [this] { return dps(); }};
 
   FireSchedule _fire;

@@ -2,6 +2,7 @@
 
 #include "Code/CommonUI/CommonUIInit.h"
 #include "Code/CommonUI/HealthDescription.h"
+#include "Code/CommonUI/Screens/MoveHint.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/EndlessScore.h"
 #include "Code/Lib/Reactive/Reactive.h"
@@ -62,11 +63,10 @@ void TopDownGameUI::init(TopDownGameData::Init& live) const {
   screens.debugText()->owner().setActive(Runtime::isDevelopment());
 
   const Run& run = live.run();
-  zipSubscribe(run.state, live.subLevels().subLevelRx(), run.levelTracker,
-               [this, isNew = isNewPlayer(run)](const State& state, int subLevel) {
-                 _joystick->owner().setActive(state.is<State::Playing>());
-                 _hint->setActive(state.is<State::Playing>() && isNew && subLevel == 0);
-               });
+  run.state.subscribe(run.levelTracker,
+                      [this](const State& state) { _joystick->owner().setActive(state.is<State::Playing>()); });
+  isMoveHintShown(run.state, run.game.levelSelection()->levelIndex(), live.steering().lastTimeScreenWasTouchedRx())
+      .subscribe(run.levelTracker, [this](bool shown) { _hint->setActive(shown); });
 }
 
 }  // namespace brisk::topdown

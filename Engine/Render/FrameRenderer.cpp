@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <vector>
 
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
@@ -18,6 +20,7 @@
 #include "Engine/Render/Sky.h"
 #include "Engine/Render/Sprites/DrawListPainter.h"
 #include "Engine/Render/Sprites/DrawPasses.h"
+#include "Engine/Render/Sprites/ScreenCover.h"
 #include "Engine/Render/Text/Glyph.h"
 #include "Engine/Render/Text/Markup.h"
 #include "Engine/Render/Text/TextStyle.h"
@@ -67,6 +70,11 @@ class Frame {
   void collect() {
     const Camera* camera = Camera::main().get();
     _view = drawViewOf(camera);
+    _coveredByUi.clear();
+    for (const ScreenCover* cover : EnabledList<ScreenCover>::all()) {
+      if (const std::optional<Rect> covered = cover->coveredRect()) _coveredByUi.push_back(*covered);
+    }
+    _view.coveredByUi = _coveredByUi;
     _lists.collect(_view);
     _sky.clear();
     _groundTop = 0;
@@ -112,6 +120,7 @@ class Frame {
   }
 
   DrawView _view;
+  std::vector<Rect> _coveredByUi;
   /// In pixels.
   float _groundTop = 0;
   DrawPasses _lists;

@@ -63,6 +63,10 @@ void Endings::finish() {
   _run.state.set(ICommonGameState::Finished(_run.state.value().runMode(), createLevelFinishedRewardData(_run)));
 }
 
+void Endings::bossBeaten() {
+  _run.state.set(ICommonGameState::Finished(CommonGameMode::Level, createLevelFinishedRewardData(_run)));
+}
+
 void Endings::logWithLevel(const char* event) const {
   FirebaseInit::logAnalytics(event, {{"level", _run.level()}, {"subLevel", _run.subLevel.value()}});
 }

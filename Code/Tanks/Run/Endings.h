@@ -19,6 +19,8 @@ class Endings {
   void reachedEnd();
   /// Shows the finish screen, whichever sub-level this is.
   void finish();
+  /// Shows the finish screen of the level, with no fanfare of its own: the road's end was not reached.
+  void bossBeaten();
 
  private:
   void loseLastHeart();

@@ -1,7 +1,6 @@
 #include "Code/Tanks/Run/FinishRewards.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "Code/CommonUI/Finish/FinishedLevelExit.h"
@@ -38,8 +37,7 @@ LevelFinishedRewardData createLevelFinishedRewardData(const RunContext& run, con
                                                       Option<std::pair<float, float>> showTraveled) {
   using Data = LevelFinishedRewardData;
   const float earnings = run.gainedSoftCurrencyDuringTheGame.value();
-  // Whole coins, as the counter showed them: a reward's label rounds up, and would promise one more.
-  const RewardList rewards = withEarnings(defRewardsRolled, std::floor(earnings));
+  const RewardList rewards = withEarnings(defRewardsRolled, earnings);
   const FinishedLevelExit exit = exitOf(run);
 
   Data::RewardsOrOffer upgrade = rewards;

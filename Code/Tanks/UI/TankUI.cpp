@@ -1,5 +1,7 @@
 #include "Code/Tanks/UI/TankUI.h"
 
+#include <memory>
+
 #include "Code/Lib/Functional/Exts/Hierarchy.h"
 #include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
 #include "Code/Tanks/UI/TankHeartUI.h"
@@ -24,9 +26,17 @@ REGISTER_KIND(Component, TankUI);
 
 TankUI::Init::Init(Handle<TankUI> backing, InitData initData, const IRxVal<bool>& bossVisual,
                    const IRxVal<int>& healthNow, const IRxVal<int>& healthMax)
-    : CommonUI::Init(backing->_commonUI, std::move(initData)) {
+    : CommonUI::Init(backing->_commonUI, initData) {
   const ITracker tracker = asDisposableTracker(backing->sceneObject());
-  bossVisual.subscribe(tracker, [backing](bool isShown) { backing->_bossVisual.SetInstant(isShown); });
+  const auto hasStruck = std::make_shared<bool>(false);
+  initData.subLevelRx.subscribe(tracker, [hasStruck] { *hasStruck = false; });
+  bossVisual.subscribe(tracker, [backing, hasStruck](bool isShown) {
+    backing->_bossVisual.SetInstant(isShown);
+    if (!isShown) return;
+    using enum VornetManagerV2::Action;
+    backing->_bossStrike->run(*hasStruck ? StopAndResetToEnd : PlayForwards);
+    *hasStruck = true;
+  });
 
   const auto heart = backing->_heartUITemplate;
   heart->owner().setActive(false);

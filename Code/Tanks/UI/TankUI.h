@@ -2,6 +2,7 @@
 
 #include "Code/CommonUI/CommonUIInit.h"
 #include "Code/Lib/UI/Toggles/StateToggleBool.h"
+#include "Code/Lib/Vornet/VornetManagerV2.h"
 
 namespace brisk::tank {
 
@@ -23,7 +24,10 @@ class TankUI final : public Component {
   StateToggleBool _bossVisual;
   /// Its copies become its siblings.
   Handle<TankHeartUI> _heartUITemplate;
-  AUTHORED_FIELDS(_commonUI, _bossVisual, _heartUITemplate);
+  /// How the boss banner strikes: once for each boss. Shown again in the same fight, after a pause or a hit, the banner
+  /// waits where this leaves it.
+  Handle<VornetManagerV2> _bossStrike;
+  AUTHORED_FIELDS(_commonUI, _bossVisual, _heartUITemplate, _bossStrike);
 };
 
 }  // namespace brisk::tank

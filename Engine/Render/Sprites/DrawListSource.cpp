@@ -1,5 +1,8 @@
 #include "Engine/Render/Sprites/DrawListSource.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Engine/Render/Sprites/DrawPasses.h"
 
 namespace brisk {
@@ -34,6 +37,25 @@ bool DrawView::sees(Vector3 centre, float radius) const {
     }
   }
   return true;
+}
+
+bool DrawView::isCoveredByUi(const Matrix4& transform, Rect localBounds) const {
+  if (coveredByUi.empty()) return false;
+  const Plane depth = rowOf(viewProjection, 3);
+  constexpr float far = std::numeric_limits<float>::infinity();
+  Vector2 min{far, far};
+  Vector2 max{-far, -far};
+  for (const Vector2 corner : {localBounds.min(), localBounds.max(), Vector2(localBounds.xMin(), localBounds.yMax()),
+                               Vector2(localBounds.xMax(), localBounds.yMin())}) {
+    const Vector3 world = transform.transformPoint(Vector3(corner));
+    if (depth.at(world) <= 0) return false;
+    const Vector3 clip = viewProjection.projectPoint(world);
+    const Vector2 pixel = scale(Vector2(clip.x + 1, clip.y + 1) / 2, screenSize);
+    min = componentMin(min, pixel);
+    max = componentMax(max, pixel);
+  }
+  const Rect onScreen = Rect::fromMinMax(min, max);
+  return std::ranges::any_of(coveredByUi, [&](const Rect& covered) { return covered.overlaps(onScreen); });
 }
 
 DrawListSource::~DrawListSource() { setDrawing(false); }

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "Engine/Core/Matrix4.h"
+#include "Engine/Core/Rect.h"
 
 namespace brisk {
 
@@ -29,11 +31,16 @@ struct DrawView {
   Vector3 cameraRight{1, 0, 0};
   Vector3 cameraUp{0, 1, 0};
   Vector3 cameraForward{0, 0, 1};
+  /// In pixels from the bottom left: where the screen UI lies over the scene.
+  std::span<const Rect> coveredByUi;
 
   /// How many pixels one world unit covers at `position`; 0 behind the camera.
   float pixelsPerUnitAt(Vector3 position) const;
   /// False when the sphere lies wholly off the screen.
   bool sees(Vector3 centre, float radius) const;
+  /// Whether some of `localBounds`, placed by `transform`, would show under `coveredByUi`. A shape that reaches behind
+  /// the camera counts as uncovered.
+  bool isCoveredByUi(const Matrix4& transform, Rect localBounds) const;
 };
 
 /// Where a source's triangles go. Within a pass, a higher `order` lies on top; of equal orders in the world passes the

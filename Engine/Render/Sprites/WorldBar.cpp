@@ -48,12 +48,12 @@ void addCapsule(DrawList& list, const Rect& rect, Color color) {
 }  // namespace
 
 void WorldBar::drawFlat(DrawList& list, float /*pixelsPerUnit*/) {
-  Color fade = Color::white().withAlpha(color().a);
+  Color fade = Color::white().withAlpha(shownColor().a);
   Rect inner = Rect::fromCenter({0, 0}, _size - Vector2::one() * (2 * outlineShare * _size.y));
   Rect filled{inner.x, inner.y, inner.width * math::clamp01(_fillAmount), inner.height};
   addCapsule(list, localBounds(), _outlineColor * fade);
   addCapsule(list, inner, _emptyColor * fade);
-  addCapsule(list, filled, color());
+  addCapsule(list, filled, shownColor());
 
   Vector2 halfTick{tickShare * _size.y / 2, inner.height / 2};
   float segmentWidth = inner.width / _segmentCount;

@@ -14,6 +14,9 @@ void setColumn(Matrix4& matrix, std::size_t column, Vector3 axis) {
   matrix.at(2, column) = axis.z;
 }
 
+/// Of the distance within which a graphic can be read.
+constexpr float fadingShare = 0.2f;
+
 }  // namespace
 
 DrawPlacement WorldGraphic::drawPlacement() const {
@@ -31,6 +34,12 @@ void WorldGraphic::draw(DrawList& list, const DrawView& view) {
   Rect bounds = localBounds();
   Vector3 centre = transform.transformPoint(Vector3(bounds.center()));
   if (!view.sees(centre, scale(bounds.size(), stretch).magnitude() / 2)) return;
+  if (view.isCoveredByUi(transform, shownBounds())) return;
+  _readability =
+      _readableWithin > 0
+          ? math::clamp01((_readableWithin - distance(centre, view.cameraPosition)) / (_readableWithin * fadingShare))
+          : 1;
+  if (_readability <= 0) return;
 
   list.setTransform(transform);
   drawFlat(list, view.pixelsPerUnitAt(centre) * std::max(stretch.x, stretch.y));

@@ -23,6 +23,10 @@ class WorldGraphic : public Component, public DrawListSource {
  protected:
   /// Roughly what `drawFlat` covers, for leaving out what is off the screen.
   virtual Rect localBounds() const = 0;
+  /// What `drawFlat` shows, for keeping clear of the screen UI.
+  virtual Rect shownBounds() const { return localBounds(); }
+  /// What `drawFlat` paints with: `color`, faded where the graphic is almost too far to be read.
+  Color shownColor() const { return _color.withAlpha(_color.a * _readability); }
   /// Draws in the object's own units, each of which covers about `pixelsPerUnit` pixels.
   virtual void drawFlat(DrawList& list, float pixelsPerUnit) = 0;
 
@@ -34,7 +38,12 @@ class WorldGraphic : public Component, public DrawListSource {
   bool _onTop = false;
   /// A higher order covers a lower one, whatever their distances.
   int _order = 0;
-  AUTHORED_FIELDS(_color, _faceCamera, _onTop, _order);
+  /// Beyond this distance from the camera the graphic could not be read, and is not drawn; it fades in over the last
+  /// fifth of the way there. 0 draws it at any distance.
+  float _readableWithin = 0;
+  AUTHORED_FIELDS(_color, _faceCamera, _onTop, _order, _readableWithin);
+
+  float _readability = 1;
 };
 
 }  // namespace brisk

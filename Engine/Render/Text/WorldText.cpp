@@ -6,7 +6,9 @@ namespace brisk {
 
 Rect WorldText::localBounds() const { return Rect::fromCenter({0, 0}, _box + block().fittedExtent() * 2); }
 
-void WorldText::drawFlat(DrawList& list, float /*pixelsPerUnit*/) { _block.draw(list, -_box / 2, color()); }
+Rect WorldText::shownBounds() const { return Rect::fromCenter({0, 0}, block().fittedExtent()); }
+
+void WorldText::drawFlat(DrawList& list, float /*pixelsPerUnit*/) { _block.draw(list, -_box / 2, shownColor()); }
 
 const TextBlock& WorldText::block() const {
   _block.setText(_text);

@@ -17,6 +17,8 @@ class WorldText : public WorldGraphic {
 
  private:
   Rect localBounds() const override;
+  /// The text as it is laid out, in the middle of its box.
+  Rect shownBounds() const override;
   void drawFlat(DrawList& list, float pixelsPerUnit) override;
   const TextBlock& block() const;
 

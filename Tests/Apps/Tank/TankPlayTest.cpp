@@ -58,6 +58,14 @@ TEST(TankBotTest, WinsSixLevelsTheSameWayTwice) {
   EXPECT_EQ(play().stateHash, first.stateHash);
 }
 
+TEST(TankTuningTest, ANewPlayerWhoNeverSteersWinsTheFirstLevel) {
+  for (const uint64_t seed : {1, 2, 3, 4, 5}) {
+    Playtest game({.game = {.game = "tank", .seed = seed}});
+    game.until("Finished-Level", 90 * second);
+    EXPECT_EQ(game.finish().errors, 0) << "seed " << seed;
+  }
+}
+
 TEST_F(TankPlayTest, EachBossCanBeBeatenAndEndsTheWholeLevel) {
   jumpToLevel(3, "titan");
   for (const BossType boss : enumValues<BossType>()) {

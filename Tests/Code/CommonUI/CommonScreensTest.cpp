@@ -89,17 +89,29 @@ TEST_F(CommonScreens, BalancesAreFlooredAndNeverWrapAround) {
   EXPECT_THAT(UiQuery::visibleTexts(), testing::Contains("3.5B"));
 }
 
-TEST_F(CommonScreens, TheSteeringHintComesAfterTwoIdleSeconds) {
-  prepare();
+TEST_F(CommonScreens, TheSteeringHintStaysUntilTheFirstSteerAndDoesNotComeBackInTheRun) {
+  prepare(0);
   mode.showHorizontalMovementTutorial = true;
   showScreens();
-  mode.lastTimeScreenWasTouchedRx.set(Clock::time());
-  mode.state.set(State::Playing{Level});
-  runSeconds(1.9f);
-  EXPECT_FALSE(shows("steer"));
-  settle();
+  EXPECT_FALSE(shows("steer")) << "in the menu";
+  enter(State::Playing{Level});
+  runSeconds(3);
   EXPECT_TRUE(shows("steer"));
   mode.lastTimeScreenWasTouchedRx.set(Clock::time());
+  settle();
+  EXPECT_FALSE(shows("steer"));
+  enter(State::Paused{Level});
+  enter(State::Playing{Level});
+  runSeconds(5);
+  EXPECT_FALSE(shows("steer"));
+}
+
+TEST_F(CommonScreens, TheSteeringHintIsNotShownOnceTheFirstLevelIsWon) {
+  prepare(1);
+  mode.showHorizontalMovementTutorial = true;
+  showScreens();
+  enter(State::Playing{Endless});
+  runSeconds(5);
   EXPECT_FALSE(shows("steer"));
 }
 

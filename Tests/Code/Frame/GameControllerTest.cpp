@@ -70,6 +70,20 @@ TEST_F(GameControllerTest, CameraAndMainObjectFollowTheRoadAroundABend) {
   EXPECT_LT(distance(dfg().cameraTr->position(), {12, 6, 10}), 0.02);
 }
 
+TEST_F(GameControllerTest, ASetBackCarriesTheCameraBackInsteadOfTurningItRound) {
+  startGame("_cameraSpeed: 20");
+  play();
+  runFrames(240);
+  const Vector3 seenFrom = dfg().cameraTr->position() - run().mainObj->position();
+  const Quaternion facing = dfg().cameraTr->rotation();
+  dfg().startFromTheStart(RestartType::FromCheckpoint, CommonGameMode::Level);
+  for (int frame = 0; frame < 30; ++frame) {
+    runFrames();
+    ASSERT_LT(angle(dfg().cameraTr->rotation(), facing), 0.1f) << frame;
+  }
+  EXPECT_LT(distance(dfg().cameraTr->position() - run().mainObj->position(), seenFrom), 0.05f);
+}
+
 TEST_F(GameControllerTest, AnOverrideTakesOnlyTheCameraOffTheRoad) {
   startGame("_cameraSpeed: 20");
   const auto pose = SceneObject::create("Pose");

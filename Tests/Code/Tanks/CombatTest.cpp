@@ -111,37 +111,40 @@ TEST_F(TankCombatTest, ShotsEndAtTheWallUnlessTheyMayBounce) {
 
 TEST_F(TankCombatTest, RammingTwoBlocksCostsOneHitAndTheShieldPaysFirst) {
   play();
+  const int full = hearts();
   give(Shield);
   const Block left = blockAhead(-0.5f, 2);
   const Block right = blockAhead(0.5f, 2);
   runSeconds(0.5f);
   EXPECT_TRUE(left->hasEnded() && right->hasEnded());
   EXPECT_EQ(run().levels.shieldCount, ShieldUpgradeType::Zero);
-  EXPECT_EQ(hearts(), 3);
+  EXPECT_EQ(hearts(), full);
 
   blockAhead(0, 2);
   runFrames(20);
-  EXPECT_EQ(hearts(), 2);
+  EXPECT_EQ(hearts(), full - 1);
   EXPECT_LT(run().traveled(), 2) << "back to the checkpoint";
 }
 
 TEST_F(TankCombatTest, AScrapePushesTheTankAsideAndCancelsAHeadOnHit) {
   play();
+  const int full = hearts();
   runFrames(30);
   const Block side = blockAhead(0.6f, 0);
   const Block front = blockAhead(0, 0.7f);
   runFrames();
   EXPECT_NEAR(live().horizontalOffset().value(), -0.3f, 1e-4f);
-  EXPECT_EQ(hearts(), 3);
+  EXPECT_EQ(hearts(), full);
   EXPECT_FALSE(side->hasEnded() || front->hasEnded());
 }
 
 TEST_F(TankCombatTest, OneGateOfARowIsTakenAndTheRowGoes) {
   play();
+  const int full = hearts();
   live().horizontalOffset().set(0.9f);
   live().upgrades().spawnUpgradesGates({Drill, ExtraHealth, ExtraHealth}, {0, 3});
   runSeconds(1);
-  EXPECT_EQ(hearts(), 4);
+  EXPECT_EQ(hearts(), full + 1);
   EXPECT_EQ(run().levels.drillCount, DrillUpgradeType::Zero);
   for (const auto row : onRoad("Row")) EXPECT_GT(row->position().z, 3);
 }
@@ -212,7 +215,8 @@ TEST_F(TankCombatTest, AFriendSteersAroundABlockAndIsLostInACrashWhileTheOthersD
 TEST_F(TankCombatTest, TheFormationWaitsThenKeepsPaceAndLetsItsStrongestBlockGoFirst) {
   play(0);
   run().invincibility.set(true);
-  skipTo(201);
+  const float boss = run().backing.bossThreshold();
+  skipTo(boss + 1);
   runFrames(2);
   std::vector<Block> formation = live().blocks().all();
   std::erase_if(formation, [](const Block& block) { return block->hasEnded(); });
@@ -224,7 +228,7 @@ TEST_F(TankCombatTest, TheFormationWaitsThenKeepsPaceAndLetsItsStrongestBlockGoF
   runSeconds(1.1f);
   EXPECT_EQ(pacing(), 0);
 
-  skipTo(241);
+  skipTo(boss + run().rangeSee() * 4 / 3 + 1);
   runFrames(2);
   EXPECT_EQ(pacing(), 31);
   const auto letGo =
@@ -232,12 +236,51 @@ TEST_F(TankCombatTest, TheFormationWaitsThenKeepsPaceAndLetsItsStrongestBlockGoF
   EXPECT_GT(letGo->numberRx.value(), 12 * live().dps());
 }
 
+TEST_F(TankCombatTest, ABeatenBossFinishesTheLevelWithoutTheFanfareOfTheRoadsEnd) {
+  const std::string fanfare = "Common/Sounds/Win";
+  play(0);
+  skipTo(run().backing.bossThreshold() + 1);
+  runFrames(2);
+  ASSERT_FALSE(live().blocks().all().empty());
+  for (const Block& block : live().blocks().all()) block->numberRx.set(0);
+  runFrames(3);
+  EXPECT_EQ(state(), "Finished-Level");
+  EXPECT_EQ(voicesOf(fanfare), 0);
+
+  play(0);
+  live().reachedEnd();
+  runFrames();
+  EXPECT_EQ(state(), "Finished-Level");
+  EXPECT_EQ(voicesOf(fanfare), 1);
+}
+
+TEST_F(TankCombatTest, TheBossBannerStrikesOnceAndLaterWaitsInItsCorner) {
+  play(0);
+  run().invincibility.set(true);
+  const Handle<SceneObject> banner = Scene::find("BossBanner");
+  skipTo(run().backing.bossThreshold() + run().rangeSee() + 1);
+  runSeconds(0.2f);
+  ASSERT_TRUE(banner->isActiveInScene());
+  EXPECT_GT(banner->localScale().x, 0.5f) << "striking in the middle";
+  runSeconds(2);
+  const Vector3 corner = banner->localScale();
+  EXPECT_LT(corner.x, 0.5f);
+
+  live().setState(State::Paused{CommonGameMode::Level});
+  runFrames();
+  EXPECT_FALSE(banner->isActiveInScene());
+  live().setState(State::Playing{CommonGameMode::Level});
+  runFrames(2);
+  EXPECT_TRUE(banner->isActiveInScene());
+  EXPECT_EQ(banner->localScale(), corner);
+}
+
 TEST_F(TankCombatTest, TheDroppersShadowsAndBlocksEndWithTheSubLevel) {
   do {
     play(3);
   } while (live().boss().bossType() != BossType::Dropper);
   run().invincibility.set(true);
-  skipTo(201);
+  skipTo(run().backing.bossThreshold() + 1);
   runSeconds(8);
   EXPECT_FALSE(onRoad("DropMark").empty());
   live().reachedEnd();

@@ -56,14 +56,15 @@ TEST_F(TankTest, TheLastHeartEndsALevelWithAReviveAndAnEndlessRunForGood) {
     for (int i = hearts(); i > 0; --i) live().endings().wasDamaged();
   };
   play();
+  const int full = hearts();
   give(UpgradeType::ExtraHealth);
   runFrames();
-  EXPECT_EQ(run().dfg().uiParent->owner().componentsInChildren<TankHeartUI>().size(), 4U);
+  EXPECT_EQ(run().dfg().uiParent->owner().componentsInChildren<TankHeartUI>().size(), full + 1U);
   loseAllHearts();
   EXPECT_EQ(state(), "Dead-Level");
   live().endings().restartSameSubLevel(RestartType::FromCheckpoint, CommonGameMode::Level);
   EXPECT_EQ(state(), "Playing-Level");
-  EXPECT_EQ(hearts(), 4);
+  EXPECT_EQ(hearts(), full + 1);
 
   play(1, CommonGameMode::Endless);
   loseAllHearts();
@@ -86,33 +87,32 @@ TEST_F(TankTest, FromTheFourthLevelOnTheRoadIsDrivenThreeTimes) {
   EXPECT_EQ(state(), "Finished-Level");
 }
 
-TEST_F(TankTest, WholeEarningsJoinTheRolledCoins) {
+TEST_F(TankTest, TheEarningsJoinTheRolledCoinsAsTheyWereGained) {
   play();
-  run().gainedSoftCurrencyDuringTheGame.set(120.6f);
+  run().gainedSoftCurrencyDuringTheGame.set(120.5f);
   const auto data =
       createLevelFinishedRewardData(run(), {IReward::SoftCurrencyReward{30}}, Some::a(std::pair(7.f, 9.f)));
   const auto& result = std::get<LevelFinishedRewardData::EndlessRunner>(data.data);
   ASSERT_EQ(result.upgrade.left().size(), 1U);
-  EXPECT_EQ(result.upgrade.left()[0].as<IReward::SoftCurrencyReward>()->count, 150);
+  EXPECT_EQ(result.upgrade.left()[0].as<IReward::SoftCurrencyReward>()->count, 150.5f);
   EXPECT_EQ(result.best, 9);
 }
 
-TEST_F(TankTest, EveryThirdRowIsAGateRowAndTheBossEndsTheRowsOnlyInALevel) {
+TEST_F(TankTest, EveryOtherRowIsAGateRowAndTheBossEndsTheRowsOnlyInALevel) {
   const auto blocksAfterSkippingTo = [](CommonGameMode mode, float distance) {
     play(0, mode);
     skipTo(distance);
     runFrames(2);
     std::set<int> rows;
     for (const Block& block : live().blocks().all()) {
-      if (!block->hasEnded() && block->position().y > distance) rows.insert(math::roundToInt(block->position().y / 12));
+      if (!block->hasEnded() && block->position().y > distance) rows.insert(math::roundToInt(block->position().y / 24));
     }
     return rows;
   };
-  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 91), ElementsAre(8, 10));
-  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 199), ElementsAre(17, 19));
-  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 235), ElementsAre(20, 22));
-  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 201), ElementsAre(21, 22))
-      << "the formation, from 253 to 260";
+  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 49), ElementsAre(3));
+  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 96), ElementsAre(5));
+  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 1000), ElementsAre(43));
+  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 96), ElementsAre(7)) << "the formation, from 168 to 175";
 }
 
 TEST_F(TankTest, SettingsThatTheRulesCannotTakeAreMistakes) {
@@ -121,7 +121,7 @@ TEST_F(TankTest, SettingsThatTheRulesCannotTakeAreMistakes) {
     return mistakesIn(std::string(shipped).replace(shipped.find(line), line.size(), instead));
   };
   EXPECT_THAT(mistakesWith("_roadWidth: 5", "_roadWidth: 8"), HasSubstr("too wide"));
-  EXPECT_THAT(mistakesWith("EveryXItems: 3", "EveryXItems: 0"), HasSubstr("_upgradesRowEveryXItems"));
+  EXPECT_THAT(mistakesWith("EveryXItems: 2", "EveryXItems: 0"), HasSubstr("_upgradesRowEveryXItems"));
   EXPECT_THAT(mistakesWith("Laser: Tank/Projectiles/Laser", ""), HasSubstr("no projectile for Laser"));
 }
 

@@ -1,3 +1,6 @@
+#include <span>
+#include <vector>
+
 #include "Engine/Render/Sprites/DrawPasses.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Tests/Support/EngineTest.h"
@@ -10,14 +13,16 @@ using testing::ElementsAre;
 class WorldGraphicTest : public EngineTest {
  protected:
   /// Seen from the origin along +z.
-  const DrawList& collect(DrawPass pass = DrawPass::World) {
-    _passes.collect({.screenSize = {500, 500}, .viewProjection = Matrix4::perspective(60, 1, 0.1f, 100)});
+  const DrawList& collect(DrawPass pass = DrawPass::World, std::span<const Rect> coveredByUi = {}) {
+    _passes.collect({.screenSize = {500, 500},
+                     .viewProjection = Matrix4::perspective(60, 1, 0.1f, 100),
+                     .coveredByUi = coveredByUi});
     return _passes.list(pass);
   }
 
-  std::vector<float> depthsDrawn(DrawPass pass = DrawPass::World) {
+  std::vector<float> depthsDrawn(DrawPass pass = DrawPass::World, std::span<const Rect> coveredByUi = {}) {
     std::vector<float> depths;
-    for (const DrawList::Vertex& vertex : collect(pass).vertices()) {
+    for (const DrawList::Vertex& vertex : collect(pass, coveredByUi).vertices()) {
       if (depths.empty() || depths.back() != vertex.position.z) depths.push_back(vertex.position.z);
     }
     return depths;
@@ -44,6 +49,38 @@ children:
   root->findChild("Near")->setActive(false);
   root->findChild("Far")->destroyImmediately();
   EXPECT_THAT(depthsDrawn(), ElementsAre(20));
+}
+
+TEST_F(WorldGraphicTest, NothingShowsUnderTheScreenUi) {
+  spawn(R"(
+children:
+  Middle: {position: [0, 0, 5], WorldBar: {}}
+  Aside: {position: [2, 0, 6], WorldText: {_text: "12", _box: [1, 1]}}
+  Low: {position: [0, -2, 5], WorldBar: {_onTop: true}}
+)");
+  const std::vector<Rect> hud{Rect::fromMinMax({240, 240}, {260, 260}), Rect::fromMinMax({0, 0}, {500, 80})};
+  EXPECT_THAT(depthsDrawn(), ElementsAre(6, 5));
+  EXPECT_THAT(depthsDrawn(DrawPass::OverWorld), ElementsAre(5));
+  EXPECT_THAT(depthsDrawn(DrawPass::World, hud), ElementsAre(6));
+  EXPECT_THAT(depthsDrawn(DrawPass::OverWorld, hud), ElementsAre());
+}
+
+TEST_F(WorldGraphicTest, AGraphicFadesInAsItComesWithinReadingDistance) {
+  spawn(R"(
+children:
+  Near: {position: [0, 0, 5], WorldBar: {_readableWithin: 10, _color: '#ff0000'}}
+  Fading: {position: [0, 0, 9.3], WorldBar: {_readableWithin: 10, _color: '#ff0000'}}
+  Far: {position: [0, 0, 12], WorldBar: {_readableWithin: 10, _color: '#ff0000'}}
+)");
+  EXPECT_THAT(depthsDrawn(), ElementsAre(9.3f, 5));
+  const auto alphaAt = [this](float depth) {
+    for (const DrawList::Vertex& vertex : collect().vertices()) {
+      if (vertex.position.z == depth) return static_cast<int>(vertex.color >> 24);
+    }
+    return -1;
+  };
+  EXPECT_EQ(alphaAt(5), 255);
+  EXPECT_NEAR(alphaAt(9.3f), 255 * 0.35f, 12) << "0.7 inside the reading distance";
 }
 
 TEST_F(WorldGraphicTest, FacingTheCameraKeepsTheScaleAndDropsTheRotation) {
