@@ -2,6 +2,7 @@
 
 #include "Code/Frame/CommonGameInitData.h"
 #include "Code/Frame/ICommonGameState.h"
+#include "Code/Lib/Reactive/Ref.h"
 #include "Code/Merge/Grid/GridState.h"
 #include "Code/Merge/MergeGameData.h"
 #include "Code/Merge/Prices.h"
@@ -30,8 +31,11 @@ struct Level {
   const float valueNeeded = game.armyValue(cgid.level);
   const GridState grid{game.bothChains()};
   const Prices prices{};
-  /// The battles that the player has fought to their end, won or not: how far the tutorial has come.
-  const PrefValInt battlesFought{"merge_times_clicked_battle", 0};
+  /// The clicks on Start over all runs: how far the tutorial has come. A battle's click is held back while its result
+  /// screen shows, and stored again when the screen is left, so a quit there leaves the lesson where it was.
+  const PrefValInt timesClickedBattle{"merge_times_clicked_battle", 0};
+  /// Whether `timesClickedBattle` holds a click of this level.
+  const Ref<bool> hasClickedBattle{false};
   /// The ids of the units that the player has ever had.
   const PrefValStringArray seenUnits{"merge-seen-units"};
   const IRxRef<ICommonGameState> state = RxRef<ICommonGameState>(ICommonGameState::MainMenu{});

@@ -55,20 +55,26 @@ void RemoteConfigValueBase::resetStatics() {
 }
 
 void RemoteConfigValueBase::follow() {
+  const auto refused = [this](const ConfigValue& value, const std::string& why) {
+    Log::error(
+        format("Cannot use the value for `{0}`: `{1}` from FirebaseRemoteConfig{2}", _key, value.stringValue(), why));
+  };
   if (!Runtime::isDevelopment()) {
-    _readiness = FirebaseInit::instance().subscribe([this] {
-      if (const auto value = OnlineServices::current().remoteConfig().value(_key)) take(*value);
+    _readiness = FirebaseInit::instance().subscribe([this, refused] {
+      const auto value = OnlineServices::current().remoteConfig().value(_key);
+      if (!value) return;
+      const Either<std::string, std::string> taken = take(*value);
+      if (taken.isLeft()) refused(*value, taken.left());
     });
   }
-  const auto onPush = [this](const ConfigValues& values) {
+  const auto onPush = [this, refused](const ConfigValues& values) {
     if (!values.contains(_key)) return;
     const ConfigValue& value = values.at(_key);
     const Either<std::string, std::string> taken = take(value);
     if (taken.isRight()) {
       Log::info(format("Got value for `{0}`: `{1}` from FirebaseRemoteConfig", _key, taken.right()));
     } else {
-      Log::error(format("Cannot use the value for `{0}`: `{1}` from FirebaseRemoteConfig{2}", _key, value.stringValue(),
-                        taken.left()));
+      refused(value, taken.left());
     }
   };
   _pushes = RemoteConfig::instance().allValues().subscribe(NoOpDisposableTracker::instance(), onPush);

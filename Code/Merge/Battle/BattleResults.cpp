@@ -1,6 +1,7 @@
 #include "Code/Merge/Battle/BattleResults.h"
 
 #include <array>
+#include <utility>
 
 #include "Code/CommonUI/Finish/FinishedLevelExit.h"
 #include "Code/Lib/Functional/Exts/RandomChoice.h"
@@ -22,12 +23,14 @@ RewardList rewardsOf(int softCurrency, int hardCurrency) {
   return rewards;
 }
 
-/// A win makes units dearer by a share of the untripled reward and opens the next level. Won or lost, the battle is a
-/// lesson of the tutorial. None of it is stored before the rewards are claimed.
-FinishedLevelExit exitOf(const Level& level, bool won, int untripledReward) {
-  return FinishedLevelExit([won, untripledReward, prices = level.prices, battles = level.battlesFought,
+void addClicks(const PrefValInt& clicks, int count) { clicks.set(math::toInt(clicks.value() + count)); }
+
+/// A win makes units dearer by a share of the untripled reward and opens the next level, and the battle's click on
+/// Start moves the tutorial on. None of it is stored before the rewards are claimed.
+FinishedLevelExit exitOf(const Level& level, bool won, int untripledReward, int heldClicks) {
+  return FinishedLevelExit([won, untripledReward, heldClicks, prices = level.prices, clicks = level.timesClickedBattle,
                             selection = level.game.levelSelection(), next = level.index() + 1] {
-    battles.set(math::toInt(battles.value() + 1.0));
+    addClicks(clicks, heldClicks);
     if (!won) return;
     prices.raiseAfterWin(untripledReward);
     selection->setLevelIndex(next);
@@ -42,7 +45,9 @@ LevelFinishedRewardData createLevelFinishedRewardData(const Level& level, bool w
   FirebaseInit::logAnalytics(won ? "won" : "lost", {{"level", level.index()}});
   const int gainedHC = won ? Exts::random(hardCurrencyBonuses) : 0;
 
-  const FinishedLevelExit exit = exitOf(level, won, reward);
+  const int heldClicks = std::exchange(level.hasClickedBattle.value(), false) ? 1 : 0;
+  addClicks(level.timesClickedBattle, -heldClicks);
+  const FinishedLevelExit exit = exitOf(level, won, reward, heldClicks);
   const bool hasAd = level.dfg().adsManager->rewardedAdState().value().maybeWatch().isSome();
   const Data::UpgradeDataUsingWheel wheel{[exit, gainedHC](int amount) { exit.leave(rewardsOf(amount, gainedHC)); }};
   const Data::WheelResult result{gained, Some::opt(hasAd, wheel),

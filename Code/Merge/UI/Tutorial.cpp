@@ -42,9 +42,14 @@ bool hasPair(const Arrangement& units) {
 
 MergeUI::Tutorial::Tutorial(Handle<MergeUI> ui, const Level& level, ITracker tracker)
     : _ui(ui), _level(level), _tracker(std::move(tracker)) {
-  if (level.game.isAutomated()) level.battlesFought.set(longPast);
-  const int lesson = level.battlesFought.value();
+  if (level.game.isAutomated()) level.timesClickedBattle.set(longPast);
+  const int lesson = level.timesClickedBattle.value();
   FirebaseInit::logAnalytics("ftue", {{"times", lesson}});
+  ui->_commonUI->startButton()->onClick().subscribe(
+      _tracker, [times = level.timesClickedBattle, clicked = level.hasClickedBattle] {
+        times.set(math::toInt(times.value() + 1.0));
+        clicked.set(true);
+      });
 
   ui->_spawnMergeUnitsPopupButton->owner().setActive(lesson > merging);
   ui->_rangedButton->owner().setActive(lesson == buyingRanged || lesson > merging);

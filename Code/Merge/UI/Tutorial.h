@@ -8,8 +8,8 @@ namespace brisk::merge {
 
 struct Level;
 
-/// Opens the buttons one at a time. Each battle that the player has fought to its end, won or not, is one lesson
-/// further: fight, buy a ranged unit, buy a melee unit and merge, move a unit to the front.
+/// Opens the buttons one at a time. Each battle that the player has started, won or not, is one lesson further: fight,
+/// buy a ranged unit, buy a melee unit and merge, move a unit to the front.
 class MergeUI::Tutorial {
  public:
   Tutorial(Handle<MergeUI> ui, const Level& level, ITracker tracker);

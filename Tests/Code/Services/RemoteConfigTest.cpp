@@ -66,6 +66,16 @@ TEST_F(RemoteValues, ANumberOutsideItsRangeIsRefusedAndTheDefaultStays) {
   }
   serve(R"({"price_multiplier": 25500})");
   EXPECT_EQ(priceAtStart(), 25500);
+
+  // A cell first used after the push reads the number at once, and refuses it as loudly.
+  serve(R"({"price_multiplier": -1000})");
+  startAgain();
+  IAdsManager::adsEnabled.value();
+  play(2);
+  price.value();
+  play(1);
+  EXPECT_EQ(price.value(), 7);
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("which is not from 1 to 25500")));
 }
 
 TEST_F(RemoteValues, APipeInPlaceOfTheFileIsLeftUnread) {

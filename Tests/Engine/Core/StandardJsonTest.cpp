@@ -18,6 +18,8 @@ TEST(StandardJson, RoundTripsWithOrderAndKindsIntact) {
   EXPECT_EQ(json->find("z")->asArray()->front().asNumber(), 1);
   EXPECT_FALSE(json->find("a")->asNumber());
   EXPECT_EQ(json->find("absent"), nullptr);
+  // A member named again keeps the first one's place and takes the last one's value.
+  EXPECT_EQ(StandardJson::parse(R"({"a":1,"b":{"c":2,"c":3},"a":[4]})")->toString(), R"({"a":[4],"b":{"c":3}})");
 }
 
 TEST(StandardJson, ReadsAndWritesManyMembersInLinearTime) {
