@@ -2,6 +2,7 @@
 #include "Code/Lib/UI/Widgets/Joystick.h"
 #include "Code/Lib/UI/Widgets/RTUtils.h"
 #include "Code/Lib/UI/Widgets/ScreenSpaceHealthBarUI.h"
+#include "Code/Lib/UI/Widgets/StaysUpright.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Render/Material.h"
 #include "Engine/UI/Canvas.h"
@@ -35,6 +36,18 @@ TEST_F(SmallWidgetsTest, AnImageTakesItsSpritesProportions) {
     runFrames(2);
     EXPECT_EQ(rect->size(), size) << mode;
   }
+}
+
+TEST_F(SmallWidgetsTest, ALabelOnATurningWheelNeverReadsUpsideDown) {
+  const auto wheel = spawn("{children: {Label: {rotation: [0, 0, 22.5], StaysUpright: {}}}}");
+  const auto label = wheel->child(0);
+  for (const float turn : {0.F, 100.F, 170.F, 250.F, 300.F, 45.F}) {
+    wheel->setLocalEulerAngles({0, 0, turn});
+    runFrames();
+    EXPECT_GE(label->up().y, 0) << turn;
+  }
+  EXPECT_NEAR(distance(label->up(), Quaternion::euler(0, 0, 67.5F) * Vector3::up()), 0, 1e-4F)
+      << "turned back upright where it started";
 }
 
 TEST_F(SmallWidgetsTest, TheJoystickFollowsADragAndLetsGo) {
