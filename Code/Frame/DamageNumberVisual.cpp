@@ -39,4 +39,6 @@ Future<Handle<DamageNumberVisual>> DamageNumberVisual::init(float value, Vector3
       [self = Handle<DamageNumberVisual>(this)](Nothing) { return Some::opt(self); });
 }
 
+float DamageNumberVisual::lineHeight() const { return _text->style().size; }
+
 }  // namespace brisk

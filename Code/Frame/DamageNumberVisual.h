@@ -21,6 +21,8 @@ class DamageNumberVisual : public Component {
   /// Completes when it has faded.
   Future<Handle<DamageNumberVisual>> init(float value, Vector3 entityPosition, Option<Color> colorOverride,
                                           float& maxValueSeen);
+  /// The height of a line of its text, in the world.
+  float lineHeight() const;
 
  private:
   Handle<WorldText> _text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "Code/Lib/Functional/Option.h"
@@ -25,9 +26,20 @@ class DamageNumbers {
  private:
   using Pool = ObjectPool<Handle<DamageNumberVisual>>;
 
+  struct Shown {
+    Vector3 at;
+    float time;
+  };
+
+  /// How far above its place a number starts, so that it does not run into those that have just risen near it.
+  float liftFor(Vector3 position);
+
   /// Shared with the futures of the numbers that show.
   std::shared_ptr<Pool> _pool;
   float _maxValueSeen = 1;
+  float _lineHeight;
+  /// The numbers of the last moments, oldest first.
+  std::deque<Shown> _recent;
 };
 
 }  // namespace brisk

@@ -8,6 +8,7 @@
 #include "Code/Lib/UI/Translation/WordAndNumber.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Services/FirebaseInit.h"
+#include "Code/Shop/PriceColors.h"
 #include "Code/Shop/ShopBindings.h"
 #include "Code/Shop/ShopItemBadge.h"
 #include "Code/Shop/ShopItemUI.h"
@@ -20,8 +21,6 @@
 namespace brisk {
 namespace {
 
-constexpr Color affordableColor{0.17F, 0.91F, 0.16F};
-constexpr Color tooDearColor{1, 0.22F, 0.18F};
 constexpr Color paidColor{1, 1, 1, 0.19F};
 constexpr Color missingIconColor{1, 0, 1};
 
@@ -122,7 +121,7 @@ void ShopItem::bindPrice() const {
     _view->priceText()->setText(price > 0 ? GamesExts::toMinimalString(price, true) : "");
   });
   zipSubscribe(_isBought, _isAffordable, shop().tracker, [this](bool bought, bool affordable) {
-    const Color dueColor = affordable ? affordableColor : tooDearColor;
+    const Color dueColor = affordable ? affordablePriceColor : tooDearPriceColor;
     _view->priceText()->setColor(bought && !isCounting() ? paidColor : dueColor);
   });
 }

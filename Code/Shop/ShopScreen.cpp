@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Code/CommonUI/CommonUIContext.h"
+#include "Code/Lib/Reactive/Zip.h"
 #include "Code/Lib/UI/BindText.h"
+#include "Code/Lib/UI/ButtonTone.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Lib/UI/Widgets/DynamicLayoutEntries.h"
 #include "Code/Shop/ShopBindings.h"
@@ -21,8 +23,8 @@ namespace {
 
 constexpr Vector2 lineBreakSize{1000, 0.0001F};
 
-void showFirstOffer(Handle<TextLabel> label, const IRxVal<ReadOnlyList<std::string>>& offers, const ITracker& tracker) {
-  bindText(label, offers.map([](const auto& labels) { return labels.get(0).getOrElse(""); }), tracker);
+IRxVal<std::string> firstOffer(const IRxVal<ReadOnlyList<std::string>>& offers) {
+  return offers.map([](const auto& labels) { return labels.get(0).getOrElse(""); });
 }
 
 /// Makes the layout's entry for each kind of description entry.
@@ -67,8 +69,8 @@ void ShopScreen::setup(const CommonUIContext& context) {
   _state->shopDescriptionText.subscribeWithSubTracker(
       tracker,
       [this](const ReadOnlyList<ShopDescription>& offers, const ITracker& sub) { showDescriptions(offers, sub); });
-  showFirstOffer(_equipButtonText, _state->equipButtonText, tracker);
-  showFirstOffer(_shopBuyButtonText, _state->shopBuyButtonText, tracker);
+  showEquipLabel(tracker);
+  bindText(_shopBuyButtonText, firstOffer(_state->shopBuyButtonText), tracker);
 
   for (const ShopTabData::Ptr& data : _standardTabs.allTabs(context.initData())) {
     if (auto tab = ShopTab::setup(*_state, data)) _tabs.push_back(std::move(tab));
@@ -77,6 +79,15 @@ void ShopScreen::setup(const CommonUIContext& context) {
   if (addedSomething) _state->activeTabRx.set(Some::a(_tabs.front()->tabButton()));
   _openShopButton->owner().setActive(addedSomething);
   bindBadge(_shopButtonNotification, _state->allNotSeenItemsCounter, tracker);
+}
+
+// A tap on the unit in use changes nothing, so its button looks chosen rather than live.
+void ShopScreen::showEquipLabel(const ITracker& tracker) const {
+  const IRxVal<std::string> label = firstOffer(_state->equipButtonText);
+  bindText(_equipButtonText, label, tracker);
+  zip(label, _standardTabs.equippedWord().getRx(), [](const std::string& shown, const std::string& equipped) {
+    return !shown.empty() && shown == equipped;
+  }).subscribe(tracker, [tone = _equippedTone](bool namesState) { tone->setShown(namesState); });
 }
 
 // Whatever has nothing to say gives its room to its neighbours. That is settled once a frame, because a label is empty

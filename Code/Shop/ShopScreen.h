@@ -13,6 +13,7 @@
 
 namespace brisk {
 
+class ButtonTone;
 class DynamicLayout;
 class Image;
 class TextLabel;
@@ -23,6 +24,7 @@ class ShopScreen final : public CommonScreen {
   void onFrame() override;
 
  private:
+  void showEquipLabel(const ITracker& tracker) const;
   void fitDescription() const;
   ShopState makeState(const CommonUIContext& context) const;
   void showDescriptions(const ReadOnlyList<ShopDescription>& descriptions, const ITracker& tracker) const;
@@ -42,6 +44,7 @@ class ShopScreen final : public CommonScreen {
   Handle<TextLabel> _shopBuyButtonText;
   Handle<UIButton> _shopEquipButton;
   Handle<TextLabel> _equipButtonText;
+  Handle<ButtonTone> _equippedTone;
   Handle<UIButton> _shopWatchAd;
   /// Required levels count from 0 and the HUD from 1, so to a player they name the level to beat.
   TranslationKey _level_x_word;
@@ -49,7 +52,7 @@ class ShopScreen final : public CommonScreen {
   AUTHORED_FIELDS(_openShopButton, _shopButtonNotification, _closeShopButton, _shopTabTemplate, _shopItemTemplate,
                   _shopGridLayoutGroup, _shopDescriptionLayout, _shopDescriptionImage, _shopDescriptionText,
                   nonZero(_maxDescriptionHeight), _shopBuyButton, _shopBuyButtonText, _shopEquipButton,
-                  _equipButtonText, _shopWatchAd, _level_x_word, _standardTabs);
+                  _equipButtonText, _equippedTone, _shopWatchAd, _level_x_word, _standardTabs);
 
   std::unique_ptr<const ShopState> _state;
   std::vector<std::unique_ptr<ShopTab>> _tabs;

@@ -29,8 +29,10 @@ void Steering::update(TopDownGameMainUnit::Init& unit, Vector2 stick) const {
 
   _lastTimeScreenWasTouchedRx.set(Clock::time());
   const Vector2 from = position();
-  const Vector2 to = slide(arena, unit, from, from + velocity * Clock::deltaTime());
-  setPosition({movesAcross ? to.x : from.x, movesAlong ? to.y : from.y});
+  const Vector2 wanted = from + velocity * Clock::deltaTime();
+  const Vector2 to = slideRoundCorners(arena, unit, from, wanted);
+  // An axis that the stick leaves alone still moves when a grazed corner turns the hero aside.
+  setPosition({movesAcross || to.x != wanted.x ? to.x : from.x, movesAlong || to.y != wanted.y ? to.y : from.y});
 }
 
 void Steering::place(const Fighter& unit, Vector2 position) const {

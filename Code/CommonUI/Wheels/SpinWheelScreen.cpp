@@ -10,6 +10,7 @@
 #include "Code/Lib/Functional/Exts/Hierarchy.h"
 #include "Code/Lib/Functional/Exts/Sequences.h"
 #include "Code/Lib/Persistence/PrefVal.h"
+#include "Code/Lib/UI/ButtonTone.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Code/Services/FirebaseInit.h"
@@ -115,6 +116,7 @@ void SpinWheelScreen::showPriceOfSpin(const CommonUIContext& context) {
   _dayOfLastWin.subscribeWithSubTracker(context.tracker(), [this](const ITracker& untilNextWin) {
     const bool isFree = canSpinWheelForFree();
     _isSpinFree.SetInstant(isFree);
+    _freeSpinTone->setShown(isFree);
     (isFree ? _spinWord : _spinAdWord).apply(_spinWheelButtonText, untilNextWin);
   });
 }

@@ -10,6 +10,7 @@
 
 namespace brisk {
 
+class ButtonTone;
 class ParticleSystem;
 class SpinWheelOption;
 class TextLabel;
@@ -49,6 +50,8 @@ class SpinWheelScreen final : public CommonScreen {
   Handle<TextLabel> _spinWheelContinueButtonText;
   Handle<TextLabel> _spinWheelRewardText;
   StateToggleBool _isSpinFree;
+  /// The button of a free spin is not the colour of an ad.
+  Handle<ButtonTone> _freeSpinTone;
   TranslationKey _spinWord;
   TranslationKey _spinAdWord;
   TranslationKey _playWord;
@@ -56,7 +59,8 @@ class SpinWheelScreen final : public CommonScreen {
   TranslationKey _spinAgainAdWord;
   AUTHORED_FIELDS(_spinWheelButton, _spinWheelCloseButton, _spinWheel, _spinWheelOptionTemplate, _spinWheelParticles,
                   _spinWheelClickEvent, _spinWheelRewardTween, _spinWheelButtonText, _spinWheelContinueButtonText,
-                  _spinWheelRewardText, _isSpinFree, _spinWord, _spinAdWord, _playWord, mayBeUnset(_spinAgainAdWord));
+                  _spinWheelRewardText, _isSpinFree, _freeSpinTone, _spinWord, _spinAdWord, _playWord,
+                  mayBeUnset(_spinAgainAdWord));
 
   /// The local day of the year on which a spin last won something.
   IRxRef<int> _dayOfLastWin;

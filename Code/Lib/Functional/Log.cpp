@@ -34,6 +34,10 @@ void whileSending(const std::function<void()>& send) {
   sending = outer;
 }
 
+std::string fullText(const std::exception& failure) {
+  return std::string(typeName(typeid(failure))) + ": " + failure.what();
+}
+
 void info(const std::string& message, LogContext context) {
   EngineLog::info(message, context);
   mirror("info", message);
@@ -45,7 +49,7 @@ void error(const std::string& message, LogContext context) {
 }
 
 void error(const std::exception& failure, LogContext context) {
-  EngineLog::error(std::string(typeName(typeid(failure))) + ": " + failure.what(), context);
+  EngineLog::error(fullText(failure), context);
   mirror("error", failure.what());
 }
 

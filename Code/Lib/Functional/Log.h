@@ -20,6 +20,9 @@ extern AnalyticsSink analyticsSink;
 /// go to the engine's log only.
 void whileSending(const std::function<void()>& send);
 
+/// How an exception reads in the log: its type name, ": " and its message, such as "std::runtime_error: gone".
+std::string fullText(const std::exception& failure);
+
 void info(const std::string& message, LogContext context = {});
 void error(const std::string& message, LogContext context = {});
 void error(const std::exception& failure, LogContext context = {});

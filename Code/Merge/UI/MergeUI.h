@@ -39,9 +39,10 @@ class MergeUI final : public Component {
   Handle<Image> _alliesHealthBarImageFill;
   Handle<TextLabel> _rangedButtonPriceText;
   Handle<TextLabel> _meleeButtonPriceText;
-  /// Shown on a buy button while the coins do not reach.
-  Handle<SceneObject> _rangedAdOffer;
-  Handle<SceneObject> _meleeAdOffer;
+  /// On while the coins do not reach, so that a tap plays an ad: the button then shows the ad's offer in place of its
+  /// price.
+  StateToggleBool _rangedAdOffer;
+  StateToggleBool _meleeAdOffer;
   StateToggleEnum<CommonGameStateEnum> _commonGameStateToggle2;
   Handle<ScreenSpaceHealthBarUI> _healthBarTemplate;
   Handle<NewMergeUnitUnlockedPopup> _newMergeUnitUnlockedPopup;

@@ -59,12 +59,6 @@ InitData initDataFor(const Level& level) {
   };
 }
 
-void showWhileTooDear(Handle<SceneObject> adOffer, const UIButton::StateVal& canBuyVal, const ITracker& tracker) {
-  canBuyVal.subscribe(tracker, [adOffer](const Option<UIButton::StateOverride>& look) {
-    adOffer->setActive(look == Some::a(UIButton::StateOverride::Alternative));
-  });
-}
-
 /// Offline earnings saturate like every reward, and are only offered above five hours' worth, which must stay in reach.
 float gainPerHourFor(int gainedReward) {
   constexpr int highestRate = std::numeric_limits<int>::max() / 6;
@@ -85,8 +79,13 @@ MergeUI::Init::Init(Handle<MergeUI> backing, const Level& level)
       _melee(setupBuyButton(Prices::Kind::Melee, backing->_meleeButton, backing->_meleeButtonPriceText)) {
   setupOfflineEarnings(level.prices.gainedRewardRx(level.valueNeeded).map(gainPerHourFor));
   setupPopups();
-  showWhileTooDear(backing->_rangedAdOffer, _ranged.canBuyVal, _tracker);
-  showWhileTooDear(backing->_meleeAdOffer, _melee.canBuyVal, _tracker);
+  const auto offerAnAdWhileTooDear = [&](StateToggleBool MergeUI::*offer, const UIButton::StateVal& canBuyVal) {
+    canBuyVal.subscribe(_tracker, [backing, offer](const Option<UIButton::StateOverride>& look) {
+      ((*backing).*offer).SetInstant(look == Some::a(UIButton::StateOverride::Alternative));
+    });
+  };
+  offerAnAdWhileTooDear(&MergeUI::_rangedAdOffer, _ranged.canBuyVal);
+  offerAnAdWhileTooDear(&MergeUI::_meleeAdOffer, _melee.canBuyVal);
   level.state.subscribe(
       _tracker, [backing](const ICommonGameState& state) { backing->_commonGameStateToggle2.SetInstant(state.enm()); });
   level.cameraPosOverrideRx.subscribe(

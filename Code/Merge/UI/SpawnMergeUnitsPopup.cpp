@@ -4,6 +4,7 @@
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Code/Merge/Level.h"
+#include "Code/Shop/PriceColors.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"
@@ -18,8 +19,11 @@ void SpawnMergeUnitsPopupItem::init(Handle<MergeMainUnit> unit, const SetupSpawn
                                     const ITracker& tracker, Handle<Sprite> hardCurrencyIcon) const {
   describe(*unit, tracker);
   _hcIcon->setSprite(hardCurrencyIcon);
-  setup(UnitOffer{_button, unit, _priceText, Currencies::instance().hardCurrency, RxVal::a(unit->priceHardCurrency())},
-        tracker);
+  const IRxRef<float>& gems = Currencies::instance().hardCurrency;
+  setup(UnitOffer{_button, unit, _priceText, gems, RxVal::a(unit->priceHardCurrency())}, tracker);
+  gems.subscribe(tracker, [label = _priceText, price = unit->priceHardCurrency()](float owned) {
+    label->setColor(owned < static_cast<float>(price) ? tooDearPriceColor : Color::white());
+  });
 }
 
 void SpawnMergeUnitsPopup::show(const Level& level, const ITracker& tracker, const SetupSpawnUnitButtonWithPrice& setup,

@@ -16,6 +16,8 @@ class StandardTabs {
  public:
   /// In the order of their buttons; the mode's own come after the units.
   std::vector<ShopTabData::Ptr> allTabs(const InitData& data) const;
+  /// What the equip button says of the unit in use: a state, where its other labels say what a tap does.
+  const TranslationKey& equippedWord() const { return _equippedWord; }
 
  private:
   ShopTabData::Ptr mainUnits(const InitData& data) const;

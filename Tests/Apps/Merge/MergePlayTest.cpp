@@ -224,6 +224,18 @@ TEST_F(MergePlay, AnAdGivesTwoUnitsToAPlayerWithoutCoins) {
   EXPECT_EQ(liveLevel().ui().rangedButton().priceVal.value(), 250);
 }
 
+TEST_F(MergePlay, ABuyButtonShowsEitherItsPriceOrTheAdThatATapPlays) {
+  start({});
+  for (const float wealth : {0.F, 1000.F, 0.F}) {
+    SCOPED_TRACE(wealth);
+    Currencies::instance().softCurrency.set(wealth);
+    game->wait(2);
+    const bool tooDear = wealth == 0;
+    EXPECT_EQ(countOnScreen("+2"), tooDear ? 2 : 0);
+    EXPECT_EQ(countOnScreen("250"), tooDear ? 0 : 2);
+  }
+}
+
 TEST_F(MergePlay, ALossPaysAndAWinPaysTriple) {
   start({{"2|2", "peasant"}}, 0, "Merge/AutoTest");
   const float atStart = coins();

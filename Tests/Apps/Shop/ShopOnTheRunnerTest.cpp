@@ -1,4 +1,6 @@
 #include "Code/Lib/Persistence/StoredCollection.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Tests/Apps/Shop/RunnerMenuFixture.h"
 
 namespace brisk {
@@ -26,6 +28,10 @@ class ShopOnTheRunner : public RunnerMenuFixture {
   }
 
   static std::vector<std::string> storedList(const char* key) { return StoredCollection(key).readArray(); }
+  /// Shows the colour of what is chosen rather than that of a button that does something.
+  static bool equipButtonLooksChosen() {
+    return Scene::find("ShopScreen")->findChild("Safe/Counter/Panel/Actions/Equip/Body/Face/Tone")->active();
+  }
 };
 
 TEST_F(ShopOnTheRunner, ABoughtUnitIsStillEquippedAfterARestart) {
@@ -43,6 +49,21 @@ TEST_F(ShopOnTheRunner, ABoughtUnitIsStillEquippedAfterARestart) {
   tap({"Items/dune"});
   EXPECT_TRUE(game->shows("Equipped"));
   EXPECT_FALSE(game->canTap("Buy"));
+}
+
+TEST_F(ShopOnTheRunner, OnlyTheEquipButtonOfTheUnitInUseLooksChosen) {
+  EXPECT_TRUE(game->shows("Equipped"));
+  EXPECT_TRUE(equipButtonLooksChosen());
+  tap({"Items/dune", "Buy"});
+  EXPECT_TRUE(game->shows("Equip"));
+  EXPECT_FALSE(equipButtonLooksChosen());
+  tap({"Equip"});
+  EXPECT_TRUE(equipButtonLooksChosen());
+  tap({"Items/comet"});
+  EXPECT_FALSE(equipButtonLooksChosen());
+  tap({"Tabs/Paints", "Items/ocean", "Equip"});
+  EXPECT_TRUE(game->shows("Remove"));
+  EXPECT_FALSE(equipButtonLooksChosen()) << "a label that says what a tap does";
 }
 
 TEST_F(ShopOnTheRunner, AnAdPaysForAUnitUnlessItIsSkipped) {

@@ -118,7 +118,8 @@ TEST_F(LevelFinished, TheWheelPaysTheMultiplierUnderItsPointer) {
     finish(Data::SpinWheelWon{{won, offer, exit.continueButton({}), 2}});
     tap("Watch");
     ads.running.tryComplete(true);
-    runSeconds(7);
+    // A spin lasts up to about six seconds, and the result stays in view a moment before it pays.
+    runSeconds(8.5F);
   };
 
   for (int round = 0; round < 4; ++round) {

@@ -44,6 +44,9 @@ class SpinWheel : public ScreensFixture {
     });
   }
 
+  /// The spin button shows its second colour, that of a spin that costs nothing.
+  static bool looksFree() { return Scene::find("SpinWheelScreen")->findChild("Safe/Spin/Body/Face/Tone")->active(); }
+
   std::vector<std::string> events(const std::string& name) const { return analyticsEventsWith(_folder.path(), name); }
 
   std::vector<int> applied;
@@ -56,6 +59,7 @@ class SpinWheel : public ScreensFixture {
 TEST_F(SpinWheel, TheFreeSpinWinsWhatIsUnderThePointerAndLaterOnesCostAnAd) {
   open();
   EXPECT_TRUE(shows("Free spin"));
+  EXPECT_TRUE(looksFree());
   tap("Spin");
   tap("Spin");
   runSeconds(longestSpin);
@@ -71,6 +75,7 @@ TEST_F(SpinWheel, TheFreeSpinWinsWhatIsUnderThePointerAndLaterOnesCostAnAd) {
   EXPECT_EQ(PreferenceStore::instance().getInt(dayOfLastWin), Calendar::localDayOfYear());
   EXPECT_THAT(ads.purposes, IsEmpty());
   EXPECT_FALSE(shows("Free spin"));
+  EXPECT_FALSE(looksFree()) << "the colour of an ad";
   EXPECT_TRUE(shows("Play"));
 
   applied.clear();

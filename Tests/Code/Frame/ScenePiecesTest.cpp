@@ -1,4 +1,5 @@
 #include "Code/Frame/DamageNumberVisual.h"
+#include "Code/Frame/DamageNumbers.h"
 #include "Code/Frame/SimpleProjectile.h"
 #include "Code/Lib/Kit/Collision/Physics2DInstance.h"
 #include "Engine/Render/Effects/Trail.h"
@@ -35,6 +36,30 @@ TEST_F(ScenePiecesTest, APooledDamageNumberIsSizedByTheLargestSoFar) {
   number->owner().destroy();
   runSeconds(1);
   EXPECT_FALSE(second.isCompleted());
+}
+
+TEST_F(ScenePiecesTest, QuickHitsAtOnePlaceStartALineAboveEachOtherAndOthersDoNot) {
+  const auto original = define<DamageNumberVisual>(R"(
+    WorldText: {_style: {size: 0.6}}
+    VornetManagerV2: {_timeline: [{LocalScale: [1, 0, 2], _target: .}]}
+    DamageNumberVisual: {_text: ., _tween: ., _floatRangeEffects: []})");
+  const auto parent = SceneObject::create("Numbers");
+  DamageNumbers numbers(original, parent);
+  const auto heightOfNewest = [&](Vector3 at) {
+    numbers.spawn(1, at);
+    return parent->child(parent->childCount() - 1)->position().y;
+  };
+
+  // The random scatter moves a number by up to half a line upward, and each line is one and a half.
+  float below = heightOfNewest({});
+  for (int line = 1; line <= 3; ++line) {
+    const float height = heightOfNewest({0.1F, 0, 0});
+    EXPECT_GT(height, below + 0.3F) << line;
+    below = height;
+  }
+  EXPECT_LT(heightOfNewest({5, 0, 0}), 0.76F) << "far off, nothing is in the way";
+  runSeconds(1);
+  EXPECT_LT(heightOfNewest({}), 0.76F) << "the others have risen out of the way";
 }
 
 TEST_F(ScenePiecesTest, AProjectilePointsAlongItsFlightAndForgetsItAtTheNextLaunch) {

@@ -33,6 +33,26 @@ TEST_F(RunTest, AnyPushMovesAtFullSpeedAndSlidesAlongWalls) {
   EXPECT_NEAR(hero().position().y, 1.35F, 0.05F);
 }
 
+TEST_F(RunTest, AStepThatGrazesAPostTurnsAsideThroughTheGap) {
+  const Rows walled{"######G######", "#...........#", "#...........#", "######.######",
+                    "#...........#", "#.....@.....#", "#############"};
+  // The gap spans x from -0.5 to 0.5; a walker of radius 0.3 fits through within 0.2 of its middle.
+  struct Case {
+    float startX;
+    Vector2 stick;
+    bool passes;
+  };
+  for (const Case& c :
+       {Case{0.35F, Vector2::up(), true}, Case{-0.45F, Vector2::up(), true}, Case{0.4F, Vector2(-0.2F, 1), true},
+        Case{0.4F, Vector2(0.2F, 1), true}, Case{0.7F, Vector2::up(), false}}) {
+    SCOPED_TRACE(c.startX);
+    play(walled);
+    live().steering().place(hero(), {c.startX, 1.5F});
+    walk(c.stick, 48);
+    EXPECT_EQ(live().steering().position().y > 4.3F, c.passes) << live().steering().position().y;
+  }
+}
+
 TEST_F(RunTest, OrbsAndTheGateWaitForTheLastEnemy) {
   play(rows);
   upgrade(UpgradeTypeState::ExtraXpDrops, 1);

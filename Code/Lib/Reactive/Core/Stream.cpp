@@ -23,8 +23,9 @@ void reportDroppedHandle() {
 }
 
 void reportFailedHandler(const std::exception& failure) {
-  const std::string message = fmt::format("Exception on event, unsubscribing! {}\n\n", failure.what());
-  Log::error(message + "\n" + failure.what());
+  const std::string text = Log::fullText(failure);
+  const std::string message = fmt::format("Exception on event, unsubscribing! {}\n\n", text);
+  Log::error(message + "\n" + text);
   if (Observable::onException) Observable::onException(message, failure);
 }
 

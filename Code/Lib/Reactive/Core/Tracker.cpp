@@ -22,7 +22,7 @@ void watchForProcessExit() {
 
 void reportFailedDisposal(const std::exception& failure) {
   Log::error(std::string("Disposing of Code.Reactive.TrackedDisposable in tracker, failed with an exception! ") +
-             failure.what());
+             Log::fullText(failure));
 }
 
 }  // namespace

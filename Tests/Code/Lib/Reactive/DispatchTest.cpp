@@ -81,7 +81,8 @@ TEST_F(Dispatch, AFailingHandlerIsDroppedAndTheOthersGoOn) {
   const auto& events = record(subject);
   pushAll(subject, {1, 2});
   EXPECT_THAT(events, ElementsAre(1, 2));
-  EXPECT_THAT(takeLog(), ElementsAre("Exception on event, unsubscribing! boom\n\n\nboom"));
+  EXPECT_THAT(takeLog(),
+              ElementsAre("Exception on event, unsubscribing! std::runtime_error: boom\n\n\nstd::runtime_error: boom"));
   EXPECT_TRUE(failing.unsubscribe());
   EXPECT_EQ(subject.subscriberCount(), 1);
 }

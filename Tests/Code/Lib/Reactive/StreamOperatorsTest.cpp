@@ -118,7 +118,7 @@ TEST_F(StreamOperators, AThrowingMapperLosesItsSourceUntilReconnected) {
   const auto& before = record(stream);
   pushAll(source, {1, 2, 3});
   EXPECT_THAT(before, ElementsAre(1));
-  EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Exception on event, unsubscribing! boom")));
+  EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Exception on event, unsubscribing! std::runtime_error: boom")));
   tracker.dispose();
   const auto& after = record(stream);
   source.push(4);

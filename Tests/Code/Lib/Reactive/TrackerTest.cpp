@@ -75,9 +75,10 @@ TEST_F(Trackers, ADisposalGoesOnWhateverItsEntriesDo) {
   EXPECT_EQ(tracker.count(), 0);
   EXPECT_THAT(
       takeLog(),
-      ElementsAre("Disposing of Code.Reactive.TrackedDisposable in tracker, failed with an exception! boom",
-                  "Tried to track Code.Reactive.TrackedDisposable while disposing, auto-disposing the disposable!",
-                  HasSubstr("Dispose() invoked while inside of Dispose(), for Code.Reactive.DisposableTracker")));
+      ElementsAre(
+          "Disposing of Code.Reactive.TrackedDisposable in tracker, failed with an exception! std::runtime_error: boom",
+          "Tried to track Code.Reactive.TrackedDisposable while disposing, auto-disposing the disposable!",
+          HasSubstr("Dispose() invoked while inside of Dispose(), for Code.Reactive.DisposableTracker")));
 }
 
 TEST_F(Trackers, OneThatDiesWithEntriesLogsAndEndsNothing) {

@@ -1,4 +1,5 @@
 #include "Code/Lib/Reactive/Reactive.h"
+#include "Code/Lib/UI/ButtonTone.h"
 #include "Code/Lib/UI/GenericInfoPopup.h"
 #include "Code/Lib/UI/Translation/Translations.h"
 #include "Code/Lib/UI/UIButton.h"
@@ -152,6 +153,37 @@ TEST_F(UiTest, TheCommonDropdownClicksLikeAButton) {
     tap(boxThenRow);
     EXPECT_TRUE(sound->isPlaying());
   }
+}
+
+TEST_F(UiTest, AButtonShowsItsToneWhenAskedUnlessItIsDisabled) {
+  Content::open("Content");
+  show(R"(  Go:
+    use: Common/UI/Button
+    ButtonTone: {_button: ., _tone: [ToggleSceneObject: {_target: Body/Face/Tone, on: [Yes]}]}
+    children: {Body: {children: {Face: {children: {Tone: {use: Common/UI/Tone/Face, with: {color: "#ffc531"}}}}}}})");
+  const auto button = the<UIButton>("Go");
+  const auto tone = the<ButtonTone>("Go");
+  const SceneObject& face = *button->owner().findChild("Body/Face/Tone");
+  RxRef<Option<UIButton::StateOverride>> forced{None};
+  button->SetupWithState(forced);
+  const std::tuple<bool, Option<UIButton::StateOverride>, bool> cases[] = {
+      {false, None, false},
+      {true, None, true},
+      {true, Some::a(UIButton::StateOverride::Alternative), true},
+      {true, Some::a(UIButton::StateOverride::Disabled), false},
+      {false, Some::a(UIButton::StateOverride::Disabled), false},
+  };
+  for (const auto& [shown, override, visible] : cases) {
+    tone->setShown(shown);
+    forced.set(override);
+    runFrames(2);
+    EXPECT_EQ(face.active(), visible) << shown << " " << override.isSome();
+  }
+  tone->setShown(true);
+  forced.set(None);
+  press(Vector2(180, 320));
+  EXPECT_TRUE(face.active()) << "pressed";
+  release(Vector2(180, 320));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "Code/Lib/Reactive/Reactive.h"
 #include "Code/Lib/UI/Widgets/Joystick.h"
+#include "Code/Lib/UI/Widgets/KeepsChildrenApart.h"
 #include "Code/Lib/UI/Widgets/RTUtils.h"
 #include "Code/Lib/UI/Widgets/ScreenSpaceHealthBarUI.h"
+#include "Code/Lib/UI/Widgets/StaysUpright.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Render/Material.h"
 #include "Engine/UI/Canvas.h"
@@ -35,6 +37,33 @@ TEST_F(SmallWidgetsTest, AnImageTakesItsSpritesProportions) {
     runFrames(2);
     EXPECT_EQ(rect->size(), size) << mode;
   }
+}
+
+TEST_F(SmallWidgetsTest, ALabelOnATurningWheelNeverReadsUpsideDown) {
+  const auto wheel = spawn("{children: {Label: {rotation: [0, 0, 22.5], StaysUpright: {}}}}");
+  const auto label = wheel->child(0);
+  for (const float turn : {0.F, 100.F, 170.F, 250.F, 300.F, 45.F}) {
+    wheel->setLocalEulerAngles({0, 0, turn});
+    runFrames();
+    EXPECT_GE(label->up().y, 0) << turn;
+  }
+  EXPECT_NEAR(distance(label->up(), Quaternion::euler(0, 0, 67.5F) * Vector3::up()), 0, 1e-4F)
+      << "turned back upright where it started";
+}
+
+TEST_F(SmallWidgetsTest, BarsOfUnitsThatStandCloseStackUpAndOthersStayPut) {
+  const auto bars = spawn(R"({Canvas: {}, children: {Bars: {KeepsChildrenApart: {_spacing: 1}, children: {
+      A: {UiRect: {_size: [30, 8]}}, B: {UiRect: {_size: [30, 8], _position: [10, 2]}},
+      C: {UiRect: {_size: [30, 8], _position: [5, -1]}, children: {Badge: {UiRect: {_size: 18, _position: [-15, 0]}}}},
+      Far: {UiRect: {_size: [30, 8], _position: [200, 0]}}}}}})")
+                        ->child(0);
+  runFrames();
+  const auto at = [&](int child) { return bars->child(child)->localPosition(); };
+  // C is lowest and keeps its place; its badge reaches 8 up, so A rises to stand 1 above that, and B above A.
+  EXPECT_EQ(at(2), Vector3(5, -1, 0));
+  EXPECT_FLOAT_EQ(at(0).y, 8 + 1 + 4);
+  EXPECT_FLOAT_EQ(at(1).y, at(0).y + 8 + 1);
+  EXPECT_EQ(at(3), Vector3(200, 0, 0));
 }
 
 TEST_F(SmallWidgetsTest, TheJoystickFollowsADragAndLetsGo) {
