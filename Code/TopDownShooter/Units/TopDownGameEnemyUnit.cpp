@@ -5,8 +5,6 @@
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/TopDownShooter/Units/Arena.h"
 #include "Code/TopDownShooter/Units/RegisterBody.h"
-#include "Engine/Render/Sprites/WorldBar.h"
-#include "Engine/Scene/SceneObject.h"
 
 namespace brisk::topdown {
 namespace {
@@ -51,9 +49,7 @@ void TopDownGameEnemyUnit::Init::onKilled() {
   const float xp = std::max(1.F, math::round(_backing->_howGoodIsThisItem * xpOfFullStrength));
   arena().xpOrbs.drop(xp * factorOf(arena().upgradesApplied.value(), UpgradeTypeState::ExtraXpDrops),
                       sceneObject()->position());
-  // The object stays until the room ends; its model and its bar, which shows even at full health, go now.
   body()._baseTransform->setActive(false);
-  if (body()._healthBarImage) body()._healthBarImage->owner().setActive(false);
   _subTracker.dispose();
 }
 

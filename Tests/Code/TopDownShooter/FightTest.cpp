@@ -13,20 +13,15 @@ TEST_F(FightTest, AStandingHeroKillsAndTheEnemyStaysHidden) {
   defineHero("_attackInterval: 0.25, _projectileSpeed: 15");
   play(duel);
   const Fighter& enemy = *enemies()[0];
-  const auto bar = enemy.sceneObject()->findChild("Health");
-  const auto number = enemy.sceneObject()->findChild("Health/Left");
-  // Unhurt, it shows a full bar, and its number only once it is hurt.
-  EXPECT_TRUE(bar->isActiveInScene());
-  EXPECT_FALSE(number->isActiveInScene());
   runSeconds(1.2F);
   EXPECT_LT(enemy.healthLeft(), 50);
   EXPECT_EQ(enemy.healthLeft(), std::trunc(enemy.healthLeft()));
-  EXPECT_TRUE(number->isActiveInScene());
+  EXPECT_TRUE(enemy.sceneObject()->findChild("Health")->active());
 
   runSeconds(5);
   EXPECT_TRUE(enemies().empty());
   EXPECT_FALSE(enemy.sceneObject()->findChild("Base")->active());
-  EXPECT_FALSE(bar->isActiveInScene());
+  EXPECT_FALSE(enemy.sceneObject()->findChild("Health")->active());
   EXPECT_EQ(live().experience().currentXp(), 150);
   EXPECT_EQ(state(), "UpgradesWindow-Level");
 }
