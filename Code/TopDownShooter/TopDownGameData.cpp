@@ -4,6 +4,7 @@
 
 #include "Code/Frame/DamageNumberVisual.h"
 #include "Code/Frame/UnitSelection.h"
+#include "Code/TopDownShooter/LevelUpView.h"
 #include "Code/TopDownShooter/Levels/TileVisual.h"
 #include "Code/TopDownShooter/Lobby.h"
 #include "Code/TopDownShooter/TopDownGameInit.h"

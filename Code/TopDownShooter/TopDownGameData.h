@@ -12,6 +12,7 @@ struct ProgressionInputs;
 
 namespace brisk::topdown {
 
+class LevelUpView;
 class Lobby;
 class TopDownGameMainUnit;
 class TopDownGameUI;
@@ -31,6 +32,7 @@ class TopDownGameData final : public IGameControlData {
   const ReadOnlyList<Handle<TopDownGameMainUnit>>& unitTemplates() const { return _unitTemplates; }
   Handle<TopDownGameUI> uiTemplate() const { return _uiTemplate; }
   Option<Handle<Lobby>> lobby() const { return _lobby; }
+  Option<Handle<LevelUpView>> levelUpView() const { return _levelUpView; }
   const TranslationKey& healthWord() const { return _x_hpWord; }
   Handle<DamageNumberVisual> damageNumberTemplate() const { return _damageNumberTemplate; }
   const UpgradesDatas& upgradesDatas() const { return _upgradesDatas; }
@@ -51,6 +53,7 @@ class TopDownGameData final : public IGameControlData {
   ReadOnlyList<Handle<TopDownGameMainUnit>> _unitTemplates;
   Handle<TopDownGameUI> _uiTemplate;
   Option<Handle<Lobby>> _lobby;
+  Option<Handle<LevelUpView>> _levelUpView;
   TranslationKey _x_hpWord;
   Handle<DamageNumberVisual> _damageNumberTemplate;
   UpgradesDatas _upgradesDatas;
@@ -59,8 +62,9 @@ class TopDownGameData final : public IGameControlData {
   IEffectActions _onXpCollected;
   IEffectActions _onLevelFailed;
   IEffectActions _onLevelFinished;
-  AUTHORED_FIELDS(_unitTemplates, _uiTemplate, _lobby, _x_hpWord, _damageNumberTemplate, requireAllKeys(_upgradesDatas),
-                  _xpOrbTemplate, nonEmpty(_worlds), _onXpCollected, _onLevelFailed, _onLevelFinished);
+  AUTHORED_FIELDS(_unitTemplates, _uiTemplate, _lobby, _levelUpView, _x_hpWord, _damageNumberTemplate,
+                  requireAllKeys(_upgradesDatas), _xpOrbTemplate, nonEmpty(_worlds), _onXpCollected, _onLevelFailed,
+                  _onLevelFinished);
 };
 
 }  // namespace brisk::topdown

@@ -3,6 +3,7 @@
 #include "Code/Frame/GameMusic.h"
 #include "Code/Lib/Reactive/ASync.h"
 #include "Code/Lib/UI/Widgets/Joystick.h"
+#include "Code/TopDownShooter/LevelUpView.h"
 #include "Code/TopDownShooter/Lobby.h"
 #include "Code/TopDownShooter/TopDownGameUI.h"
 #include "Engine/Assets/Instantiate.h"
@@ -34,6 +35,7 @@ TopDownGameData::Init::Init(const TopDownGameData& game, const CommonGameInitDat
   });
   _ui->init(*this);
   if (game.lobby() && !_run.playing()) instantiate(*game.lobby(), dfg.roadTr)->init(_run.state);
+  if (game.levelUpView()) instantiate(*game.levelUpView(), dfg.roadTr)->init(_run, _arena);
 }
 
 void TopDownGameData::Init::fight(float deltaTime) {

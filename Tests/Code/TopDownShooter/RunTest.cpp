@@ -1,3 +1,4 @@
+#include "Engine/Render/Camera.h"
 #include "Tests/Code/TopDownShooter/RoomFixture.h"
 
 namespace brisk::topdown {
@@ -73,6 +74,27 @@ TEST_F(RunTest, OrbsAndTheGateWaitForTheLastEnemy) {
   for (Fighter* enemy : enemies()) enemy->damage(60);
   runSeconds(2);
   EXPECT_FLOAT_EQ(live().experience().currentXp(), 4 * 180);
+}
+
+TEST_F(RunTest, WhileAnUpgradeIsPickedTheViewLooksAtTheMiddleOfTheRoom) {
+  play(rows);
+  const Handle<Camera> gameCamera = Camera::main();
+  const Vector3 middle(0, 0, 2.5F);
+  for (Fighter* enemy : enemies()) enemy->damage(50);
+  runSeconds(2);
+  ASSERT_EQ(state(), "UpgradesWindow-Level");
+  const Vector3 seen = Camera::main()->worldToViewport(middle);
+  EXPECT_NEAR(seen.x, 0.5F, 0.01F);
+  EXPECT_NEAR(seen.y, 0.5F, 0.01F);
+
+  // The orbs were worth two levels.
+  for (int window = 0; window < 2; ++window) {
+    live().setState(ICommonGameState::Playing{CommonGameMode::Level});
+    runFrames();
+  }
+  runSeconds(1);
+  EXPECT_EQ(state(), "Playing-Level");
+  EXPECT_EQ(Camera::main(), gameCamera);
 }
 
 TEST_F(RunTest, AReviveRebuildsTheRoomAndKeepsWhatWasEarned) {
