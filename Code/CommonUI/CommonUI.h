@@ -31,7 +31,6 @@ class CommonUI final : public Component {
   Handle<TextLabel> debugText() const { return _debugText; }
   Handle<GenericInfoPopup> genericInfoPopup() const { return _genericInfoPopup; }
   Handle<SimpleBuyHardCurrencyPopup> simpleBuyHardCurrencyPopup() const { return _simpleBuyHardCurrencyPopup; }
-  Handle<RewardsUI> rewardsUI() const { return _rewardsUI; }
   const IEffectActions& onBuySomething() const { return _onBuySomething; }
 
   /// Tells the player that there is no ad to watch.

@@ -20,8 +20,6 @@ class RewardsUI : public Component {
   void init(const ITracker& tracker, const DataFromGameData& dfg);
 
   void onFrame() override;
-  /// While rewards wait or are on screen.
-  bool isShowing() const { return _runningSequences > 0 || !_queue.empty(); }
 
  private:
   void enqueue(const RewardList& rewards, const ITracker& tracker);

@@ -21,8 +21,7 @@ auto& botsByGame() {
 Bot::Bot(std::string_view game, void (*playRound)(Playtest&)) { botsByGame().emplace(game, playRound); }
 
 void Bot::closeDailyRewards(Playtest& game) {
-  // A fifth of a second, and longer while the rewards of a finished level show.
-  constexpr int framesUntilTheyOpen = 15;
+  constexpr int framesUntilTheyOpen = 3;
   if (game.state() == "MainMenu") game.wait(framesUntilTheyOpen);
   if (game.state() == "DailyRewards") game.tapWhenReady("Close");
 }

@@ -6,7 +6,6 @@
 #include "Code/CommonUI/Wheels/GenericSpinWheel.h"
 #include "Code/Economy/SingleRewardUI.h"
 #include "Code/Lib/Functional/Log.h"
-#include "Code/Lib/Reactive/ASync.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/Reactive/Zip.h"
 #include "Code/Lib/UI/BindText.h"
@@ -21,7 +20,6 @@ namespace {
 
 /// Counter-clockwise from the top.
 constexpr std::array spinWheelMultipliers{5, 4, 2, 3, 2, 4, 2, 3};
-constexpr float resultShownSeconds = 1.2F;
 
 std::string winBonusText(const std::string& bonus) {
   return format("\n<size=60%>{0}{1}{1}{1}{1}", bonus, "\n <color=#ffffff00>...");
@@ -100,12 +98,8 @@ void LevelFinishedScreen::showWheel(const Data::WheelResult& result, const Showi
 
   _levelFinishedWheelFrame->setActive(true);
   _levelFinishedUpgradeReward->owner().setActive(true);
-  // Paying leaves the screen, so the player first sees where the wheel stopped; nothing can be spun meanwhile.
-  const auto payOut = [upgrade = result.upgrade->upgrade, gained = result.gained, &tracker = showing.tracker,
-                       button = _levelFinishedUpgradeReward](int sector) {
-    const int amount = math::toInt(static_cast<double>(spinWheelMultipliers.at(sector)) * gained);
-    button->SetupWithAlwaysDisabledState();
-    tracker.track(ASync::delayedAction(resultShownSeconds, [upgrade, amount] { upgrade(amount); }));
+  const auto payOut = [upgrade = result.upgrade->upgrade, gained = result.gained](int sector) {
+    upgrade(math::toInt(static_cast<double>(spinWheelMultipliers.at(sector)) * gained));
   };
   setupGenericSpinWheel({.spinWheelButton = _levelFinishedUpgradeReward,
                          .tracker = showing.tracker,

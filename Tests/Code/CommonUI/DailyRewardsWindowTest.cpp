@@ -17,6 +17,14 @@ TEST_F(DailyRewardsWindow, ListsTheDaysInOrderAlsoThoseWithoutAReward) {
               ElementsAre("Streak 0", "75", "Claim", "Streak 2", "Respect", "Streak 10", "???", "Daily gifts"));
 }
 
+TEST_F(DailyRewardsWindow, ANewDayOpensItAtOnceAlsoWhileAFinishedLevelPays) {
+  prepare(1, "_maybeDailyRewards: {_dayAndReward: {0: {_rewards: [_rewards: [SoftCurrencyReward: 75]]}}}");
+  const CommonUI::Init ui(instantiate(Content::load<CommonUI>("Common/CommonUI"), dfg().uiParent->sceneObject()), mode);
+  held().claimRewards({IReward::SoftCurrencyReward{50}}, false);
+  runFrames(3);
+  EXPECT_EQ(state(), "DailyRewards");
+}
+
 TEST_F(DailyRewardsWindow, AGameWithoutDailyRewardsOrFarmsHidesTheirButtons) {
   prepare();
   showScreens();

@@ -118,12 +118,13 @@ TEST_F(LevelFinished, TheWheelPaysTheMultiplierUnderItsPointer) {
     finish(Data::SpinWheelWon{{won, offer, exit.continueButton({}), 2}});
     tap("Watch");
     ads.running.tryComplete(true);
-    // A spin lasts up to about six seconds, and the result stays in view a moment before it pays.
-    runSeconds(8.5F);
+    // The slowest spin stops after 368 frames, and pays on the frame where it stops.
+    runFrames(370);
   };
 
   for (int round = 0; round < 4; ++round) {
     spin(50);
+    ASSERT_EQ(paid.size(), static_cast<std::size_t>(round) + 1);
     Handle<TextLabel> top;
     for (const auto label : Scene::find("WheelFrame")->componentsInChildren<TextLabel>()) {
       if (!top || UiQuery::centerOf(label->owner()).y > UiQuery::centerOf(top->owner()).y) top = label;
