@@ -2,7 +2,7 @@
 
 #include "Code/CommonUI/CommonUIInit.h"
 #include "Code/CommonUI/HealthDescription.h"
-#include "Code/CommonUI/Screens/MoveHint.h"
+#include "Code/TopDownShooter/MoveHint.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/EndlessScore.h"
 #include "Code/Lib/Reactive/Reactive.h"

@@ -1,10 +1,11 @@
 #include "Code/CommonUI/Screens/RunControls.h"
 
 #include "Code/CommonUI/CommonUIContext.h"
-#include "Code/CommonUI/Screens/MoveHint.h"
+#include "Code/Lib/Reactive/ASync.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Scene/Scene.h"
 
 namespace brisk {
@@ -12,10 +13,18 @@ namespace {
 
 using State = ICommonGameState;
 
+constexpr float idleSecondsBeforeHint = 2;
+
 template <class From, class To>
 void switchOnClick(Handle<UIButton> button, const CommonUIContext& context) {
   button->onClick().subscribe(context.tracker(), [state = context.state()] {
     if (const auto from = state.value().as<From>()) state.set(To{from->mode});
+  });
+}
+
+IRxVal<bool> isIdle(const IRxVal<float>& lastTouch) {
+  return ASync::instance().onUpdate().joinDiscard(lastTouch.asObservable()).toRxVal([lastTouch] {
+    return Clock::time() - lastTouch.value() > idleSecondsBeforeHint;
   });
 }
 
@@ -33,10 +42,11 @@ void RunControls::setup(const CommonUIContext& context) {
 }
 
 void RunControls::showSteeringHint(const CommonUIContext& context) {
-  const InitData& mode = context.initData();
-  const IRxVal<bool> isNeeded = mode.showHorizontalMovementTutorial
-                                    ? isMoveHintShown(context.state(), mode.cgid.level, mode.lastTimeScreenWasTouchedRx)
-                                    : RxVal::a(false);
+  const IRxVal<bool> isNeeded = context.state().flatMap([context](const State& state) {
+    const InitData& mode = context.initData();
+    return mode.showHorizontalMovementTutorial && state.is<State::Playing>() ? isIdle(mode.lastTimeScreenWasTouchedRx)
+                                                                             : RxVal::a(false);
+  });
   isNeeded.subscribe(context.tracker(), [this](bool needed) { _stateBoolTutorial.SetInstant(needed); });
 }
 

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int firstAttempts = 50;
 constexpr int attemptsPerLevel = 2;
+/// Beyond it the schedule grows no longer. Its attempts then all start before the boss, so every one would drop at
+/// once: a stored level far beyond play, such as a million, would make millions of blocks in one frame and freeze it.
+constexpr int lastLevelOfMoreAttempts = 200;
 constexpr float firstDelay = 5;
 constexpr float firstInterval = 0.5f;
 constexpr float levelsPerSecondLess = 100;
@@ -34,7 +37,8 @@ DropperBoss::DropperBoss(const Arena& arena) : _arena(arena) {
   const RunContext& run = arena.run;
   const float reach = run.maxTankWidthDist() - halfBlock;
   const float interval = firstInterval - static_cast<float>(run.level()) / levelsPerSecondLess;
-  for (int i = 0; i < firstAttempts + attemptsPerLevel * run.level(); ++i) {
+  const int attempts = firstAttempts + attemptsPerLevel * std::min(run.level(), lastLevelOfMoreAttempts);
+  for (int i = 0; i < attempts; ++i) {
     const float x = Random::range(-reach, reach);
     const Vector2 spot(x, static_cast<float>(Random::range(0, spotsAhead)));
     const float start = run.time + firstDelay + static_cast<float>(i) * interval;

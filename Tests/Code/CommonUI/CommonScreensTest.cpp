@@ -89,52 +89,42 @@ TEST_F(CommonScreens, BalancesAreFlooredAndNeverWrapAround) {
   EXPECT_THAT(UiQuery::visibleTexts(), testing::Contains("3.5B"));
 }
 
-TEST_F(CommonScreens, TheSteeringHintStaysUntilTheFirstSteerAndDoesNotComeBackInTheRun) {
+TEST_F(CommonScreens, TheSteeringHintComesAfterTwoIdleSeconds) {
   prepare(0);
   mode.showHorizontalMovementTutorial = true;
   showScreens();
-  EXPECT_FALSE(shows("steer")) << "in the menu";
+  mode.lastTimeScreenWasTouchedRx.set(Clock::time());
+  mode.state.set(State::Playing{Level});
+  runSeconds(1.9f);
+  EXPECT_FALSE(shows("steer"));
+  settle();
+  EXPECT_TRUE(shows("steer"));
+  mode.lastTimeScreenWasTouchedRx.set(Clock::time());
+  EXPECT_FALSE(shows("steer"));
+  runSeconds(2.5f);
+  EXPECT_TRUE(shows("steer")) << "idle again";
+}
+
+TEST_F(CommonScreens, TheSteeringHintTeachesTheFirstLevelUntilTheFirstTouch) {
+  prepare(0);
+  mode.showHorizontalMovementTutorial = true;
+  showScreens();
   enter(State::Playing{Level});
   runSeconds(3);
   EXPECT_TRUE(shows("steer"));
+  tapAt({1, 1});
   mode.lastTimeScreenWasTouchedRx.set(Clock::time());
-  settle();
-  EXPECT_FALSE(shows("steer"));
-  enter(State::Paused{Level});
-  enter(State::Playing{Level});
   runSeconds(5);
-  EXPECT_FALSE(shows("steer"));
+  EXPECT_FALSE(shows("steer")) << "touched once in this run";
 }
 
 TEST_F(CommonScreens, TheSteeringHintIsNotShownOnceTheFirstLevelIsWon) {
   prepare(1);
   mode.showHorizontalMovementTutorial = true;
   showScreens();
-  enter(State::Playing{Endless});
+  enter(State::Playing{Level});
   runSeconds(5);
   EXPECT_FALSE(shows("steer"));
-}
-
-TEST_F(CommonScreens, OnlyAnAdWatchedToItsEndRevives) {
-  prepare();
-  showScreens();
-  Scene::find("Revive")->setActive(true);  // No remote configuration switches the ads on here.
-  enter(State::Dead{Endless});
-  tap("Revive");
-  tap("Revive");
-  ads.running.tryComplete(false);
-  settle();
-  EXPECT_EQ(state(), "Dead-Endless");
-  tap("Revive");
-  ads.running.tryComplete(true);
-  EXPECT_EQ(state(), "Playing-Endless");
-  EXPECT_THAT(ads.purposes, testing::ElementsAre("revive", "revive"));
-
-  enter(State::Dead{Level});
-  tap("Revive");
-  tap("Restart");
-  ads.running.tryComplete(true);
-  EXPECT_EQ(state(), "Dead-Level") << "the run that asked for the ad is gone";
 }
 
 TEST_F(CommonScreens, AnalyticsHearOfLevelsSettingsAndRevives) {

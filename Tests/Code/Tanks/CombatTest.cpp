@@ -291,6 +291,16 @@ TEST_F(TankCombatTest, TheDroppersShadowsAndBlocksEndWithTheSubLevel) {
   EXPECT_EQ(live().projectiles().flyingCount(), 0);
 }
 
+TEST_F(TankCombatTest, ADropperFarBeyondPlayDropsNoMoreThanOnceItsScheduleStopsGrowing) {
+  do {
+    play(1'000'000);
+  } while (live().boss().bossType() != BossType::Dropper);
+  run().invincibility.set(true);
+  skipTo(run().backing.bossThreshold() + 1);
+  runSeconds(1);
+  EXPECT_LE(onRoad("Block").size() + onRoad("DropMark").size(), 450U);
+}
+
 }  // namespace
 
 }  // namespace brisk::tank

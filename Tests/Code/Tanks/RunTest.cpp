@@ -99,20 +99,42 @@ TEST_F(TankTest, TheEarningsJoinTheRolledCoinsAsTheyWereGained) {
 }
 
 TEST_F(TankTest, EveryOtherRowIsAGateRowAndTheBossEndsTheRowsOnlyInALevel) {
-  const auto blocksAfterSkippingTo = [](CommonGameMode mode, float distance) {
+  play(0);
+  const float every = run().backing._blocksRowEveryXTraveled;
+  const float boss = run().backing.bossThreshold();
+  const float range = run().rangeSee();
+  const auto blockRowsAfterSkippingTo = [every](CommonGameMode mode, float distance) {
     play(0, mode);
     skipTo(distance);
     runFrames(2);
     std::set<int> rows;
     for (const Block& block : live().blocks().all()) {
-      if (!block->hasEnded() && block->position().y > distance) rows.insert(math::roundToInt(block->position().y / 24));
+      if (!block->hasEnded() && block->position().y > distance)
+        rows.insert(math::roundToInt(block->position().y / every));
     }
     return rows;
   };
-  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 49), ElementsAre(3));
-  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 96), ElementsAre(5));
-  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Endless, 1000), ElementsAre(43));
-  EXPECT_THAT(blocksAfterSkippingTo(CommonGameMode::Level, 96), ElementsAre(7)) << "the formation, from 168 to 175";
+  // The odd rows in view are block rows; the first two rows of the first match stay empty.
+  const auto oddRowsInView = [&](float distance) {
+    std::set<int> rows;
+    for (int row = std::max(2, math::toInt(std::max(range, distance) / every));
+         row <= math::toInt((distance + range) / every); ++row) {
+      if (row % 2 == 1 && every * static_cast<float>(row) > distance) rows.insert(row);
+    }
+    return rows;
+  };
+  // Just before the boss distance, and far from any row, so that a row's blocks lie on one side of it.
+  const float beforeBoss = boss - 1;
+  ASSERT_FALSE(oddRowsInView(beforeBoss).empty()) << "the first level holds a row of blocks";
+  EXPECT_EQ(blockRowsAfterSkippingTo(CommonGameMode::Level, beforeBoss), oddRowsInView(beforeBoss));
+  EXPECT_EQ(blockRowsAfterSkippingTo(CommonGameMode::Endless, 96), oddRowsInView(96));
+  EXPECT_EQ(blockRowsAfterSkippingTo(CommonGameMode::Endless, 1000), oddRowsInView(1000));
+  std::set<int> formation;
+  for (int row = 0; row < 8; ++row) {
+    formation.insert(math::roundToInt((boss + 2 * range - static_cast<float>(row)) / every));
+  }
+  EXPECT_EQ(blockRowsAfterSkippingTo(CommonGameMode::Level, boss + every), formation)
+      << "only the formation, 2 x rangeSee beyond the boss distance";
 }
 
 TEST_F(TankTest, SettingsThatTheRulesCannotTakeAreMistakes) {

@@ -1,8 +1,8 @@
-#include "Code/CommonUI/Screens/MoveHint.h"
+#include "Code/TopDownShooter/MoveHint.h"
 
 #include "Code/Lib/Reactive/RxVal.h"
 
-namespace brisk {
+namespace brisk::topdown {
 
 IRxVal<bool> isMoveHintShown(const IRxVal<ICommonGameState>& state, int level, const IRxVal<float>& lastMove) {
   if (level > 0) return RxVal::a(false);
@@ -12,4 +12,4 @@ IRxVal<bool> isMoveHintShown(const IRxVal<ICommonGameState>& state, int level, c
   });
 }
 
-}  // namespace brisk
+}  // namespace brisk::topdown
