@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Core/EnumNames.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk {
 namespace {
@@ -37,11 +38,9 @@ void notifyListeners(const LogMessage& message) {
   if (std::exchange(state().isNotifying, true)) return;
   // A copy, since a listener may add or remove listeners.
   for (const auto listeners = state().listeners; const auto& [token, listener] : listeners) {
-    try {
+    guarded({}, [&] {
       if (state().listeners.contains(token)) listener(message);
-    } catch (const std::exception& exception) {
-      EngineLog::exception(exception);
-    }
+    });
   }
   state().isNotifying = false;
 }

@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "Code/Lib/Functional/Log.h"
-#include "Code/Lib/Reactive/Core/Guarded.h"
 #include "Code/Lib/Reactive/Core/ObservableSubscription.h"
 #include "Code/Lib/Reactive/Observable.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk::rx {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Code/Lib/Functional/Log.h"
-#include "Code/Lib/Reactive/Core/Guarded.h"
 #include "Engine/Core/EngineLog.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk::rx {
 namespace {
