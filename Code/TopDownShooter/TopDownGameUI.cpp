@@ -47,7 +47,7 @@ InitData initDataFor(TopDownGameData::Init& live) {
       .showLevelInMainMenu = true,
       .startGameAutomaticallyForFirstLevel = isNewPlayer(run),
       .restartSameSubLevel = [&live](RestartType, CommonGameMode mode) { live.restartSameSubLevel(mode); },
-      // This layout's start button shows a translated label of its own in place of this one.
+      // Kept as is: players never see it, since this layout's start button shows a translated label of its own.
       .getStartButtonText = [](int level) { return RxVal::a(format("Start World {0} TODO", level)); },
       .gainedSoftCurrencyCount = endlessScoreRx(run.state, run.dfg().traveledRx),
       .uiType = UiScreenType::TopDown,

@@ -92,6 +92,7 @@ REGISTER_KIND(Component, SpinWheelScreen);
 void SpinWheelScreen::setup(const CommonUIContext& context) {
   const bool hasWheel = context.initData().catalogue.applySpinWheelUpgradeOpt.isSome();
   _spinWheelButton->owner().setActive(hasWheel);
+  // Kept as is: players' saves are matched on this key, its "Pref" included.
   _dayOfLastWin = PrefValInt("gotSpinWheelForFreeDayIdxPref", -1);
   if (hasWheel) {
     showPriceOfSpin(context);

@@ -5,6 +5,7 @@
 namespace brisk {
 namespace {
 
+// Kept as is: logs and object paths are matched on this name, its "Hack" included.
 constexpr const char* carrierName = "SceneObjectDisposeTrackerHack";
 
 Handle<SceneObjectDisposeTracker> findTracker(const SceneObject& object) {

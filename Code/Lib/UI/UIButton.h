@@ -12,6 +12,7 @@
 
 namespace brisk {
 
+// Kept as is: logs' stack traces are matched on these PascalCase method names.
 /// The button of every screen: a look for each state, a stream of clicks, and the feedback that content gives a click.
 class UIButton final : public Component,
                        public PressHandler,

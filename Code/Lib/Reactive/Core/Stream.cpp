@@ -23,6 +23,7 @@ void reportDroppedHandle() {
 }
 
 void reportFailedHandler(const std::exception& failure) {
+  // Kept as is: logs are matched on this exact line, which holds the exception's text twice.
   const std::string text = Log::fullText(failure);
   const std::string message = fmt::format("Exception on event, unsubscribing! {}\n\n", text);
   Log::error(message + "\n" + text);
