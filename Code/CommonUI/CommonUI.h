@@ -4,7 +4,7 @@
 // with its own widgets, and `CommonUI::Init` hands every one of them the same `CommonUIContext`. Screens talk to each
 // other through the game state alone: they set it, and `ScreenSwitcher` shows the one that it names.
 
-#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
 #include "Engine/Scene/Component.h"
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "Code/Lib/Kit/IEffectAction.h"
 #include "Code/Lib/Reactive/IRxVal.h"
 #include "Code/Lib/Reactive/RxRef.h"
 #include "Code/Lib/Reactive/Subject.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Toggles/StateToggleEnum.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/PointerHandlers.h"
