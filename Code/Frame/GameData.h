@@ -10,11 +10,11 @@
 
 namespace brisk {
 
-class CommonUI;
 class CrossPromoData;
 class IapData;
 class IGameControlData;
 class Material;
+class PurchaseFailureTexts;
 class Translations;
 class UpgradableData;
 
@@ -68,7 +68,7 @@ class GameData final : public Asset {
   ReadOnlyList<AnyKind<IapData>> _iapKeys;
   Handle<CrossPromoData> _crossPromoData;
   /// Has the texts of failed purchases, so only a game that sells packs needs it.
-  Handle<CommonUI> _commonUI;
+  Handle<PurchaseFailureTexts> _commonUI;
 
   StyleSupplier _styleSupplier;
   Handle<Translations> _translations;
