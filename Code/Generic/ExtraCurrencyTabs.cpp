@@ -4,8 +4,8 @@
 
 #include "Code/Economy/Currencies.h"
 #include "Code/Economy/CurrencyData.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Frame/DataFromGameData.h"
-#include "Code/Frame/GamesExts.h"
 #include "Code/Frame/IMainUnitData.h"
 #include "Code/Generic/GenericGame.h"
 #include "Code/Lib/Functional/Exts/Numbers.h"
