@@ -6,7 +6,7 @@
 #include "Code/CommonUI/RandomOrder.h"
 #include "Code/CommonUI/Wheels/GenericSpinWheel.h"
 #include "Code/CommonUI/Wheels/SpinWheelOption.h"
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Lib/Functional/Exts/Hierarchy.h"
 #include "Code/Lib/Functional/Exts/Sequences.h"
 #include "Code/Lib/Persistence/PrefVal.h"
