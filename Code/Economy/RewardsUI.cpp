@@ -3,8 +3,8 @@
 #include <array>
 
 #include "Code/Economy/Currencies.h"
+#include "Code/Economy/DataFromGameData.h"
 #include "Code/Economy/SingleRewardUI.h"
-#include "Code/Frame/DataFromGameData.h"
 #include "Code/Lib/Reactive/ASync.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"

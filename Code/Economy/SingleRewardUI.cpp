@@ -1,8 +1,8 @@
 #include "Code/Economy/SingleRewardUI.h"
 
 #include "Code/Economy/CurrencyData.h"
+#include "Code/Economy/DataFromGameData.h"
 #include "Code/Economy/GamesExts.h"
-#include "Code/Frame/DataFromGameData.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/BindText.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Code/Frame/CommonGameMode.h"
+#include "Code/Economy/CommonGameMode.h"
 #include "Code/Lib/Functional/ClosedSet.h"
 #include "Code/Lib/Functional/Closure.h"
 #include "Code/Lib/Functional/ReadOnlyList.h"
