@@ -4,7 +4,7 @@
 #include "Code/Economy/DataFromGameData.h"
 #include "Code/Economy/GamesExts.h"
 #include "Code/Lib/Reactive/RxVal.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/BindText.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Assets/Register.h"

@@ -2,8 +2,8 @@
 
 #include "Code/Lib/DevConsole/DevConsole.h"
 #include "Code/Lib/Functional/Log.h"
-#include "Code/Lib/Reactive/ASync.h"
 #include "Code/Lib/Reactive/Reactive.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Code/Services/OnMainThread.h"
 #include "Engine/Core/EnumNames.h"

@@ -1,4 +1,4 @@
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 
 #include "Engine/Scene/SceneObject.h"
 
