@@ -37,9 +37,9 @@ bool isMainThread() { return gettid() == getpid(); }
 void notifyListeners(const LogMessage& message) {
   if (std::exchange(state().isNotifying, true)) return;
   // A copy, since a listener may add or remove listeners.
-  for (const auto listeners = state().listeners; const auto& [token, listener] : listeners) {
+  for (const auto listeners = state().listeners; const auto& entry : listeners) {
     guarded({}, [&] {
-      if (state().listeners.contains(token)) listener(message);
+      if (state().listeners.contains(entry.first)) entry.second(message);
     });
   }
   state().isNotifying = false;
