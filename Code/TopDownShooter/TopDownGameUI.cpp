@@ -2,11 +2,11 @@
 
 #include "Code/CommonUI/CommonUIInit.h"
 #include "Code/CommonUI/HealthDescription.h"
-#include "Code/TopDownShooter/MoveHint.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/EndlessScore.h"
 #include "Code/Lib/Reactive/Reactive.h"
 #include "Code/Lib/UI/Widgets/Joystick.h"
+#include "Code/TopDownShooter/MoveHint.h"
 #include "Code/TopDownShooter/TopDownGameInit.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
