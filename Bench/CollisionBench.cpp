@@ -4,7 +4,7 @@
 #include "Bench/Allocations.h"
 #include "Code/Lib/Kit/Collision/GridGeometry.h"
 #include "Code/Lib/Kit/Collision/Physics2DInstance.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Application.h"
 

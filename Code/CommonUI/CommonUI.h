@@ -4,7 +4,8 @@
 // with its own widgets, and `CommonUI::Init` hands every one of them the same `CommonUIContext`. Screens talk to each
 // other through the game state alone: they set it, and `ScreenSwitcher` shows the one that it names.
 
-#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Frame/PurchaseFailureTexts.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
 #include "Engine/Scene/Component.h"
 
@@ -20,7 +21,7 @@ class TextLabel;
 class UIButton;
 
 /// Holds the common screens, and what more than one of them needs.
-class CommonUI final : public Component {
+class CommonUI final : public PurchaseFailureTexts {
  public:
   class Init;
 
@@ -42,9 +43,9 @@ class CommonUI final : public Component {
   const TranslationKey& watchAddErrorMessage() const { return _watchAddErrorMessage; }
   const TranslationKey& adWatchFailedTitle() const { return _adWatchFailedTitle; }
   const TranslationKey& adWatchFailedMessage() const { return _adWatchFailedMessage; }
-  const TranslationKey& noInternet() const { return _noInternet; }
-  const TranslationKey& networkError() const { return _networkError; }
-  const TranslationKey& purchaseError() const { return _purchaseError; }
+  const TranslationKey& noInternet() const override { return _noInternet; }
+  const TranslationKey& networkError() const override { return _networkError; }
+  const TranslationKey& purchaseError() const override { return _purchaseError; }
 
  private:
   Handle<CommonScreen> _appearance;

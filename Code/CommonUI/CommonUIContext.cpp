@@ -1,6 +1,6 @@
 #include "Code/CommonUI/CommonUIContext.h"
 
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/BindText.h"
 #include "Code/Lib/UI/UIButton.h"
 

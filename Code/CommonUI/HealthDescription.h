@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Code/CommonUI/IShopDescriptionEntry.h"
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
 #include "Code/Lib/UI/Translation/WordAndNumber.h"
 

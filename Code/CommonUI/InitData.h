@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "Code/CommonUI/MainUnitPreviewData.h"
 #include "Code/CommonUI/ModeCatalogue.h"
 #include "Code/CommonUI/UiScreenType.h"
 #include "Code/Frame/CommonGameInitData.h"
 #include "Code/Frame/ICommonGameState.h"
+#include "Code/Frame/MainUnitPreviewData.h"
 #include "Code/Lib/Reactive/Ref.h"
 #include "Code/Lib/Reactive/RxRef.h"
 

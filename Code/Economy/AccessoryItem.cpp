@@ -1,7 +1,7 @@
 #include "Code/Economy/AccessoryItem.h"
 
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Economy/StoredId.h"
-#include "Code/Frame/IMainUnitData.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Sprites/Sprite.h"

@@ -103,7 +103,8 @@ IRxRef<HorizontalControlType> storedSteering() {
 
 }  // namespace
 
-// The two balances' keys are scrambled on purpose, and players' saves depend on them.
+// Kept as is: players' saves are matched on these keys, the two balances' scrambled ones and the oddly worded ones
+// included.
 Currencies::Currencies()
     : softCurrency(storedBalance("df35h14v6dfh26f", startingSoftCurrency)),
       hardCurrency(storedBalance("s64g4s4fs4g4d5s", 0)),
@@ -145,6 +146,7 @@ void Currencies::resetStatics() { current.reset(); }
 void Currencies::claimRewards(const RewardList& rewards, bool silently) const {
   for (const IReward& reward : rewards) {
     const bool alreadyHasIt = reward.alreadyHasIt();
+    // Kept as is: logs are matched on this exact text, its two blanks included.
     EngineLog::info(format("Rewards: claiming {0}  alreadyHasIt={1}", reward.asDebugString(), alreadyHasIt));
     if (!alreadyHasIt) reward.claim();
   }

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Code/Economy/EditorBoxType.h"
+#include "Code/Economy/HorizontalControlType.h"
 #include "Code/Economy/IReward.h"
-#include "Code/Frame/HorizontalControlType.h"
 #include "Code/Lib/Functional/ReadOnlyDict.h"
 #include "Code/Lib/Reactive/RxRef.h"
 #include "Code/Lib/Reactive/Subject.h"

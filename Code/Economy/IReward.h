@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Code/Frame/ClosedSet.h"
+#include "Code/Lib/Functional/ClosedSet.h"
 #include "Code/Lib/Functional/ReadOnlyList.h"
 #include "Code/Lib/Reactive/IRxVal.h"
 #include "Engine/Scene/Handle.h"

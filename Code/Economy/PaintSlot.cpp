@@ -1,6 +1,6 @@
 #include "Code/Economy/PaintSlot.h"
 
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshRenderer.h"

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "Code/Economy/Currencies.h"
+#include "Code/Economy/DataFromGameData.h"
 #include "Code/Economy/SingleRewardUI.h"
-#include "Code/Frame/DataFromGameData.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Clock.h"

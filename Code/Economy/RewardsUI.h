@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Code/Economy/IReward.h"
-#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Toggles/StateToggleBool.h"
 #include "Engine/Scene/Component.h"
 

@@ -1,10 +1,10 @@
 #include "Code/Economy/SingleRewardUI.h"
 
 #include "Code/Economy/CurrencyData.h"
-#include "Code/Frame/DataFromGameData.h"
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/DataFromGameData.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/Reactive/RxVal.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/BindText.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Assets/Register.h"

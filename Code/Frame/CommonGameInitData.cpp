@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Frame/IGameControlData.h"
-#include "Code/Frame/IMainUnitData.h"
 
 namespace brisk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Random.h"

@@ -9,7 +9,7 @@
 #include "Code/Frame/RoadMeshGen.h"
 #include "Code/Frame/RoadPoints.h"
 #include "Code/Lib/Functional/Exts/Geometry.h"
-#include "Code/Lib/Reactive/DebugShapes.h"
+#include "Code/Lib/ReactiveScene/DebugShapes.h"
 #include "Code/Lib/UI/Styles/StyleApplier.h"
 #include "Code/Lib/UI/Translation/Translations.h"
 #include "Code/Services/FirebaseInit.h"

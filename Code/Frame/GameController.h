@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "Code/Frame/HorizontalControlType.h"
+#include "Code/Economy/HorizontalControlType.h"
 #include "Code/Frame/RoadFollower.h"
 #include "Code/Lib/Functional/Validation.h"
 #include "Code/Lib/Reactive/RxRef.h"

@@ -1,12 +1,12 @@
 #include "Code/Frame/GameData.h"
 
-#include "Code/CommonUI/CommonUI.h"
 #include "Code/Economy/AutoGenCurrencyFarmData.h"
 #include "Code/Economy/BackgroundSprite.h"
 #include "Code/Economy/CurrencyData.h"
 #include "Code/Economy/LootboxData.h"
 #include "Code/Economy/UpgradableData.h"
 #include "Code/Frame/IGameControlData.h"
+#include "Code/Frame/PurchaseFailureTexts.h"
 #include "Code/Lib/Functional/Log.h"
 #include "Code/Lib/Sounds/ContinuousSoundInfo.h"
 #include "Code/Lib/UI/Translation/Translations.h"

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "Code/Frame/DataFromGameData.h"
+#include "Code/Economy/DataFromGameData.h"
 #include "Code/Lib/UI/Styles/StyleSupplier.h"
 #include "Engine/Assets/AnyKind.h"
 #include "Engine/Assets/Asset.h"
 
 namespace brisk {
 
-class CommonUI;
 class CrossPromoData;
 class IapData;
 class IGameControlData;
 class Material;
+class PurchaseFailureTexts;
 class Translations;
 class UpgradableData;
 
@@ -68,7 +68,7 @@ class GameData final : public Asset {
   ReadOnlyList<AnyKind<IapData>> _iapKeys;
   Handle<CrossPromoData> _crossPromoData;
   /// Has the texts of failed purchases, so only a game that sells packs needs it.
-  Handle<CommonUI> _commonUI;
+  Handle<PurchaseFailureTexts> _commonUI;
 
   StyleSupplier _styleSupplier;
   Handle<Translations> _translations;

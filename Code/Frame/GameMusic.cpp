@@ -1,7 +1,7 @@
 #include "Code/Frame/GameMusic.h"
 
-#include "Code/Frame/DataFromGameData.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Economy/DataFromGameData.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/Sounds/ContinuousSoundInfo.h"
 
 namespace brisk {

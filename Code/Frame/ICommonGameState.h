@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "Code/Frame/ClosedSet.h"
-#include "Code/Frame/CommonGameMode.h"
+#include "Code/Economy/CommonGameMode.h"
+#include "Code/Lib/Functional/ClosedSet.h"
 #include "Code/Lib/Functional/Closure.h"
 #include "Code/Lib/Functional/ReadOnlyList.h"
 #include "Engine/Scene/Handle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/Frame/DataFromGameData.h"
+#include "Code/Economy/DataFromGameData.h"
 
 namespace brisk {
 

@@ -4,10 +4,10 @@
 
 #include "Code/Economy/BackgroundSprite.h"
 #include "Code/Economy/Currencies.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Economy/PaintSlot.h"
 #include "Code/Economy/TrailItem.h"
 #include "Code/Frame/CommonGameInitData.h"
-#include "Code/Frame/IMainUnitData.h"
 #include "Code/Lib/Functional/Exts/Sequences.h"
 #include "Code/Lib/Reactive/Reactive.h"
 #include "Code/Services/FirebaseInit.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Code/CommonUI/MainUnitPreviewData.h"
 #include "Code/Frame/ICommonGameState.h"
+#include "Code/Frame/MainUnitPreviewData.h"
 #include "Code/Lib/Reactive/RxRef.h"
 
 namespace brisk {

@@ -1,7 +1,7 @@
 #include "Code/Frame/UnitSelection.h"
 
 #include "Code/Economy/Currencies.h"
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Lib/Functional/Exts/Hierarchy.h"
 #include "Code/Lib/Functional/Exts/RandomChoice.h"
 #include "Code/Lib/Persistence/PrefVal.h"

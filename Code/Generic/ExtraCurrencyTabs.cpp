@@ -4,9 +4,9 @@
 
 #include "Code/Economy/Currencies.h"
 #include "Code/Economy/CurrencyData.h"
-#include "Code/Frame/DataFromGameData.h"
-#include "Code/Frame/GamesExts.h"
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/DataFromGameData.h"
+#include "Code/Economy/GamesExts.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Generic/GenericGame.h"
 #include "Code/Lib/Functional/Exts/Numbers.h"
 #include "Code/Lib/Reactive/Zip.h"

@@ -4,7 +4,7 @@
 
 #include "Code/Frame/IGameControlData.h"
 #include "Code/Generic/IGenericGameEnding.h"
-#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
 
 namespace brisk {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Code/Frame/CommonGameMode.h"
+#include "Code/Economy/CommonGameMode.h"
 #include "Code/Lib/Functional/Closure.h"
 #include "Code/Lib/Reactive/Ref.h"
 

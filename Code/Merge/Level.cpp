@@ -2,7 +2,7 @@
 
 #include "Code/Economy/Currencies.h"
 #include "Code/Lib/Kit/ParticlesController.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 
 namespace brisk::merge {
 

@@ -37,6 +37,7 @@ struct Level {
   /// Whether `timesClickedBattle` holds a click of this level.
   const Ref<bool> hasClickedBattle{false};
   /// The ids of the units that the player has ever had.
+  // Kept as is: players' saves are matched on this key, its dashes beside the other keys' underscores included.
   const PrefValStringArray seenUnits{"merge-seen-units"};
   const IRxRef<ICommonGameState> state = RxRef<ICommonGameState>(ICommonGameState::MainMenu{});
   /// The close-up of a first merge, while it is shown.

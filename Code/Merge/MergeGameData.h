@@ -2,7 +2,7 @@
 
 #include "Code/Frame/IGameControlData.h"
 #include "Code/Frame/ProgressionInputs.h"
-#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
 #include "Code/Merge/AutoTesterBehaviour.h"
 #include "Code/Services/RemoteConfigValue.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Frame/UpgradeType.h"
 #include "Code/Lib/Sounds/SingleSoundInfo.h"
 

@@ -2,8 +2,8 @@
 
 #include "Code/Lib/DevConsole/DevConsole.h"
 #include "Code/Lib/Functional/Log.h"
-#include "Code/Lib/Reactive/ASync.h"
 #include "Code/Lib/Reactive/Reactive.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Code/Services/OnMainThread.h"
 #include "Engine/Core/EnumNames.h"
@@ -89,6 +89,8 @@ void AdmobAdsManager::onClientInitialized(const std::vector<AdapterStatus>& adap
 }
 
 void AdmobAdsManager::onAdLoaded(const AdLoadResult& result) {
+  // Kept as is: logs are matched on these exact lines, the blank before each colon and the error level of a success
+  // included.
   if (result.error || !result.ad) {
     Log::error("Rewarded ad failed to load an ad with error : " + result.error.value_or(""));
     return setRewardedAdState({Ad::NotReady});

@@ -1,8 +1,8 @@
 #include "Code/Services/CrossPromoData.h"
 
 #include "Code/Lib/Functional/Exts/RandomChoice.h"
-#include "Code/Lib/Reactive/ASync.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"

@@ -2,7 +2,7 @@
 
 #include "Code/CommonUI/CommonUI.h"
 #include "Code/Economy/Currencies.h"
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/Reactive/Zip.h"
 #include "Code/Lib/UI/BindText.h"
 #include "Code/Lib/UI/Translation/WordAndNumber.h"

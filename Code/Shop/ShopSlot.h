@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Code/CommonUI/IShopDescriptionEntry.h"
-#include "Code/CommonUI/MainUnitPreviewData.h"
+#include "Code/Frame/MainUnitPreviewData.h"
 
 namespace brisk {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Code/CommonUI/IShopDescriptionEntry.h"
-#include "Code/CommonUI/MainUnitPreviewData.h"
+#include "Code/Frame/MainUnitPreviewData.h"
 #include "Code/Lib/Reactive/RxRef.h"
 
 namespace brisk {

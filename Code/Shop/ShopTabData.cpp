@@ -1,6 +1,6 @@
 #include "Code/Shop/ShopTabData.h"
 
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 
 namespace brisk {
 

@@ -3,7 +3,7 @@
 #include "Code/Frame/GameMusic.h"
 #include "Code/Frame/Roadside.h"
 #include "Code/Lib/DevConsole/DevConsole.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Code/Tanks/Player/Tank.h"
 #include "Code/Tanks/Run/ConsoleEntries.h"

@@ -1,6 +1,6 @@
 #include "Code/TopDownShooter/LevelUpView.h"
 
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/TopDownShooter/Levels/TopDownGameLevel.h"
 #include "Code/TopDownShooter/Run.h"
 #include "Code/TopDownShooter/Units/Arena.h"

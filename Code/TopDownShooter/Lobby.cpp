@@ -1,6 +1,6 @@
 #include "Code/TopDownShooter/Lobby.h"
 
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Scene/SceneObject.h"

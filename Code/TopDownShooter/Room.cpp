@@ -1,7 +1,7 @@
 #include "Code/TopDownShooter/Room.h"
 
 #include "Code/Lib/Functional/Exts/Geometry.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Code/TopDownShooter/Levels/ExtraObjectVisual.h"
 #include "Code/TopDownShooter/Levels/TileVisual.h"

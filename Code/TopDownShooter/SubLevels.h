@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Code/Frame/CommonGameMode.h"
+#include "Code/Economy/CommonGameMode.h"
 #include "Code/Lib/Reactive/RxRef.h"
 #include "Code/TopDownShooter/Room.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Code/Frame/IGameControlData.h"
-#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/TopDownShooter/Levels/TileRules.h"
 #include "Code/TopDownShooter/Upgrades/UpgradeOffers.h"
 

@@ -1,7 +1,7 @@
 #include "Code/TopDownShooter/TopDownGameInit.h"
 
 #include "Code/Frame/GameMusic.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/Widgets/Joystick.h"
 #include "Code/TopDownShooter/LevelUpView.h"
 #include "Code/TopDownShooter/Lobby.h"

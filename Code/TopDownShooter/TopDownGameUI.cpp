@@ -2,11 +2,11 @@
 
 #include "Code/CommonUI/CommonUIInit.h"
 #include "Code/CommonUI/HealthDescription.h"
-#include "Code/TopDownShooter/MoveHint.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/EndlessScore.h"
 #include "Code/Lib/Reactive/Reactive.h"
 #include "Code/Lib/UI/Widgets/Joystick.h"
+#include "Code/TopDownShooter/MoveHint.h"
 #include "Code/TopDownShooter/TopDownGameInit.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
@@ -47,7 +47,7 @@ InitData initDataFor(TopDownGameData::Init& live) {
       .showLevelInMainMenu = true,
       .startGameAutomaticallyForFirstLevel = isNewPlayer(run),
       .restartSameSubLevel = [&live](RestartType, CommonGameMode mode) { live.restartSameSubLevel(mode); },
-      // This layout's start button shows a translated label of its own in place of this one.
+      // Kept as is: players never see it, since this layout's start button shows a translated label of its own.
       .getStartButtonText = [](int level) { return RxVal::a(format("Start World {0} TODO", level)); },
       .gainedSoftCurrencyCount = endlessScoreRx(run.state, run.dfg().traveledRx),
       .uiType = UiScreenType::TopDown,

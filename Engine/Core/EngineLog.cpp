@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Core/EnumNames.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk {
 namespace {
@@ -36,12 +37,10 @@ bool isMainThread() { return gettid() == getpid(); }
 void notifyListeners(const LogMessage& message) {
   if (std::exchange(state().isNotifying, true)) return;
   // A copy, since a listener may add or remove listeners.
-  for (const auto listeners = state().listeners; const auto& [token, listener] : listeners) {
-    try {
-      if (state().listeners.contains(token)) listener(message);
-    } catch (const std::exception& exception) {
-      EngineLog::exception(exception);
-    }
+  for (const auto listeners = state().listeners; const auto& entry : listeners) {
+    guarded({}, [&] {
+      if (state().listeners.contains(entry.first)) entry.second(message);
+    });
   }
   state().isNotifying = false;
 }

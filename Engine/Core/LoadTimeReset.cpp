@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/EngineLog.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk {
 namespace {
@@ -29,11 +29,7 @@ void LoadTimeReset::runAll() {
     return std::pair(a->_order, a->_name) < std::pair(b->_order, b->_name);
   });
   for (const LoadTimeReset* entry : resets) {
-    try {
-      entry->_reset();
-    } catch (const std::exception& exception) {
-      EngineLog::exception(exception);
-    }
+    guarded({}, entry->_reset);
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Scene/Guarded.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Clock.h"
-#include "Engine/Scene/Guarded.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk {
 namespace {

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Guarded.h"
 #include "Engine/Core/Matrix4.h"
 #include "Engine/Core/Quaternion.h"
 #include "Engine/Core/Vector3.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/Scene/Guarded.h"
 
 namespace brisk {
 

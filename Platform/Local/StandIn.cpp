@@ -3,7 +3,7 @@
 #include <thread>
 #include <utility>
 
-#include "Engine/Scene/Guarded.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk {
 

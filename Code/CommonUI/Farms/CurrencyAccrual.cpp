@@ -1,6 +1,6 @@
 #include "Code/CommonUI/Farms/CurrencyAccrual.h"
 
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Core/Calendar.h"
 #include "Engine/Core/Math.h"
 

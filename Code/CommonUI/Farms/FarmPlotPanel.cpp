@@ -3,7 +3,7 @@
 #include "Code/CommonUI/CommonUIContext.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Economy/CurrencyData.h"
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/Reactive/Zip.h"
 #include "Code/Lib/UI/BindText.h"
 #include "Code/Lib/UI/UIButton.h"

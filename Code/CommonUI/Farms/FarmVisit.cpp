@@ -4,7 +4,7 @@
 #include "Code/Economy/AutoGenCurrencyFarmDatas.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Lib/Functional/Exts/Hierarchy.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Assets/Instantiate.h"
 
 namespace brisk {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Engine/Scene/Component.h"
 
 namespace brisk {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Code/Economy/Currencies.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Core/LoadTimeReset.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Application.h"

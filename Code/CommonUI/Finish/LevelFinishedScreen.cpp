@@ -8,6 +8,7 @@
 #include "Code/Lib/Functional/Log.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/Reactive/Zip.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/BindText.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"

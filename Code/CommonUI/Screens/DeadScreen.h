@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Code/CommonUI/CommonScreen.h"
-#include "Code/Lib/Kit/IEffectAction.h"
 #include "Code/Lib/Reactive/RxRef.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 
 namespace brisk {
 

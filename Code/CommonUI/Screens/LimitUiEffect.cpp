@@ -1,6 +1,6 @@
 #include "Code/CommonUI/Screens/LimitUiEffect.h"
 
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Core/Input.h"
 
 namespace brisk {

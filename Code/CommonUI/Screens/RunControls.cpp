@@ -1,8 +1,8 @@
 #include "Code/CommonUI/Screens/RunControls.h"
 
 #include "Code/CommonUI/CommonUIContext.h"
-#include "Code/Lib/Reactive/ASync.h"
 #include "Code/Lib/Reactive/RxVal.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Clock.h"

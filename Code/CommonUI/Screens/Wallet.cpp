@@ -5,7 +5,7 @@
 #include "Code/CommonUI/CommonUIContext.h"
 #include "Code/CommonUI/Popups/StoreOffers.h"
 #include "Code/Economy/Currencies.h"
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Scene/SceneObject.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Code/Services/IAdsManager.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "Code/Lib/Kit/IEffectAction.h"
 #include "Code/Lib/Reactive/ITracker.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Engine/Scene/Handle.h"
 
 namespace brisk {

@@ -6,7 +6,7 @@
 #include "Code/CommonUI/RandomOrder.h"
 #include "Code/CommonUI/Wheels/GenericSpinWheel.h"
 #include "Code/CommonUI/Wheels/SpinWheelOption.h"
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Lib/Functional/Exts/Hierarchy.h"
 #include "Code/Lib/Functional/Exts/Sequences.h"
 #include "Code/Lib/Persistence/PrefVal.h"
@@ -92,6 +92,7 @@ REGISTER_KIND(Component, SpinWheelScreen);
 void SpinWheelScreen::setup(const CommonUIContext& context) {
   const bool hasWheel = context.initData().catalogue.applySpinWheelUpgradeOpt.isSome();
   _spinWheelButton->owner().setActive(hasWheel);
+  // Kept as is: players' saves are matched on this key, its "Pref" included.
   _dayOfLastWin = PrefValInt("gotSpinWheelForFreeDayIdxPref", -1);
   if (hasWheel) {
     showPriceOfSpin(context);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Code/CommonUI/CommonScreen.h"
-#include "Code/Lib/Kit/IEffectAction.h"
 #include "Code/Lib/Reactive/RxRef.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Toggles/StateToggleBool.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
 

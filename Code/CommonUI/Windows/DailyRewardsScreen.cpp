@@ -4,7 +4,7 @@
 
 #include "Code/CommonUI/CommonUIContext.h"
 #include "Code/CommonUI/Windows/DailyRewardUI.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"

@@ -3,7 +3,7 @@
 #include "Code/CommonUI/CommonUIContext.h"
 #include "Code/CommonUI/Farms/CurrencyAccrual.h"
 #include "Code/Economy/Currencies.h"
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/Persistence/PrefValCollections.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Services/IAdsManager.h"

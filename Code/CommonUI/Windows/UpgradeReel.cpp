@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Code/CommonUI/Windows/UpgradesWindowSlot.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/SceneObject.h"

@@ -5,8 +5,8 @@
 
 #include "Code/Economy/AccessoryItem.h"
 #include "Code/Generic/Obstacles/FollowData.h"
-#include "Code/Lib/Kit/IEffectAction.h"
 #include "Code/Lib/Reactive/Subject.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Engine/Core/Bounds.h"
 #include "Engine/Physics/CollisionListener.h"
 

@@ -8,7 +8,7 @@
 #include "Code/Generic/PlayerUnit.h"
 #include "Code/Generic/Run.h"
 #include "Code/Lib/Functional/Exts/Geometry.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/Collider.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Code/Lib/Functional/Log.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Lib/UI/Widgets/DynamicLayout.h"
 #include "Engine/Assets/Register.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Engine/Core/Guarded.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/TypeName.h"
 
@@ -24,13 +25,7 @@ void mirror(const char* eventName, const std::string& message) {
 
 void whileSending(const std::function<void()>& send) {
   const bool outer = std::exchange(sending, true);
-  try {
-    send();
-  } catch (const std::exception& failure) {
-    EngineLog::exception(failure);
-  } catch (...) {
-    EngineLog::error("Sending a log line to analytics failed");
-  }
+  guarded({}, send);
   sending = outer;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/Lib/Reactive/DebugShapes.h"
+#include "Code/Lib/ReactiveScene/DebugShapes.h"
 #include "Engine/Core/Bounds.h"
 
 namespace brisk {

@@ -17,6 +17,7 @@ namespace brisk {
 template <class T>
 class IRxVal;
 
+// Kept as is: `IRx` names a handle here, not an interface, and logs and every game are written in these names.
 /// A stream of events. Copies are the same stream; a default one never emits. See docs/reactive.md.
 ///
 /// Every function given to it may take the event, take nothing, or take the two halves of a pair.
@@ -224,6 +225,7 @@ class IRxObservable {
     return result;
   }
 
+  // Kept as is: every game calls `toRxVal2` by this name, its 2 included.
   /// Like `toRxVal`, but `initial` is an event, and goes through `mapper` too.
   template <class F>
   auto toRxVal2(const IRxObservableToIRxValMode& mode, const T& initial, F mapper) const {

@@ -36,6 +36,7 @@ auto filterMapper(Predicate predicate, Fallback onFiltered) {
   };
 }
 
+// Kept as is: `IRx` names a handle here, not an interface, and logs and every game are written in these names.
 /// A value that can be read and watched. It emits its current value to each new subscriber, and after that only real
 /// changes. Copies are the same value. A default one is a placeholder, and throws until a value is assigned to it.
 ///

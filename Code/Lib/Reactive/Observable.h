@@ -10,10 +10,10 @@
 namespace brisk::Observable {
 
 /// Told, beside the log, of each subscription whose handles were all dropped.
-extern rx::Fn<void(const std::string& errorMessage)> onError;
+inline rx::Fn<void(const std::string& errorMessage)>& onError = rx::onDroppedSubscription;
 
 /// Told, beside the log, of each handler that threw.
-extern rx::Fn<void(const std::string& errorMessage, const std::exception&)> onException;
+inline rx::Fn<void(const std::string& errorMessage, const std::exception&)>& onException = rx::onFailedHandler;
 
 template <class T>
 IRxObservable<T> empty() {

@@ -4,6 +4,7 @@
 
 #include "Code/Lib/Functional/Option.h"
 #include "Code/Lib/Reactive/Core/ValueOps.h"
+#include "Code/Lib/Reactive/Core/WatchedSources.h"
 #include "Code/Lib/Reactive/Ref.h"
 #include "Code/Lib/Reactive/Val.h"
 
@@ -33,10 +34,15 @@ bool checkForValueChange(const T& currentValue, const Ref<T>& lastSeenValue, Equ
   return checkForValueChange(currentValue, lastSeenValue.value(), std::move(eq));
 }
 
-std::vector<RxVersion> getLastSeenVersions(const std::vector<IRxVersioned>& collection);
+inline std::vector<RxVersion> getLastSeenVersions(const std::vector<IRxVersioned>& collection) {
+  return rx::versionsOf(collection);
+}
 
 /// Brings every entry up to date, also after the first change. Throws `std::invalid_argument` when the lengths differ.
-bool checkForAnyVersionChange(const std::vector<IRxVersioned>& collection, std::vector<RxVersion>& lastSeenVersions);
+inline bool checkForAnyVersionChange(const std::vector<IRxVersioned>& collection,
+                                     std::vector<RxVersion>& lastSeenVersions) {
+  return rx::anyVersionMoved(collection, lastSeenVersions);
+}
 
 /// `recompute` answers an `Option<T>`.
 template <class T, class F>

@@ -4,6 +4,7 @@
 
 namespace brisk {
 
+// Kept as is: `IRx` names a handle here, not an interface, and logs and every game are written in these names.
 /// A reactive value that can be set: an `RxRef` or a stored value. Copies are the same cell. A default one is a
 /// placeholder, and throws until a cell is assigned to it.
 template <class T>

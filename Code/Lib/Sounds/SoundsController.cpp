@@ -5,6 +5,7 @@
 #include "Code/Lib/Functional/Exts/RandomChoice.h"
 #include "Code/Lib/Kit/PersistentService.h"
 #include "Engine/Audio/SoundSource.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk {
 namespace {
@@ -34,12 +35,9 @@ HearingDistance hearingDistanceOf(SoundLevel level) {
 template <class Playing>
 void advanceAll(std::vector<Playing>& entries, const auto& advance) {
   std::erase_if(entries, [&](const Playing& playing) {
-    try {
-      return !advance(playing);
-    } catch (const std::exception& failure) {
-      Log::exception(failure);
-      return true;
-    }
+    bool keeps = false;
+    guarded([&] { keeps = advance(playing); }, [](const std::exception& failure) { Log::exception(failure); });
+    return !keeps;
   });
 }
 

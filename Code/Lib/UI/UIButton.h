@@ -2,16 +2,17 @@
 
 #include <functional>
 
-#include "Code/Lib/Kit/IEffectAction.h"
 #include "Code/Lib/Reactive/IRxVal.h"
 #include "Code/Lib/Reactive/RxRef.h"
 #include "Code/Lib/Reactive/Subject.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Toggles/StateToggleEnum.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/PointerHandlers.h"
 
 namespace brisk {
 
+// Kept as is: logs' stack traces are matched on these PascalCase method names.
 /// The button of every screen: a look for each state, a stream of clicks, and the feedback that content gives a click.
 class UIButton final : public Component,
                        public PressHandler,

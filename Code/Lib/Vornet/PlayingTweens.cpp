@@ -3,15 +3,17 @@
 #include "Code/Lib/Functional/Log.h"
 #include "Code/Lib/Vornet/TweenManager.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk {
 
 void PlayingTweens::add(TweenManager& manager, bool showState) {
-  try {
-    if (showState) manager.timeline().applyStateAt(manager.timeline().timePassed());
-  } catch (const std::exception& failure) {
-    Log::error(format("Error trying to apply state at {0}\n{1}", manager.context(), failure.what()));
-    manager.stop();
+  if (showState) {
+    guarded([&] { manager.timeline().applyStateAt(manager.timeline().timePassed()); },
+            [&](const std::exception& failure) {
+              Log::error(format("Error trying to apply state at {0}\n{1}", manager.context(), failure.what()));
+              manager.stop();
+            });
   }
   if (!manager.isPlaying()) return;
 

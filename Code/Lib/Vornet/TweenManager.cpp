@@ -6,6 +6,7 @@
 #include "Code/Lib/Functional/Log.h"
 #include "Code/Lib/Vornet/TweenManagerRunner.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Guarded.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace brisk {
@@ -137,13 +138,13 @@ void TweenManager::dispose() {
 
 Option<std::string> TweenManager::update(float deltaTime, bool doLog) {
   const auto self = shared_from_this();
-  try {
-    step(_timescale * deltaTime);
-    return None;
-  } catch (const std::exception& failure) {
-    if (doLog) Log::error(format("{0}, context={1}", failure.what(), _context));
-    return Option<std::string>(std::string(failure.what()));
-  }
+  Option<std::string> failed;
+  guarded([&] { step(_timescale * deltaTime); },
+          [&](const std::exception& failure) {
+            if (doLog) Log::error(format("{0}, context={1}", failure.what(), _context));
+            failed = Option<std::string>(std::string(failure.what()));
+          });
+  return failed;
 }
 
 bool TweenManager::shouldKeepRunning() const {

@@ -5,8 +5,8 @@
 
 #include "Code/Lib/Functional/Exts/Geometry.h"
 #include "Code/Lib/Kit/ParticlesController.h"
-#include "Code/Lib/Reactive/ASync.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Animator.h"

@@ -1,6 +1,6 @@
 #include "Code/Merge/Grid/UnitDrag.h"
 
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Merge/Level.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/Input.h"

@@ -8,7 +8,7 @@
 #include "Code/Frame/EndlessScore.h"
 #include "Code/Lib/Functional/Log.h"
 #include "Code/Lib/Reactive/Reactive.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/GenericInfoPopup.h"
 #include "Code/Merge/Level.h"
 #include "Code/Merge/UI/AllUnlockedUnitsPopup.h"

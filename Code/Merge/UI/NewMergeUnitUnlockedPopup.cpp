@@ -1,6 +1,6 @@
 #include "Code/Merge/UI/NewMergeUnitUnlockedPopup.h"
 
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Assets/Register.h"

@@ -4,8 +4,8 @@
 
 #include "Code/CommonUI/CommonUI.h"
 #include "Code/Economy/Currencies.h"
-#include "Code/Lib/Reactive/ASync.h"
 #include "Code/Lib/Reactive/Reactive.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Merge/Level.h"
 #include "Code/Merge/UI/NewMergeUnitUnlockedPopup.h"

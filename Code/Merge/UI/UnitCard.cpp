@@ -1,6 +1,6 @@
 #include "Code/Merge/UI/UnitCard.h"
 
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/UI/BindText.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"

@@ -1,7 +1,7 @@
 #include "Code/Merge/UI/UnitPurchase.h"
 
 #include "Code/Economy/Currencies.h"
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/Reactive/Zip.h"
 #include "Code/Merge/Level.h"
 #include "Code/Services/FirebaseInit.h"

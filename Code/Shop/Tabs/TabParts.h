@@ -7,7 +7,7 @@
 
 #include "Code/CommonUI/InitData.h"
 #include "Code/Economy/Currencies.h"
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Shop/ShopTabData.h"
 
 namespace brisk::TabParts {

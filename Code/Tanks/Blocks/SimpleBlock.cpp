@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 #include "Code/Lib/Kit/Collision/Physics2DInstance.h"
 #include "Code/Lib/Reactive/Reactive.h"

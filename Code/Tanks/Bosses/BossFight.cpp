@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Code/Lib/Functional/Exts/RandomChoice.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Code/Tanks/Bosses/DropperBoss.h"
 #include "Code/Tanks/Bosses/SimpleBoss.h"

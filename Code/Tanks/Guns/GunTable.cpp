@@ -38,6 +38,37 @@ constexpr std::array guns{
 };
 // clang-format on
 
+/// Each gun's gate by name, so that a row moved in the table above, or a gun added to the enum alone, fails to build.
+// clang-format off
+constexpr UpgradeType gateOf(GunTypeUpgradeType type) {
+  switch (type) {
+    case GunTypeUpgradeType::Rifle: return GunType_Rifle;
+    case GunTypeUpgradeType::Rockets: return GunType_Rockets;
+    case GunTypeUpgradeType::Shotgun: return GunType_Shotgun;
+    case GunTypeUpgradeType::Plasma: return GunType_Plasma;
+    case GunTypeUpgradeType::Laser: return GunType_Laser;
+    case GunTypeUpgradeType::Flamethrower: return GunType_Flamethrower;
+    case GunTypeUpgradeType::Ultrasound: return GunType_Ultrasound;
+    case GunTypeUpgradeType::Thunder: return GunType_Thunder;
+    case GunTypeUpgradeType::Minigun: return GunType_Minigun;
+    case GunTypeUpgradeType::Sniper: return GunType_Sniper;
+    case GunTypeUpgradeType::Grenades: return GunType_Grenades;
+  }
+  return FrontShooters;
+}
+// clang-format on
+
+constexpr bool rowsFollowTheEnum() {
+  for (std::size_t row = 0; row < guns.size(); ++row) {
+    if (guns[row].upgrade != gateOf(static_cast<GunTypeUpgradeType>(row))) return false;
+  }
+  return true;
+}
+
+// Grenades is the last gun of the enum.
+static_assert(guns.size() == static_cast<std::size_t>(GunTypeUpgradeType::Grenades) + 1);
+static_assert(rowsFollowTheEnum(), "the gun table's rows are in the order of GunTypeUpgradeType");
+
 }  // namespace
 
 float Gun::projectileSize(float distanceTraveled) const {

@@ -6,7 +6,7 @@
 #include "Code/Frame/SimpleProjectile.h"
 #include "Code/Lib/Functional/Exts/Geometry.h"
 #include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Tanks/Blocks/BlockField.h"
 #include "Code/Tanks/Guns/GunTable.h"
 #include "Code/Tanks/Run/RunContext.h"

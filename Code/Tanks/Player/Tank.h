@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Lib/UI/Toggles/StateToggleBool.h"
 #include "Code/Lib/UI/Toggles/StateToggleEnum.h"
 #include "Code/Tanks/Upgrades/UpgradeLevels.h"

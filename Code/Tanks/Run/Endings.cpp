@@ -30,7 +30,7 @@ void Endings::wasDamaged() {
 
 void Endings::loseLastHeart() {
   if (_run.state.value().runMode() == CommonGameMode::Endless) {
-    // The dashboards know the earnings under this key.
+    // Kept as is: dashboards are matched on this key, which holds the earnings and not the distance.
     FirebaseInit::logAnalytics("died-endless", {{"traveled", _run.gainedSoftCurrencyDuringTheGame.value()}});
     finish();
     return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/Frame/CommonGameMode.h"
+#include "Code/Economy/CommonGameMode.h"
 
 namespace brisk::tank {
 

@@ -1,7 +1,7 @@
 #include "Code/Tanks/Run/RunContext.h"
 
 #include "Code/Lib/Functional/Exts/Hierarchy.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Tanks/Player/Tank.h"
 
 namespace brisk::tank {

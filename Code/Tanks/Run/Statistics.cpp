@@ -16,6 +16,7 @@ void logStatsToAnalytics(const RunContext& run, float dps, BossType boss) {
       {"dps", dps},
       {"boss", toText(boss)},
       {"time", run.time},
+      // Kept as is: dashboards are matched on these keys, "dire_rate_level" and "ricoshet" included.
       {"dire_rate_level", Firepower::usableLevel(run.fireRateLevel.value())},
       {"damage", firepower.damage(0, levels.gunType)},
       {"fire_rate", firepower.mainShotsPerSecond(levels.gunType)},

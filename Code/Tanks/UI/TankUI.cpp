@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Code/Lib/Functional/Exts/Hierarchy.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Tanks/UI/TankHeartUI.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"

@@ -10,6 +10,7 @@ enum class UpgradeType {
   DroneShooters,
   Shield,
   Drill,
+  // Kept as is: analytics is matched on this name.
   Ricoshet,
   Saws,
   GunType_Rifle,
@@ -41,6 +42,7 @@ enum class DroneShootersUpgradeType {
 };
 enum class ShieldUpgradeType { Zero, One, Two, Three };
 enum class DrillUpgradeType { Zero, One, Two, Three };
+// Kept as is: named after the gate that analytics knows as Ricoshet.
 enum class RicoshetUpgradeType { Zero, Once, Twice, Thrice };
 enum class SawsUpgradeType { Zero, One, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten };
 enum class FriendUpgradeType { Zero, One, Two, Three };

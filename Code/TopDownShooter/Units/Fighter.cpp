@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/Functional/Exts/Geometry.h"
 #include "Code/Lib/Reactive/Reactive.h"
 #include "Code/TopDownShooter/Units/Arena.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 #include "Code/Frame/UpgradeType.h"
 #include "Code/TopDownShooter/Units/Fighter.h"
 

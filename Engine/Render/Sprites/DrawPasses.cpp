@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "Engine/Scene/Guarded.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Scene/Guarded.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk {
 

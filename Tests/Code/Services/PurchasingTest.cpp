@@ -1,5 +1,5 @@
 #include "Code/Economy/Currencies.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/GenericInfoPopup.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Services/PurchasingManager.h"

@@ -69,10 +69,12 @@ TEST_F(LifecycleTest, SwitchingOffAndOnDoesNotDoubleTheFrameCallback) {
 
 TEST_F(LifecycleTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
   probe("A")->on["frame"] = [] { Handle<SceneObject>()->setActive(true); };
-  probe("B");
-  runFrames();
-  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("empty handle")));
-  EXPECT_THAT(take(), Contains("B.frame"));
+  probe("B")->on["frame"] = [] { throw 7; };  // what is no std::exception ends no frame either
+  probe("C");
+  runFrames(2);
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("empty handle"), HasSubstr("unknown exception"),
+                                        HasSubstr("empty handle"), HasSubstr("unknown exception")));
+  EXPECT_THAT(take(), Contains("C.frame").Times(2));
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForTheFrameAndKillsHandlesForGood) {

@@ -97,6 +97,7 @@ Option<ElementOf<const List>> randomWeightedSafe(const List& list, Weight weight
 template <class List, class Weight>
 ElementOf<const List> rollWeightTable(const List& table, Weight weight) {
   const auto plain = [&](const auto& entry, int) { return static_cast<float>(std::invoke(weight, entry)); };
+  // Kept as is: logs are matched on this exact text, its misspelt name included.
   return detail::pickByWeight(table, plain, detail::drawFrom0, "rollWightTable: should not happen");
 }
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "Code/Lib/Kit/Collision/CellGrid.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 
 namespace brisk {
 namespace {

@@ -81,6 +81,7 @@ JsonReader JsonReader::nested() const {
   return inner;
 }
 
+// Kept as is: logs are matched on the "bad end" texts, their numbers and blanks included.
 JsonReader::Step JsonReader::array(JsonContents at) const {
   if (!at.skip('[')) return nothing;
   std::vector<JsonValue> entries;

@@ -76,6 +76,7 @@ std::string JsonValue::toString() const {
   return std::visit(text, _node);
 }
 
+// Kept as is: logs are matched on these dotted type names.
 std::string JsonValue::kindName() const {
   return std::visit([]<class Kind>(const Kind&) { return "Code.Lib." + shortTypeText<Kind>(); }, _node);
 }

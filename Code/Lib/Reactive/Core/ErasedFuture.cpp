@@ -6,9 +6,9 @@
 #include <mutex>
 
 #include "Code/Lib/Functional/Log.h"
-#include "Code/Lib/Reactive/Core/Guarded.h"
 #include "Code/Lib/Reactive/Core/StreamOps.h"
 #include "Code/Lib/Reactive/MainThread.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk::rx {
 namespace {

@@ -6,11 +6,14 @@
 #include <stdexcept>
 
 #include "Code/Lib/Functional/Log.h"
-#include "Code/Lib/Reactive/Core/Guarded.h"
 #include "Code/Lib/Reactive/Core/ObservableSubscription.h"
-#include "Code/Lib/Reactive/Observable.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk::rx {
+
+Fn<void(const std::string&)> onDroppedSubscription;
+Fn<void(const std::string&, const std::exception&)> onFailedHandler;
+
 namespace {
 
 using State = ObservableSubscription::State;
@@ -19,14 +22,15 @@ void reportDroppedHandle() {
   const std::string message =
       "Active subscription was garbage collected! You should always properly track your subscriptions. ";
   Log::error(message);
-  if (Observable::onError) Observable::onError(message);
+  if (onDroppedSubscription) onDroppedSubscription(message);
 }
 
 void reportFailedHandler(const std::exception& failure) {
+  // Kept as is: logs are matched on this exact line, which holds the exception's text twice.
   const std::string text = Log::fullText(failure);
   const std::string message = fmt::format("Exception on event, unsubscribing! {}\n\n", text);
   Log::error(message + "\n" + text);
-  if (Observable::onException) Observable::onException(message, failure);
+  if (onFailedHandler) onFailedHandler(message, failure);
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ class Sink {
 /// Subscribes a sink upstream, and answers the subscription that disconnects it.
 using SourceFn = Fn<ISubscription(const Sink&)>;
 
+/// Told, beside the log, of each subscription whose handles were all dropped.
+extern Fn<void(const std::string& errorMessage)> onDroppedSubscription;
+/// Told, beside the log, of each handler that threw.
+extern Fn<void(const std::string& errorMessage, const std::exception&)> onFailedHandler;
+
 class Stream : public RefCounted {
  public:
   explicit Stream(const EventType& type, SourceFn source = {});

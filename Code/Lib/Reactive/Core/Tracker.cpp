@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Code/Lib/Functional/Log.h"
-#include "Code/Lib/Reactive/Core/Guarded.h"
 #include "Engine/Core/EngineLog.h"
+#include "Engine/Core/Guarded.h"
 
 namespace brisk::rx {
 namespace {
@@ -20,6 +20,7 @@ void watchForProcessExit() {
   thread_local const ExitWatch watch;
 }
 
+// Kept as is: logs are matched on the tracker's messages, the dotted type names in them included.
 void reportFailedDisposal(const std::exception& failure) {
   Log::error(std::string("Disposing of Code.Reactive.TrackedDisposable in tracker, failed with an exception! ") +
              Log::fullText(failure));
@@ -45,6 +46,7 @@ Tracker::~Tracker() {
 
 void Tracker::track(Disposable& entry) {
   if (_currentlyDisposing) {
+    // Kept as is: logs are matched on this exact text, its dotted type name included.
     Log::error("Tried to track Code.Reactive.TrackedDisposable while disposing, auto-disposing the disposable!");
     entry.end();
     return;
@@ -69,6 +71,7 @@ void Tracker::untrack(Disposable& entry) {
 
 bool Tracker::end() {
   if (_currentlyDisposing) {
+    // Kept as is: logs are matched on this exact text, its dotted type name included.
     EngineLog::exception(
         std::logic_error("Dispose() invoked while inside of Dispose(), for Code.Reactive.DisposableTracker, "
                          "this will lead to endless-loop and a stack overflow!"));

@@ -1,9 +1,10 @@
 #include "Code/Lib/Reactive/Core/ValueOps.h"
 
+#include <utility>
+
 #include "Code/Lib/Reactive/Core/Derived.h"
 #include "Code/Lib/Reactive/Core/Switch.h"
 #include "Code/Lib/Reactive/Core/WatchedSources.h"
-#include "Code/Lib/Reactive/RecomputeValue.h"
 
 namespace brisk::rx {
 namespace {
@@ -38,7 +39,8 @@ class FlatMap final : public RefCounted {
 
  private:
   static bool catchUp(RxVersion& seen, Value& source) {
-    return RecomputeValue::checkForValueChange(source.version(), seen);
+    const RxVersion now = source.version();
+    return std::exchange(seen, now) != now;
   }
 
   void chooseInner(const void* outerValue) {

@@ -7,6 +7,12 @@
 
 namespace brisk::rx {
 
+std::vector<RxVersion> versionsOf(const std::vector<IRxVersioned>& sources);
+
+/// Brings every entry of `lastSeen` up to date, also after the first change, and tells whether any had moved. Throws
+/// `std::invalid_argument` when the lengths differ.
+bool anyVersionMoved(const std::vector<IRxVersioned>& sources, std::vector<RxVersion>& lastSeen);
+
 /// The sources of a derived value, each with the version that the value has accounted for.
 class WatchedSources : public RefCounted {
  public:

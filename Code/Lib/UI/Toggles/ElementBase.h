@@ -8,6 +8,7 @@
 
 namespace brisk::StateToggleElement {
 
+// Kept as is: logs' stack traces are matched on these PascalCase method names.
 /// An element that takes one property of one target from where a transition found it to each state's value.
 template <class Target, class Value>
 class ElementBase : public PerStateElement<Value> {

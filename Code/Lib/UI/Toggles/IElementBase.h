@@ -19,6 +19,7 @@ using ToggleStates = std::span<const ToggleState>;
 
 namespace StateToggleElement {
 
+// Kept as is: logs' stack traces are matched on these PascalCase method names.
 /// One scene property that follows a toggle. The kinds that content can name are listed in ElementKinds.cpp.
 class IElementBase {
  public:
@@ -29,6 +30,7 @@ class IElementBase {
   /// Shows the way from the registered start to a state. At 1 that is the state's own value, whatever the start.
   virtual void Update(float percentage, int toIndex) = 0;
   virtual void RegisterTransitionStart() = 0;
+  // Kept as is: the tools and tests that list elements call `label2` by this name, its 2 included.
   /// What a tool lists the element as.
   virtual std::string label2() const = 0;
 

@@ -27,6 +27,7 @@ struct AuthoredValue<ToggleElements> {
   static void check(ToggleElements& elements, ContentCheck& check);
 };
 
+// Kept as is: logs' stack traces are matched on these PascalCase method names.
 /// All the work of a toggle, on the indices of its states.
 class StateToggleBase : public ReferableField {
  public:
@@ -76,6 +77,7 @@ class StateToggleBase : public ReferableField {
   Option<float> _transitionStart;
 };
 
+// Kept as is: logs' stack traces are matched on these PascalCase method names.
 /// A toggle over a bool or an enum: the index of a state is its number.
 template <class E>
 class StateToggleOf : public StateToggleBase {

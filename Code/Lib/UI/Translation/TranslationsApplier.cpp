@@ -1,6 +1,6 @@
 #include "Code/Lib/UI/Translation/TranslationsApplier.h"
 
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/UI/TextLabel.h"
 

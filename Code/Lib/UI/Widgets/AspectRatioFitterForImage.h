@@ -5,6 +5,7 @@
 
 namespace brisk {
 
+// Kept as is: logs' stack traces are matched on these PascalCase method names.
 /// Gives its rectangle the proportions of the sprite that the image beside it shows; without one, those of a square.
 class AspectRatioFitterForImage final : public UiComponent, public LayoutElement, public LayoutController {
  public:

@@ -5,7 +5,7 @@
 
 #include "Code/Lib/Functional/Exts/Numbers.h"
 #include "Code/Lib/Functional/Log.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/ObjectPool.h"
 #include "Engine/UI/Widgets/ScrollView.h"

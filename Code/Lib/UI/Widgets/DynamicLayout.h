@@ -13,6 +13,7 @@ namespace brisk {
 
 class ScrollView;
 
+// Kept as is: logs' stack traces are matched on these PascalCase method names.
 /// Flows a long list into the rows of a vertical scroll view, and makes visuals only for the entries in view.
 /// The content's pivot must be its top left corner, and each visual's its centre.
 class DynamicLayout final : public UiComponent {

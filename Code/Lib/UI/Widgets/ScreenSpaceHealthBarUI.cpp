@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Code/Lib/Functional/Exts/Numbers.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"

@@ -5,7 +5,7 @@
 #include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 #include "Code/Lib/Kit/Collision/Physics2DBoxColliderDataImpl.h"
 #include "Code/Lib/Kit/Collision/Physics2DInstance.h"
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Tests/Support/EngineTest.h"

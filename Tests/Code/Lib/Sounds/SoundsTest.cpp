@@ -1,4 +1,4 @@
-#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/Sounds/SoundsController.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Audio/SoundSource.h"

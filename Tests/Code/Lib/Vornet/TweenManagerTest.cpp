@@ -107,21 +107,31 @@ TEST_F(TweenManagerTest, ChangesInTheMiddleOfARunHold) {
 }
 
 TEST_F(TweenManagerTest, AFailingManagerIsDroppedAndTheOthersGoOn) {
-  const auto failing = ramp(1, {}, [](float value) {
-    if (value > 0) throw std::runtime_error("broken");
-  });
-  const auto other = ramp(1);
-  failing->play();
-  other->play();
-  runFrames(2);
-  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Tween stopped, because it threw an exception. Context: ")));
-  EXPECT_FALSE(failing->isPlaying());
-  EXPECT_EQ(other->timeline().timePassed(), 2 * frameSeconds);
+  const struct {
+    const char* thrown;
+    std::function<void()> fail;
+  } cases[] = {
+      {"a std::exception", [] { throw std::runtime_error("broken"); }},
+      {"an int", [] { throw 7; }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.thrown);
+    const auto failing = ramp(1, {}, [&](float value) {
+      if (value > 0) each.fail();
+    });
+    const auto other = ramp(1);
+    failing->play();
+    other->play();
+    runFrames(2);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Tween stopped, because it threw an exception. Context: ")));
+    EXPECT_FALSE(failing->isPlaying());
+    EXPECT_EQ(other->timeline().timePassed(), 2 * frameSeconds);
 
-  TweenManagerRunner::instance()->onFrame();
-  failing->resume();
-  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Error trying to apply state at ")));
-  EXPECT_FALSE(failing->isPlaying());
+    TweenManagerRunner::instance()->onFrame();
+    failing->resume();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Error trying to apply state at ")));
+    EXPECT_FALSE(failing->isPlaying());
+  }
 }
 
 TEST_F(TweenManagerTest, EndsSilentlyWithItsObjectOrTracker) {

@@ -1,10 +1,11 @@
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 
 #include "Engine/Scene/SceneObject.h"
 
 namespace brisk {
 namespace {
 
+// Kept as is: logs and object paths are matched on this name, its "Hack" included.
 constexpr const char* carrierName = "SceneObjectDisposeTrackerHack";
 
 Handle<SceneObjectDisposeTracker> findTracker(const SceneObject& object) {

@@ -1,4 +1,4 @@
-#include "Code/Frame/IMainUnitData.h"
+#include "Code/Economy/IMainUnitData.h"
 
 #include "Code/Economy/StoredId.h"
 #include "Code/Economy/TrailItem.h"

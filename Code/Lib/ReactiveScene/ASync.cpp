@@ -1,4 +1,4 @@
-#include "Code/Lib/Reactive/ASync.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/LoadTimeReset.h"

@@ -1,4 +1,4 @@
-#include "Code/Lib/Reactive/DebugShapes.h"
+#include "Code/Lib/ReactiveScene/DebugShapes.h"
 
 #include "Engine/Core/Quaternion.h"
 

@@ -1,4 +1,4 @@
-#include "Code/Lib/Kit/IEffectAction.h"
+#include "Code/Lib/Sounds/IEffectAction.h"
 
 #include "Code/Lib/Sounds/SingleSoundInfo.h"
 #include "Engine/Assets/Register.h"

@@ -1,4 +1,4 @@
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 
 #include <array>
 #include <cmath>

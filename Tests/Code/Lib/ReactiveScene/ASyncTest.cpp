@@ -1,7 +1,7 @@
 #include <thread>
 
-#include "Code/Lib/Reactive/ASync.h"
-#include "Code/Lib/Reactive/SceneObjectDisposeTracker.h"
+#include "Code/Lib/ReactiveScene/ASync.h"
+#include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Tests/Code/Lib/Reactive/ReactiveTest.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Code/Frame/GamesExts.h"
+#include "Code/Economy/GamesExts.h"
 
 namespace brisk {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "Code/Economy/AccessoryItem.h"
 #include "Code/Economy/AutoGenCurrencyFarmDatas.h"
+#include "Code/Economy/CommonGameMode.h"
 #include "Code/Economy/DailyRewards.h"
-#include "Code/Frame/CommonGameMode.h"
 #include "Code/Lib/Functional/Closure.h"
 #include "Code/Lib/Reactive/IRxVal.h"
 #include "Code/Lib/Reactive/Ref.h"
