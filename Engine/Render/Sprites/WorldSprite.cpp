@@ -17,7 +17,8 @@ void WorldSprite::drawFlat(DrawList& list, float pixelsPerUnit) {
   Rect bounds = localBounds();
   list.setBlend(_additive ? DrawBlend::Additive : DrawBlend::Alpha);
   _sprite->prepareForAnyDistance();
-  _sprite->drawSliced(list, bounds.min(), bounds.max(), shownColor(), pixelsPerUnit, 1 / _sprite->metrics().pixelsPerUnit);
+  _sprite->drawSliced(list, bounds.min(), bounds.max(), shownColor(), pixelsPerUnit,
+                      1 / _sprite->metrics().pixelsPerUnit);
 }
 
 REGISTER_KIND(Component, WorldSprite);
