@@ -1,6 +1,7 @@
 #include "Code/Services/InitializeEngineServices.h"
 
 #include "Code/Lib/Functional/Log.h"
+#include "Engine/Core/Guarded.h"
 #include "Engine/Core/LoadTimeReset.h"
 #include "Platform/OnlineServices.h"
 #include "Platform/ServiceLayer/IServiceLayer.h"
@@ -18,12 +19,12 @@ Future<InitializeEngineServices> InitializeEngineServices::instance() {
   if (current) return *current;
   Future<InitializeEngineServices> started;
   current = Some::a(started);
-  try {
-    const Task<> task = OnlineServices::current().serviceLayer().initialize({.environmentName = "production"});
-    Exts::toFuture(task).subscribe([started] { started.tryComplete(InitializeEngineServices()); });
-  } catch (const std::exception& failure) {
-    Log::exception(failure);
-  }
+  guarded(
+      [&] {
+        const Task<> task = OnlineServices::current().serviceLayer().initialize({.environmentName = "production"});
+        Exts::toFuture(task).subscribe([started] { started.tryComplete(InitializeEngineServices()); });
+      },
+      [](const std::exception& failure) { Log::exception(failure); });
   return started;
 }
 

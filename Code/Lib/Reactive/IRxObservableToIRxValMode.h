@@ -5,6 +5,7 @@
 
 namespace brisk {
 
+// Kept as is: `IRx` names a plain value here, not an interface, and logs and every game are written in these names.
 /// Whether a value made from a stream follows that stream while nobody watches the value.
 class IRxObservableToIRxValMode {
  public:

@@ -4,6 +4,7 @@
 
 namespace brisk {
 
+// Kept as is: `IRx` names a handle here, not an interface, and logs and every game are written in these names.
 /// Any reactive value, seen only as something that changes.
 class IRxVersioned {
  public:
