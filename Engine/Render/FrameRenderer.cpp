@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -52,15 +51,13 @@ class Frame {
 
   void draw(Destination destination) {
     collect();
-    const auto start = std::chrono::steady_clock::now();
     const std::uint64_t drawCallsBefore = GlGeometry::drawCallsSoFar();
     const std::uint64_t trianglesBefore = GlGeometry::trianglesSoFar();
     paintScene();
     paintOverScene();
     deliver(destination);
     _stats = {static_cast<int>(GlGeometry::drawCallsSoFar() - drawCallsBefore),
-              static_cast<int>(GlGeometry::trianglesSoFar() - trianglesBefore),
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
+              static_cast<int>(GlGeometry::trianglesSoFar() - trianglesBefore)};
   }
 
   FrameStats stats() const { return _stats; }

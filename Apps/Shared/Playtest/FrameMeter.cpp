@@ -1,5 +1,7 @@
 #include "Apps/Shared/Playtest/FrameMeter.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -9,6 +11,9 @@
 
 namespace brisk {
 namespace {
+
+/// A frame that the player would feel as a hitch, in milliseconds of processor time.
+constexpr double frameBudgetMs = 16.7;
 
 double nowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -23,6 +28,12 @@ double percentile(std::vector<double> samples, size_t percent) {
 
 }  // namespace
 
+double FrameMeter::processorMs() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 void FrameMeter::beginStart() {
   _startBegan = nowMs();
   _reloadMs.reset();
@@ -32,11 +43,16 @@ void FrameMeter::playFrame(float seconds, const std::function<FrameStats()>& dra
   const int loadsBefore = Scene::loadCount();
   FrameStats picture;
   const double began = nowMs();
+  const double processorBegan = processorMs();
   double drawn = began;
+  double drawingMs = 0;
   FrameLoop::step(seconds, [&] {
+    const double drawBegan = processorMs();
     picture = draw();
+    drawingMs = processorMs() - drawBegan;
     drawn = nowMs();
   });
+  const double processorEnded = processorMs();
   const double ended = nowMs();
 
   ++_frames;
@@ -45,8 +61,10 @@ void FrameMeter::playFrame(float seconds, const std::function<FrameStats()>& dra
     _firstFrameMs = std::max(_firstFrameMs, ended - *_startBegan);
     _startBegan.reset();
   } else {
+    const double processorSpentMs = processorEnded - processorBegan;
     _frameMs.push_back(ended - began);
-    _cpuMs.push_back(ended - began - picture.glMilliseconds);
+    _cpuMs.push_back(processorSpentMs - drawingMs);
+    if (processorSpentMs > frameBudgetMs) ++_framesOver16Ms;
   }
   if (_reloadMs) _reloadMsMax = std::max(_reloadMsMax, *_reloadMs + drawn - began);
   _reloadMs = Scene::loadCount() == loadsBefore ? std::nullopt : std::optional(ended - drawn);
@@ -56,6 +74,8 @@ void FrameMeter::fillIn(PlaytestReport& report) const {
   report.frames = _frames;
   report.cpuMsP50 = percentile(_cpuMs, 50);
   report.cpuMsP99 = percentile(_cpuMs, 99);
+  report.cpuMsMax = _cpuMs.empty() ? 0 : *std::ranges::max_element(_cpuMs);
+  report.framesOver16Ms = _framesOver16Ms;
   report.frameMsP50 = percentile(_frameMs, 50);
   report.drawCallsMax = _drawCallsMax;
   report.firstFrameMs = _firstFrameMs;
