@@ -1,11 +1,10 @@
 #include "Apps/Shared/Playtest/FrameMeter.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 
 #include "Apps/Shared/Playtest/PlaytestReport.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Scene.h"
 
@@ -28,12 +27,6 @@ double percentile(std::vector<double> samples, size_t percent) {
 
 }  // namespace
 
-double FrameMeter::processorMs() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 void FrameMeter::beginStart() {
   _startBegan = nowMs();
   _reloadMs.reset();
@@ -43,16 +36,16 @@ void FrameMeter::playFrame(float seconds, const std::function<FrameStats()>& dra
   const int loadsBefore = Scene::loadCount();
   FrameStats picture;
   const double began = nowMs();
-  const double processorBegan = processorMs();
+  const double processorBegan = Clock::processorMs();
   double drawn = began;
   double drawingMs = 0;
   FrameLoop::step(seconds, [&] {
-    const double drawBegan = processorMs();
+    const double drawBegan = Clock::processorMs();
     picture = draw();
-    drawingMs = processorMs() - drawBegan;
+    drawingMs = Clock::processorMs() - drawBegan;
     drawn = nowMs();
   });
-  const double processorEnded = processorMs();
+  const double processorEnded = Clock::processorMs();
   const double ended = nowMs();
 
   ++_frames;

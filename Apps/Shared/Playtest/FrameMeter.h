@@ -21,9 +21,6 @@ class FrameMeter {
   int frames() const { return _frames; }
   void fillIn(PlaytestReport& report) const;
 
-  /// The processor time that the calling thread has had so far, which a busy machine does not stretch.
-  static double processorMs();
-
  private:
   int _frames = 0;
   /// The main thread's processor time outside drawing.

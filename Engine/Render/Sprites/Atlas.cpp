@@ -48,6 +48,11 @@ TextureRegion Atlas::add(const Bitmap& picture) {
   return {shelf.page, corner, corner + toUv(picture.width, picture.height)};
 }
 
+float Atlas::freeShare() const {
+  if (_shelves.empty()) return 1;
+  return 1 - static_cast<float>(_shelves.back().y + _shelves.back().height) / pageSide;
+}
+
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {
   height = (height + shelfStep - 1) / shelfStep * shelfStep;
   for (Shelf& shelf : _shelves) {

@@ -18,6 +18,8 @@ class Atlas {
   /// The picture's outermost pixels are repeated around it, so that no neighbour bleeds in and stretched or abutting
   /// copies show no seam. A very large picture gets a texture of its own.
   TextureRegion add(const Bitmap& picture);
+  /// The share of the newest page below its last row of pictures, from 0 to 1.
+  float freeShare() const;
 
  private:
   /// A row of pictures of about one height.

@@ -11,6 +11,7 @@
 #include "Apps/Shared/Playtest/PlaytestReport.h"
 #include "Apps/Shared/Playtest/Script.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/StandardJson.h"
@@ -61,8 +62,8 @@ struct Knob : Component, ClickHandler, Pressable {
 REGISTER_KIND(Component, Knob);
 
 void spendProcessorMs(double milliseconds) {
-  const double until = FrameMeter::processorMs() + milliseconds;
-  while (FrameMeter::processorMs() < until) {
+  const double until = Clock::processorMs() + milliseconds;
+  while (Clock::processorMs() < until) {
   }
 }
 
