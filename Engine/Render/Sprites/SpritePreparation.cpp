@@ -14,8 +14,6 @@ namespace {
 /// Of processor time. The first drawn frame of a start, which is long anyway, takes the bulk; the others a little each.
 constexpr double startBudgetMs = 100;
 constexpr double frameBudgetMs = 3;
-/// A new page of the atlas takes tens of milliseconds, so what is only likely to be shown leaves room for what is.
-constexpr float atlasShareKept = 0.5f;
 
 struct Waiting {
   Handle<Sprite> sprite;
@@ -43,8 +41,8 @@ void SpritePreparation::add(Handle<Sprite> sprite, float density) { waiting().pu
 void SpritePreparation::prepareSome() {
   const double budgetMs = std::exchange(hasDrawnSinceStart, true) ? frameBudgetMs : startBudgetMs;
   const double began = Clock::processorMs();
-  while (!waiting().empty() && Clock::processorMs() - began < budgetMs &&
-         Atlas::shared().freeShare() > atlasShareKept) {
+  Atlas::shared().prepareNextPage();
+  while (!waiting().empty() && Clock::processorMs() - began < budgetMs) {
     const Waiting next = waiting().front();
     waiting().pop_front();
     if (next.sprite) next.sprite->region(next.density);
