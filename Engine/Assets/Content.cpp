@@ -67,6 +67,10 @@ ObjectId Content::load(std::string_view id, const ReferenceTarget& target) {
   return picked->id();
 }
 
+std::size_t Content::loadedCount() { return library().loadedCount(); }
+
+EngineObject& Content::loaded(std::size_t index) { return library().loaded(index); }
+
 void Content::loadScene(std::string_view id) {
   Scene::load([scene = load<SceneObject>(id)] { instantiate(scene); });
 }

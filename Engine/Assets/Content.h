@@ -36,6 +36,11 @@ class Content {
     return Handle<T>::fromId(load(id, referenceTargetOf<T>()));
   }
 
+  /// The templates and assets loaded so far, also those defined in place, in the order of loading; a later load adds
+  /// to the end. For whatever prepares them ahead of their use.
+  static std::size_t loadedCount();
+  static EngineObject& loaded(std::size_t index);
+
   /// Makes a copy of the template `id` the scene, now and at every reload.
   static void loadScene(std::string_view id);
 

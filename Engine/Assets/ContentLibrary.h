@@ -22,6 +22,8 @@ class ContentLibrary {
   void forget(const std::string& id) { _byId.erase(id); }
 
   std::size_t loadedCount() const { return _loaded.size(); }
+  /// By the order of loading.
+  EngineObject& loaded(std::size_t index) const { return *_loaded.at(index).object; }
   /// Frees all but the first `keep` that were added.
   void dropLoaded(std::size_t keep = 0);
 

@@ -1,5 +1,7 @@
 #include "Engine/Core/Clock.h"
 
+#include <time.h>
+
 #include <cmath>
 
 namespace brisk {
@@ -27,6 +29,12 @@ double Clock::uptime() { return timeOfEarlierRuns + state.unscaledTime; }
 float Clock::deltaTime() { return state.inPhysicsStep ? fixedDeltaTime : state.deltaTime; }
 float Clock::unscaledDeltaTime() { return state.unscaledDeltaTime; }
 int Clock::frameCount() { return state.frameCount; }
+
+double Clock::processorMs() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
 float Clock::timeScale() { return state.timeScale; }
 void Clock::setTimeScale(float scale) { state.timeScale = std::fmax(scale, 0.f); }
 

@@ -19,6 +19,8 @@ class Clock {
   static float deltaTime();
   static float unscaledDeltaTime();
   static int frameCount();
+  /// The processor time that the calling thread has had, in milliseconds, which a busy machine does not stretch.
+  static double processorMs();
 
   static float timeScale();
   /// Takes effect from the next frame; a negative scale counts as 0.

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -18,9 +17,11 @@
 #include "Engine/Render/Pipeline/MeshPainter.h"
 #include "Engine/Render/Pipeline/MeshPasses.h"
 #include "Engine/Render/Sky.h"
+#include "Engine/Render/Sprites/Atlas.h"
 #include "Engine/Render/Sprites/DrawListPainter.h"
 #include "Engine/Render/Sprites/DrawPasses.h"
 #include "Engine/Render/Sprites/ScreenCover.h"
+#include "Engine/Render/Sprites/SpritePreparation.h"
 #include "Engine/Render/Text/Glyph.h"
 #include "Engine/Render/Text/Markup.h"
 #include "Engine/Render/Text/TextStyle.h"
@@ -31,6 +32,9 @@ namespace brisk {
 namespace {
 
 enum class Destination { Window, Offscreen };
+
+/// In pixels: about what a model's icon takes on a screen.
+constexpr int iconSide = 64;
 
 DrawView drawViewOf(const Camera* camera) {
   if (camera == nullptr) return {.screenSize = Screen::size()};
@@ -45,22 +49,34 @@ void rasteriseCommonGlyphs() {
   for (const TextLayout::PlacedGlyph& placed : layout.glyphs) placed.glyph->image();
 }
 
+/// One draw list for each paint, of a pixel that the frame paints over.
+std::vector<DrawList> onePixelOfEachPaint() {
+  const TextureRegion blank = Atlas::shared().add({1, 1, std::vector<std::uint8_t>(4)});
+  std::vector<DrawList> lists(3);
+  lists[0].addRect({0, 0}, {1, 1}, {}, Color::white());
+  lists[1].addRect({0, 0}, {1, 1}, blank, Color::white());
+  lists[2].addFieldRect({0, 0}, {1, 1}, blank, Color::white(), 0.5f);
+  return lists;
+}
+
 /// A frame is first collected, without any GL, and then painted.
 class Frame {
  public:
-  Frame() { rasteriseCommonGlyphs(); }
+  Frame() {
+    rasteriseCommonGlyphs();
+    paintEveryWayOnce();
+  }
 
   void draw(Destination destination) {
     collect();
-    const auto start = std::chrono::steady_clock::now();
     const std::uint64_t drawCallsBefore = GlGeometry::drawCallsSoFar();
     const std::uint64_t trianglesBefore = GlGeometry::trianglesSoFar();
     paintScene();
     paintOverScene();
     deliver(destination);
     _stats = {static_cast<int>(GlGeometry::drawCallsSoFar() - drawCallsBefore),
-              static_cast<int>(GlGeometry::trianglesSoFar() - trianglesBefore),
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
+              static_cast<int>(GlGeometry::trianglesSoFar() - trianglesBefore)};
+    SpritePreparation::prepareSome();
   }
 
   FrameStats stats() const { return _stats; }
@@ -107,6 +123,27 @@ class Frame {
     _scene.copyToBound();
     _listPainter.paintOverWorld(_lists.list(DrawPass::OverWorld), _view);
     _listPainter.paintScreen(_lists.list(DrawPass::Overlay), _view);
+  }
+
+  /// The driver makes its code for a way of painting where that is first used, which takes milliseconds each, so the
+  /// start uses them all where nothing shows: each paint of a draw list in each pass, and the averaging of a model's
+  /// icon, whose small target gets code of its own.
+  void paintEveryWayOnce() {
+    const DrawView view{.screenSize = Screen::size()};
+    const std::vector<DrawList> lists = onePixelOfEachPaint();
+    _scene.bind(Screen::width(), Screen::height());
+    for (const DrawList& list : lists) {
+      _listPainter.paintScreen(list, view);
+      _listPainter.paintWorld(list, view, {});
+    }
+    _finished.bind(Screen::width(), Screen::height());
+    _scene.copyToBound();
+    for (const DrawList& list : lists) _listPainter.paintOverWorld(list, view);
+    GlTarget iconSamples{GlTarget::Kind::MultisampledWithDepth};
+    iconSamples.bind(iconSide, iconSide);
+    GlTarget icon{GlTarget::Kind::ColorOnly};
+    icon.bind(iconSide, iconSide);
+    iconSamples.copyToBound();
   }
 
   /// Samples can only be averaged into a target of the same format, which the window need not have; hence the copy.

@@ -8,8 +8,6 @@ namespace brisk {
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
-  /// Spent inside GL, as opposed to finding out what to draw.
-  double glMilliseconds = 0;
 };
 
 /// Draws the scene at `Screen::size()` with the current GL context, back to front: the sky, the canvas behind the

@@ -15,10 +15,11 @@ std::size_t bytesIn(int width, int height) {
 
 }  // namespace
 
-Texture::Texture(int width, int height) : Texture(width, height, std::vector<std::uint8_t>(bytesIn(width, height))) {}
+Texture::Texture(int width, int height)
+    : _width(width), _height(height), _pixels(bytesIn(width, height)), _isWrittenOnlyWhereUpdated(true) {}
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
-    : _width(width), _height(height), _pixels(std::move(pixels)) {
+    : _width(width), _height(height), _pixels(pixels.begin(), pixels.end()) {
   if (_pixels.size() != bytesIn(width, height)) throw std::invalid_argument("The pixels do not fill the texture");
 }
 
@@ -34,12 +35,12 @@ void Texture::update(int x, int y, int width, int height, std::span<const std::u
 }
 
 void Texture::setWrap(Wrap wrap) {
-  if (_wrap != wrap) markRowsChanged(0, _height);
+  if (_wrap != wrap) _haveParametersChanged = true;
   _wrap = wrap;
 }
 
 void Texture::setFilter(Filter filter) {
-  if (_filter != filter) markRowsChanged(0, _height);
+  if (_filter != filter) _haveParametersChanged = true;
   _filter = filter;
 }
 
@@ -48,10 +49,13 @@ void Texture::bind() const {
   glBindTexture(GL_TEXTURE_2D, _name.id());
   if (isNew) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    _firstChangedRow = 0;
-    _changedRowsEnd = _height;
+    if (!_isWrittenOnlyWhereUpdated) {
+      _firstChangedRow = 0;
+      _changedRowsEnd = _height;
+    }
+    _haveParametersChanged = true;
   }
-  if (_firstChangedRow < _changedRowsEnd) uploadChanges();
+  if (_firstChangedRow < _changedRowsEnd || _haveParametersChanged) uploadChanges();
 }
 
 void Texture::markRowsChanged(int first, int end) {
@@ -60,9 +64,12 @@ void Texture::markRowsChanged(int first, int end) {
 }
 
 void Texture::uploadChanges() const {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstChangedRow, _width, _changedRowsEnd - _firstChangedRow, GL_RGBA,
-                  GL_UNSIGNED_BYTE, _pixels.data() + bytesIn(_width, _firstChangedRow));
+  if (_firstChangedRow < _changedRowsEnd) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstChangedRow, _width, _changedRowsEnd - _firstChangedRow, GL_RGBA,
+                    GL_UNSIGNED_BYTE, _pixels.data() + bytesIn(_width, _firstChangedRow));
+  }
   _firstChangedRow = _changedRowsEnd = 0;
+  _haveParametersChanged = false;
 
   const GLint wrap = _wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint filter = _filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;

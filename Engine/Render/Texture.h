@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -14,14 +16,15 @@ class Texture {
   enum class Wrap : std::uint8_t { Clamp, Repeat };
   enum class Filter : std::uint8_t { Nearest, Linear, Mipmapped };
 
-  /// Transparent.
+  /// Transparent. Only the rows that `update` writes reach the GPU, which a large page that fills slowly needs; the
+  /// others must never be sampled.
   Texture(int width, int height);
   /// Throws `std::invalid_argument` unless there are four bytes for each pixel.
   Texture(int width, int height, std::vector<std::uint8_t> pixels);
 
   int width() const { return _width; }
   int height() const { return _height; }
-  std::span<const std::uint8_t> pixels() const { return _pixels; }
+  std::span<const std::uint8_t> pixels() const { return {_pixels.data(), _pixels.size()}; }
   /// Replaces a rectangle; throws `std::invalid_argument` when it sticks out or `pixels` does not fill it.
   void update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
@@ -34,17 +37,39 @@ class Texture {
   void bind() const;
 
  private:
+  /// Takes memory that the system has zeroed and leaves it so: the untouched pages of a large transparent texture
+  /// then cost neither time nor memory.
+  template <class T>
+  struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    explicit ZeroedAllocator(const ZeroedAllocator<U>& /*other*/) {}
+    T* allocate(std::size_t count) {
+      void* memory = std::calloc(count, sizeof(T));
+      if (memory == nullptr) throw std::bad_alloc();
+      return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t /*count*/) noexcept { std::free(memory); }
+    template <class U>
+    void construct(U* /*at*/) noexcept {}
+    bool operator==(const ZeroedAllocator& /*other*/) const = default;
+  };
+
   void markRowsChanged(int first, int end);
   void uploadChanges() const;
 
   int _width;
   int _height;
-  std::vector<std::uint8_t> _pixels;
+  std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> _pixels;
   Wrap _wrap = Wrap::Clamp;
   Filter _filter = Filter::Linear;
   mutable GlName _name{GlName::Kind::Texture};
   mutable int _firstChangedRow = 0;
   mutable int _changedRowsEnd = 0;
+  mutable bool _haveParametersChanged = false;
+  /// Of a transparent texture: the rows that were never updated are left as the GPU has them.
+  bool _isWrittenOnlyWhereUpdated = false;
 };
 
 }  // namespace brisk

@@ -4,11 +4,15 @@
 #include <chrono>
 
 #include "Apps/Shared/Playtest/PlaytestReport.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Scene.h"
 
 namespace brisk {
 namespace {
+
+/// A frame that the player would feel as a hitch, in milliseconds of processor time.
+constexpr double frameBudgetMs = 16.7;
 
 double nowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -32,11 +36,16 @@ void FrameMeter::playFrame(float seconds, const std::function<FrameStats()>& dra
   const int loadsBefore = Scene::loadCount();
   FrameStats picture;
   const double began = nowMs();
+  const double processorBegan = Clock::processorMs();
   double drawn = began;
+  double drawingMs = 0;
   FrameLoop::step(seconds, [&] {
+    const double drawBegan = Clock::processorMs();
     picture = draw();
+    drawingMs = Clock::processorMs() - drawBegan;
     drawn = nowMs();
   });
+  const double processorEnded = Clock::processorMs();
   const double ended = nowMs();
 
   ++_frames;
@@ -45,8 +54,10 @@ void FrameMeter::playFrame(float seconds, const std::function<FrameStats()>& dra
     _firstFrameMs = std::max(_firstFrameMs, ended - *_startBegan);
     _startBegan.reset();
   } else {
+    const double processorSpentMs = processorEnded - processorBegan;
     _frameMs.push_back(ended - began);
-    _cpuMs.push_back(ended - began - picture.glMilliseconds);
+    _cpuMs.push_back(processorSpentMs - drawingMs);
+    if (processorSpentMs > frameBudgetMs) ++_framesOver16Ms;
   }
   if (_reloadMs) _reloadMsMax = std::max(_reloadMsMax, *_reloadMs + drawn - began);
   _reloadMs = Scene::loadCount() == loadsBefore ? std::nullopt : std::optional(ended - drawn);
@@ -56,6 +67,8 @@ void FrameMeter::fillIn(PlaytestReport& report) const {
   report.frames = _frames;
   report.cpuMsP50 = percentile(_cpuMs, 50);
   report.cpuMsP99 = percentile(_cpuMs, 99);
+  report.cpuMsMax = _cpuMs.empty() ? 0 : *std::ranges::max_element(_cpuMs);
+  report.framesOver16Ms = _framesOver16Ms;
   report.frameMsP50 = percentile(_frameMs, 50);
   report.drawCallsMax = _drawCallsMax;
   report.firstFrameMs = _firstFrameMs;

@@ -15,7 +15,7 @@ class FrameMeter {
  public:
   /// The time from now to the end of the next frame is the game's start, not a frame like the others.
   void beginStart();
-  /// `draw` says what the picture cost.
+  /// `draw` paints the picture and says how many draw calls it took.
   void playFrame(float seconds, const std::function<FrameStats()>& draw);
 
   int frames() const { return _frames; }
@@ -23,7 +23,10 @@ class FrameMeter {
 
  private:
   int _frames = 0;
+  /// The main thread's processor time outside drawing.
   std::vector<double> _cpuMs;
+  /// Whose processor time on the main thread, drawing included, is above a frame's budget.
+  int _framesOver16Ms = 0;
   std::vector<double> _frameMs;
   int _drawCallsMax = 0;
   std::optional<double> _startBegan;

@@ -14,6 +14,8 @@ struct PlaytestReport {
   int objects = 0;
   double cpuMsP50 = 0;
   double cpuMsP99 = 0;
+  double cpuMsMax = 0;
+  int framesOver16Ms = 0;
   double frameMsP50 = 0;
   int drawCallsMax = 0;
   double firstFrameMs = 0;

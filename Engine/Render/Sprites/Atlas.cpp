@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "Engine/Render/Texture.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr int padding = 1;
 constexpr int largestSharedArea = 512 * 512;
 constexpr int shelfStep = 8;
+/// Of the newest page still free when the next one is set up ahead.
+constexpr float freeShareForNextPage = 0.5f;
 
 Bitmap padded(const Bitmap& picture) {
   Bitmap result{picture.width + 2 * padding, picture.height + 2 * padding};
@@ -48,6 +51,11 @@ TextureRegion Atlas::add(const Bitmap& picture) {
   return {shelf.page, corner, corner + toUv(picture.width, picture.height)};
 }
 
+float Atlas::freeShare() const {
+  if (_shelves.empty()) return 1;
+  return 1 - static_cast<float>(_shelves.back().y + _shelves.back().height) / pageSide;
+}
+
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {
   height = (height + shelfStep - 1) / shelfStep * shelfStep;
   for (Shelf& shelf : _shelves) {
@@ -58,8 +66,18 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
 
   int top = _shelves.empty() ? pageSide : _shelves.back().y + _shelves.back().height;
   if (top + height <= pageSide) return _shelves.emplace_back(Shelf{_shelves.back().page, top, height});
-  Texture* page = _textures.emplace_back(std::make_shared<Texture>(pageSide, pageSide)).get();
-  return _shelves.emplace_back(Shelf{page, 0, height});
+  return _shelves.emplace_back(Shelf{newPage(), 0, height});
+}
+
+void Atlas::prepareNextPage() {
+  if (_nextPage || freeShare() > freeShareForNextPage) return;
+  _nextPage = std::make_shared<Texture>(pageSide, pageSide);
+  _nextPage->bind();
+}
+
+Texture* Atlas::newPage() {
+  if (!_nextPage) _nextPage = std::make_shared<Texture>(pageSide, pageSide);
+  return _textures.emplace_back(std::exchange(_nextPage, nullptr)).get();
 }
 
 }  // namespace brisk

@@ -1,12 +1,17 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
 #include "Apps/Shared/Bots/Bot.h"
+#include "Apps/Shared/Playtest/FrameMeter.h"
 #include "Apps/Shared/Playtest/Monkey.h"
 #include "Apps/Shared/Playtest/Playtest.h"
+#include "Apps/Shared/Playtest/PlaytestReport.h"
 #include "Apps/Shared/Playtest/Script.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/StandardJson.h"
@@ -56,6 +61,23 @@ struct Knob : Component, ClickHandler, Pressable {
 };
 REGISTER_KIND(Component, Knob);
 
+void spendProcessorMs(double milliseconds) {
+  const double until = Clock::processorMs() + milliseconds;
+  while (Clock::processorMs() < until) {
+  }
+}
+
+/// Costs each frame 5 ms of processor time, and as long again asleep.
+struct Spender : Component {
+  void onFrame() override {
+    spendProcessorMs(5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
+  AUTHORED_FIELDS();
+};
+REGISTER_KIND(Component, Spender);
+
 const Bot bot{"Walk", [](Playtest& game) {
                 game.key(Key::D, true);
                 game.until("Won");
@@ -89,6 +111,31 @@ TEST(PlaytestTest, AScriptPlaysThroughTheRealInput) {
   EXPECT_EQ(game.state(), "Walking");
   EXPECT_GT(game.report().reloadMsMax, 0);
   EXPECT_THAT(game.errors(), IsEmpty());
+}
+
+TEST(PlaytestTest, TheMeterCountsProcessorTimeAndLeavesDrawingToTheFrameCount) {
+  Playtest game = startWalk();
+  Scene::find("Walk")->addComponent<Spender>();
+  FrameMeter meter;
+  meter.beginStart();
+  const auto drawingThatSpends = [](double milliseconds) {
+    return [milliseconds] {
+      spendProcessorMs(milliseconds);
+      return FrameStats{.drawCalls = 1};
+    };
+  };
+  meter.playFrame(1.0f / 60, drawingThatSpends(40));
+  meter.playFrame(1.0f / 60, drawingThatSpends(0));
+  meter.playFrame(1.0f / 60, drawingThatSpends(20));
+
+  PlaytestReport report;
+  meter.fillIn(report);
+  EXPECT_EQ(report.frames, 3);
+  EXPECT_NEAR(report.cpuMsP50, 5, 1);
+  EXPECT_NEAR(report.cpuMsMax, 5, 1);
+  EXPECT_EQ(report.framesOver16Ms, 1);
+  EXPECT_GE(report.frameMsP50, 10);
+  EXPECT_THAT(report.toJson(), HasSubstr(fmt::format(R"("cpu_ms_max":{:.3f},"frames_over_16ms":1,)", report.cpuMsMax)));
 }
 
 TEST(PlaytestTest, AFailedStepNamesItsLineAndItsReason) {

@@ -1,7 +1,9 @@
 #include <fstream>
+#include <memory>
 
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Render/Sprites/Sprite.h"
+#include "Engine/Render/Sprites/SpritePreparation.h"
 #include "Engine/Render/Text/TextBlock.h"
 #include "Engine/Render/Texture.h"
 #include "Tests/Support/EngineTest.h"
@@ -79,6 +81,35 @@ TEST_F(SpriteTest, OnePreparedForAnyDistanceShowsTheSamePictureAtHalvedSizes) {
     EXPECT_EQ(pixelWidth(sprite->region(density)), width) << density;
     EXPECT_EQ(colorAt(sprite->region(density), {0.5f, 0.9f}), Color::red()) << density;
   }
+}
+
+/// A white sprite that counts how often it is rasterised.
+class CountedSprite : public Sprite {
+ public:
+  Metrics metrics() const override { return {.size = {20, 10}}; }
+  int rasterised() const { return _rasterised; }
+
+ protected:
+  Bitmap rasterise(int width, int height) const override {
+    ++_rasterised;
+    return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height, 255)};
+  }
+
+ private:
+  mutable int _rasterised = 0;
+};
+
+TEST_F(SpriteTest, APreparedSpriteIsReadyWhenShownAndOneThatIsGoneIsPassedOver) {
+  CountedSprite shown;
+  auto gone = std::make_unique<CountedSprite>();
+  SpritePreparation::add(gone.get(), 2);
+  SpritePreparation::add(&shown, 2);
+  gone.reset();
+  SpritePreparation::prepareSome();
+  EXPECT_EQ(shown.rasterised(), 1);
+  EXPECT_EQ(pixelWidth(shown.region(2)), 40);
+  EXPECT_EQ(pixelWidth(shown.region(1)), 40) << "a place half as large takes the same picture";
+  EXPECT_EQ(shown.rasterised(), 1);
 }
 
 TEST_F(SpriteTest, BordersKeepTheirSizeUntilThereIsNoRoom) {
