@@ -39,14 +39,19 @@ const LoadTimeReset reset{"SpritePreparation",
 void SpritePreparation::add(Handle<Sprite> sprite, float density) { waiting().push_back({sprite, density}); }
 
 void SpritePreparation::prepareSome() {
-  const double budgetMs = std::exchange(hasDrawnSinceStart, true) ? frameBudgetMs : startBudgetMs;
+  const bool isStart = !std::exchange(hasDrawnSinceStart, true);
+  const double budgetMs = isStart ? startBudgetMs : frameBudgetMs;
   const double began = Clock::processorMs();
-  Atlas::shared().prepareNextPage();
+  bool preparedAny = false;
   while (!waiting().empty() && Clock::processorMs() - began < budgetMs) {
     const Waiting next = waiting().front();
     waiting().pop_front();
     if (next.sprite) next.sprite->region(next.density);
+    preparedAny = true;
   }
+  // A page takes some 10 ms to set up on a software rasteriser: the start does it after its sprites, which may have
+  // filled the newest page, and later frames only when they have prepared nothing else.
+  if (isStart || !preparedAny) Atlas::shared().prepareNextPage();
 }
 
 }  // namespace brisk
