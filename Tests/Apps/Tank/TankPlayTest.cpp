@@ -68,7 +68,7 @@ TEST(TankTuningTest, ANewPlayerWhoNeverSteersWinsTheFirstLevelInAboutAMinute) {
 }
 
 TEST(TankTuningTest, ATankThatNobodySteersLosesTheThirdLevel) {
-  for (const uint64_t seed : {1, 3, 4, 5}) {
+  for (const uint64_t seed : {1, 2, 3, 4, 5}) {
     Playtest game({.game = {.game = "tank", .seed = seed}});
     Bot::win(game, 2);
     startLevel(game);
