@@ -12,8 +12,6 @@ namespace {
 constexpr int padding = 1;
 constexpr int largestSharedArea = 512 * 512;
 constexpr int shelfStep = 8;
-/// Of the newest page still free when the next one is set up ahead.
-constexpr float freeShareForNextPage = 0.5f;
 
 Bitmap padded(const Bitmap& picture) {
   Bitmap result{picture.width + 2 * padding, picture.height + 2 * padding};
@@ -51,11 +49,6 @@ TextureRegion Atlas::add(const Bitmap& picture) {
   return {shelf.page, corner, corner + toUv(picture.width, picture.height)};
 }
 
-float Atlas::freeShare() const {
-  if (_shelves.empty()) return 1;
-  return 1 - static_cast<float>(_shelves.back().y + _shelves.back().height) / pageSide;
-}
-
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {
   height = (height + shelfStep - 1) / shelfStep * shelfStep;
   for (Shelf& shelf : _shelves) {
@@ -70,7 +63,7 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
 }
 
 void Atlas::prepareNextPage() {
-  if (_nextPage || freeShare() > freeShareForNextPage) return;
+  if (_nextPage) return;
   _nextPage = std::make_shared<Texture>(pageSide, pageSide);
   _nextPage->bind();
 }

@@ -18,10 +18,8 @@ class Atlas {
   /// The picture's outermost pixels are repeated around it, so that no neighbour bleeds in and stretched or abutting
   /// copies show no seam. A very large picture gets a texture of its own.
   TextureRegion add(const Bitmap& picture);
-  /// The share of the newest page below its last row of pictures, from 0 to 1.
-  float freeShare() const;
-  /// Sets up the next page, on the GPU too, once the newest is half full, since a page takes milliseconds to set up
-  /// and the picture that would need it is mostly one that a screen is showing. Needs the GL context.
+  /// Sets up a spare page, on the GPU too, which the next picture that finds no room takes: a page takes some 10 ms
+  /// to set up, and the picture that needs it is mostly one that a screen is showing. Needs the GL context.
   void prepareNextPage();
 
  private:

@@ -42,16 +42,14 @@ void SpritePreparation::prepareSome() {
   const bool isStart = !std::exchange(hasDrawnSinceStart, true);
   const double budgetMs = isStart ? startBudgetMs : frameBudgetMs;
   const double began = Clock::processorMs();
-  bool preparedAny = false;
   while (!waiting().empty() && Clock::processorMs() - began < budgetMs) {
     const Waiting next = waiting().front();
     waiting().pop_front();
     if (next.sprite) next.sprite->region(next.density);
-    preparedAny = true;
   }
-  // A page takes some 10 ms to set up on a software rasteriser: the start does it after its sprites, which may have
-  // filled the newest page, and later frames only when they have prepared nothing else.
-  if (isStart || !preparedAny) Atlas::shared().prepareNextPage();
+  // On a software rasteriser a page takes some 10 ms to set up, which would make a hitch of any later frame; the
+  // start, long anyway, sets one up after its sprites, and a page needed later is set up when it is needed.
+  if (isStart) Atlas::shared().prepareNextPage();
 }
 
 }  // namespace brisk
