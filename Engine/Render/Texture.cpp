@@ -15,11 +15,10 @@ std::size_t bytesIn(int width, int height) {
 
 }  // namespace
 
-Texture::Texture(int width, int height)
-    : _width(width), _height(height), _pixels(bytesIn(width, height)), _isWrittenOnlyWhereUpdated(true) {}
+Texture::Texture(int width, int height) : _width(width), _height(height), _pixels(bytesIn(width, height)) {}
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
-    : _width(width), _height(height), _pixels(pixels.begin(), pixels.end()) {
+    : _width(width), _height(height), _pixels(pixels.begin(), pixels.end()), _writtenRows{0, height} {
   if (_pixels.size() != bytesIn(width, height)) throw std::invalid_argument("The pixels do not fill the texture");
 }
 
@@ -31,7 +30,8 @@ void Texture::update(int x, int y, int width, int height, std::span<const std::u
     std::copy_n(pixels.data() + bytesIn(width, row), bytesIn(width, 1),
                 _pixels.data() + bytesIn(_width, y + row) + bytesIn(x, 1));
   }
-  markRowsChanged(y, y + height);
+  _writtenRows.cover({y, y + height});
+  _changedRows.cover({y, y + height});
 }
 
 void Texture::setWrap(Wrap wrap) {
@@ -49,26 +49,28 @@ void Texture::bind() const {
   glBindTexture(GL_TEXTURE_2D, _name.id());
   if (isNew) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (!_isWrittenOnlyWhereUpdated) {
-      _firstChangedRow = 0;
-      _changedRowsEnd = _height;
-    }
+    _changedRows = _writtenRows;
     _haveParametersChanged = true;
   }
-  if (_firstChangedRow < _changedRowsEnd || _haveParametersChanged) uploadChanges();
+  if (!_changedRows.isEmpty() || _haveParametersChanged) uploadChanges();
 }
 
-void Texture::markRowsChanged(int first, int end) {
-  _firstChangedRow = _firstChangedRow < _changedRowsEnd ? std::min(_firstChangedRow, first) : first;
-  _changedRowsEnd = std::max(_changedRowsEnd, end);
+void Texture::Rows::cover(Rows other) {
+  if (other.isEmpty()) return;
+  if (isEmpty()) {
+    *this = other;
+  } else {
+    first = std::min(first, other.first);
+    end = std::max(end, other.end);
+  }
 }
 
 void Texture::uploadChanges() const {
-  if (_firstChangedRow < _changedRowsEnd) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstChangedRow, _width, _changedRowsEnd - _firstChangedRow, GL_RGBA,
-                    GL_UNSIGNED_BYTE, _pixels.data() + bytesIn(_width, _firstChangedRow));
+  if (!_changedRows.isEmpty()) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _changedRows.first, _width, _changedRows.end - _changedRows.first, GL_RGBA,
+                    GL_UNSIGNED_BYTE, _pixels.data() + bytesIn(_width, _changedRows.first));
   }
-  _firstChangedRow = _changedRowsEnd = 0;
+  _changedRows = {};
   _haveParametersChanged = false;
 
   const GLint wrap = _wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -56,7 +56,16 @@ class Texture {
     bool operator==(const ZeroedAllocator& /*other*/) const = default;
   };
 
-  void markRowsChanged(int first, int end);
+  /// The rows from `first` up to `end`: none when `end` is not above `first`.
+  struct Rows {
+    int first = 0;
+    int end = 0;
+
+    bool isEmpty() const { return end <= first; }
+    /// Grows to hold `other` too, and so whatever lies between.
+    void cover(Rows other);
+  };
+
   void uploadChanges() const;
 
   int _width;
@@ -65,11 +74,11 @@ class Texture {
   Wrap _wrap = Wrap::Clamp;
   Filter _filter = Filter::Linear;
   mutable GlName _name{GlName::Kind::Texture};
-  mutable int _firstChangedRow = 0;
-  mutable int _changedRowsEnd = 0;
+  /// Those that a texture made anew on the GPU, also in a new context, gets; the others are left as the GPU has them.
+  Rows _writtenRows;
+  /// Not yet on the GPU.
+  mutable Rows _changedRows;
   mutable bool _haveParametersChanged = false;
-  /// Of a transparent texture: the rows that were never updated are left as the GPU has them.
-  bool _isWrittenOnlyWhereUpdated = false;
 };
 
 }  // namespace brisk
