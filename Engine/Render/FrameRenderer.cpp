@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "Engine/Render/Text/Markup.h"
 #include "Engine/Render/Text/TextStyle.h"
 #include "Engine/Render/Text/Typeface.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace brisk {
@@ -49,13 +51,22 @@ void rasteriseCommonGlyphs() {
   for (const TextLayout::PlacedGlyph& placed : layout.glyphs) placed.glyph->image();
 }
 
-/// One draw list for each paint, of a pixel that the frame paints over.
+/// One draw list for each paint, of a pixel that the frame paints over, and one of a sprite's own texture, which
+/// repeats and has mipmaps.
 std::vector<DrawList> onePixelOfEachPaint() {
   const TextureRegion blank = Atlas::shared().add({1, 1, std::vector<std::uint8_t>(4)});
-  std::vector<DrawList> lists(3);
+  static const std::shared_ptr<Texture> tiled = [] {
+    constexpr int side = 4;
+    auto texture = std::make_shared<Texture>(side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side));
+    texture->setWrap(Texture::Wrap::Repeat);
+    texture->setFilter(Texture::Filter::Mipmapped);
+    return texture;
+  }();
+  std::vector<DrawList> lists(4);
   lists[0].addRect({0, 0}, {1, 1}, {}, Color::white());
   lists[1].addRect({0, 0}, {1, 1}, blank, Color::white());
   lists[2].addFieldRect({0, 0}, {1, 1}, blank, Color::white(), 0.5f);
+  lists[3].addRect({0, 0}, {1, 1}, {tiled.get(), {0, 0}, {2, 2}}, Color::white());
   return lists;
 }
 
@@ -126,8 +137,8 @@ class Frame {
   }
 
   /// The driver makes its code for a way of painting where that is first used, which takes milliseconds each, so the
-  /// start uses them all where nothing shows: each paint of a draw list in each pass, and the averaging of a model's
-  /// icon, whose small target gets code of its own.
+  /// start uses them all where nothing shows: each paint of a draw list in each pass, also of a sprite's own texture,
+  /// whose mipmaps are made on the GPU, and the averaging of a model's icon, whose small target gets code of its own.
   void paintEveryWayOnce() {
     const DrawView view{.screenSize = Screen::size()};
     const std::vector<DrawList> lists = onePixelOfEachPaint();

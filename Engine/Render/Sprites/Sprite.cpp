@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -92,7 +93,11 @@ const std::shared_ptr<Texture>& Sprite::texture() const {
   if (!_texture) {
     // A model that is painted with its own portrait asks for the texture again while it is being made.
     _texture = blankTexture();
-    Bitmap picture = rasteriseAt(std::min(textureDensity, largestTexture / longerSide(size())));
+    const Vector2 pixels = size() * std::min(textureDensity, largestTexture / longerSide(size()));
+    const auto sideOf = [](float side) {
+      return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(1, math::roundToInt(side)))));
+    };
+    Bitmap picture = rasterise(sideOf(pixels.x), sideOf(pixels.y));
     _texture.reset();
     if (picture.pixels.empty()) return blankTexture();
     _texture = std::make_shared<Texture>(picture.width, picture.height, std::move(picture.pixels));

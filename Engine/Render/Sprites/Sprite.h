@@ -42,7 +42,9 @@ class Sprite : public Asset {
   /// For a sprite that comes nearer and would be rasterised anew at each step: rasterises it once, large, and makes
   /// the smaller pictures from that. Later calls do nothing.
   void prepareForAnyDistance() const;
-  /// The sprite alone in a repeating texture with mipmaps, for materials, tiles and particles.
+  /// The sprite alone in a repeating texture with mipmaps, for materials, tiles and particles. Its sides are powers of
+  /// two, whatever the sprite's shape: a software rasteriser makes its code for sampling and for mipmaps anew for each
+  /// way in which a side is or is not one, which takes some 70 ms each time.
   const std::shared_ptr<Texture>& texture() const;
 
   /// Adds the sprite stretched between two corners, its border strips unstretched (a sprite without a border is
