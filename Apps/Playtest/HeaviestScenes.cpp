@@ -9,9 +9,9 @@
 #include "Apps/Shared/Bots/TopDownBot.h"
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Code/Frame/GameController.h"
-#include "Code/Generic/GenericGameInit.h"
-#include "Code/Tanks/TankGameInit.h"
-#include "Code/TopDownShooter/TopDownGameInit.h"
+#include "Code/Runner/GenericGameInit.h"
+#include "Code/Tank/TankGameInit.h"
+#include "Code/TopDown/TopDownGameInit.h"
 #include "Engine/Prefs/PreferenceStore.h"
 
 namespace brisk {

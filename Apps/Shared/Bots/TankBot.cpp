@@ -7,9 +7,9 @@
 #include "Apps/Shared/Bots/Bot.h"
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Code/Frame/GameController.h"
-#include "Code/Tanks/Guns/GunTable.h"
-#include "Code/Tanks/TankGameInit.h"
-#include "Code/Tanks/Upgrades/UpgradeGate.h"
+#include "Code/Tank/Guns/GunTable.h"
+#include "Code/Tank/TankGameInit.h"
+#include "Code/Tank/Upgrades/UpgradeGate.h"
 
 namespace brisk::tank {
 namespace {

@@ -6,9 +6,9 @@
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Code/Frame/GameController.h"
 #include "Code/Lib/Functional/Exts/Geometry.h"
-#include "Code/TopDownShooter/Levels/LevelSurvey.h"
-#include "Code/TopDownShooter/TopDownGameInit.h"
-#include "Code/TopDownShooter/Units/Targeting.h"
+#include "Code/TopDown/Levels/LevelSurvey.h"
+#include "Code/TopDown/TopDownGameInit.h"
+#include "Code/TopDown/Units/Targeting.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"
 

@@ -2,8 +2,8 @@
 
 #include "Apps/Shared/CommandLine.h"
 #include "Apps/Shared/Commands/ContentCommand.h"
-#include "Code/TopDownShooter/Levels/LevelTool.h"
-#include "Code/TopDownShooter/Levels/TopDownGameLevel.h"
+#include "Code/TopDown/Levels/LevelTool.h"
+#include "Code/TopDown/Levels/TopDownGameLevel.h"
 #include "Engine/Assets/Content.h"
 
 namespace brisk::topdown {

@@ -3,7 +3,7 @@
 #include "Apps/Shared/NormalPlay.h"
 #include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
 #include "Code/Frame/GameController.h"
-#include "Code/TopDownShooter/TopDownGameInit.h"
+#include "Code/TopDown/TopDownGameInit.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 

@@ -5,7 +5,7 @@
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/ILevelSelection.h"
-#include "Code/Generic/GenericMainUnit.h"
+#include "Code/Runner/GenericMainUnit.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Tests/Support/AnalyticsFile.h"

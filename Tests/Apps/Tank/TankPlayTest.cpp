@@ -5,7 +5,7 @@
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/GameController.h"
-#include "Code/Tanks/TankGameInit.h"
+#include "Code/Tank/TankGameInit.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/AnalyticsFile.h"

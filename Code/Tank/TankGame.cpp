@@ -1,0 +1,42 @@
+#include "Code/Tank/TankGame.h"
+
+#include "Code/Economy/TrailItem.h"
+#include "Code/Frame/GameData.h"
+#include "Code/Frame/Roadside.h"
+#include "Code/Frame/SimpleProjectile.h"
+#include "Code/Frame/UnitSelection.h"
+#include "Code/Tank/Blocks/RowPatterns.h"
+#include "Code/Tank/Player/Tank.h"
+#include "Code/Tank/TankGameInit.h"
+#include "Code/Tank/UI/TankUI.h"
+#include "Code/Tank/Upgrades/UpgradeGates3.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Render/Effects/ParticleSystem.h"
+#include "Engine/Render/Sprites/Sprite.h"
+
+namespace brisk::tank {
+
+REGISTER_KIND(IGameControlData, TankGame);
+
+std::unique_ptr<IGameControlData::Init> TankGame::createInit(const DataFromGameData& dfg) const {
+  return std::make_unique<Init>(*this, CommonGameInitData::forMode(*this, _levelSelection->levelIndex(), dfg));
+}
+
+ReadOnlyList<Handle<IMainUnitData>> TankGame::allUnitTemplates() const {
+  return std::vector<Handle<IMainUnitData>>(_tankTemplates.begin(), _tankTemplates.end());
+}
+
+void TankGame::check(ContentCheck& check) const {
+  check.require(_mapLength > 0 && _blocksRowEveryXTraveled > 0 && _bossThreshold > 0 && _subLevelsPerlevel > 0,
+                "_mapLength, _blocksRowEveryXTraveled, _bossThreshold and _subLevelsPerlevel must be above 0");
+  check.require(bossThreshold() + _blocksRowEveryXTraveled < _mapLength, "the map ends before the boss can start");
+  for (const GunTypeUpgradeType gun : enumValues<GunTypeUpgradeType>()) {
+    check.require(_projectileTemplates.containsKey(gun), "there is no projectile for " + toText(gun));
+  }
+  checkUnitTemplates(allUnitTemplates(), check);
+  if (const auto game = check.owner().as<GameData>()) {
+    check.require(game->roadWidth() <= widestRoad, "the road is too wide for the rows of blocks: 7.5 at most");
+  }
+}
+
+}  // namespace brisk::tank

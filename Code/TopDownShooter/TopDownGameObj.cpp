@@ -1,9 +1,0 @@
-#include "Code/TopDownShooter/TopDownGameObj.h"
-
-#include "Engine/Assets/Register.h"
-
-namespace brisk::topdown {
-
-REGISTER_KIND(Component, TopDownGameObj);
-
-}  // namespace brisk::topdown
