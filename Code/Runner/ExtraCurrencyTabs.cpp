@@ -7,9 +7,9 @@
 #include "Code/Economy/DataFromGameData.h"
 #include "Code/Economy/GamesExts.h"
 #include "Code/Economy/IMainUnitData.h"
-#include "Code/Runner/GenericGame.h"
 #include "Code/Lib/Functional/Exts/Numbers.h"
 #include "Code/Lib/Reactive/Zip.h"
+#include "Code/Runner/GenericGame.h"
 #include "Engine/Core/Format.h"
 
 namespace brisk::runner {

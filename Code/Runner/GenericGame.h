@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "Code/Frame/IGameControlData.h"
-#include "Code/Runner/IGenericGameEnding.h"
 #include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
+#include "Code/Runner/IGenericGameEnding.h"
 
 namespace brisk {
 class ParticleSystem;

@@ -2,10 +2,10 @@
 
 #include "Code/Frame/GameMusic.h"
 #include "Code/Frame/Roadside.h"
+#include "Code/Lib/DevConsole/DevConsole.h"
 #include "Code/Runner/GenericGameUI.h"
 #include "Code/Runner/GenericMainUnit.h"
 #include "Code/Runner/RandomRoad.h"
-#include "Code/Lib/DevConsole/DevConsole.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/UI/UiRect.h"

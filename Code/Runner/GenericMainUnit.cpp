@@ -2,9 +2,9 @@
 
 #include "Code/Economy/TrailItem.h"
 #include "Code/Frame/RegisterUnit.h"
-#include "Code/Runner/ModelBounds.h"
 #include "Code/Lib/Kit/WireCube.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
+#include "Code/Runner/ModelBounds.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Animator.h"

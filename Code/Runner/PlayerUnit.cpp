@@ -2,10 +2,10 @@
 
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/UnitSelection.h"
-#include "Code/Runner/GenericMainUnit.h"
-#include "Code/Runner/Run.h"
 #include "Code/Lib/Functional/Exts/Geometry.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
+#include "Code/Runner/GenericMainUnit.h"
+#include "Code/Runner/Run.h"
 #include "Code/Services/FirebaseInit.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Render/Effects/Trail.h"

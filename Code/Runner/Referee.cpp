@@ -1,10 +1,10 @@
 #include "Code/Runner/Referee.h"
 
+#include "Code/Lib/Kit/ParticlesController.h"
 #include "Code/Runner/GenericMainUnit.h"
 #include "Code/Runner/PlayerUnit.h"
 #include "Code/Runner/Run.h"
 #include "Code/Runner/RunResults.h"
-#include "Code/Lib/Kit/ParticlesController.h"
 #include "Engine/Core/Clock.h"
 
 namespace brisk::runner {

@@ -3,8 +3,8 @@
 #include "Code/Frame/CommonGameInitData.h"
 #include "Code/Frame/ICommonGameState.h"
 #include "Code/Frame/RoadPoints.h"
-#include "Code/Runner/GenericGame.h"
 #include "Code/Lib/Reactive/RxRef.h"
+#include "Code/Runner/GenericGame.h"
 
 namespace brisk::runner {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Code/Economy/AccessoryItem.h"
-#include "Code/Runner/Obstacles/FollowData.h"
 #include "Code/Lib/Reactive/Subject.h"
 #include "Code/Lib/Sounds/IEffectAction.h"
+#include "Code/Runner/Obstacles/FollowData.h"
 #include "Engine/Core/Bounds.h"
 #include "Engine/Physics/CollisionListener.h"
 

@@ -2,8 +2,8 @@
 
 #include <list>
 
-#include "Code/Runner/Obstacles/ObstacleTouch.h"
 #include "Code/Lib/Reactive/ITracker.h"
+#include "Code/Runner/Obstacles/ObstacleTouch.h"
 #include "Engine/Scene/Handle.h"
 
 namespace brisk {

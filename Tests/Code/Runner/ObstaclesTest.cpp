@@ -1,6 +1,6 @@
 #include "Code/Frame/RoadCoordinates.h"
-#include "Code/Runner/Obstacles/GenericObstacle.h"
 #include "Code/Lib/DevConsole/DevConsole.h"
+#include "Code/Runner/Obstacles/GenericObstacle.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
 #include "Tests/Code/Runner/RunnerFixture.h"
