@@ -54,6 +54,7 @@ struct Playtest::Parts {
   GameProbe probe;
   ErrorTally errors;
   FrameMeter meter;
+  RunHash runHash;
   Vector2 fingerPosition;
   int levelsWon = 0;
   bool wasLevelWon = false;
@@ -94,6 +95,7 @@ void Playtest::playFrame() {
     FrameRenderer::drawOffscreen();
     return FrameRenderer::stats();
   });
+  _parts->runHash.afterFrame(frames());
   const bool isWon = _parts->probe.isLevelWon();
   if (!std::exchange(_parts->wasLevelWon, isWon) && isWon) ++_parts->levelsWon;
 }
@@ -209,7 +211,7 @@ const PlaytestOptions& Playtest::options() const { return _parts->options; }
 PlaytestReport Playtest::report() const {
   PlaytestReport report{.levelsWon = levelsWon(),
                         .errors = static_cast<int>(errors().size()),
-                        .stateHash = hashGameState(),
+                        .stateHash = _parts->runHash.hash(),
                         .objects = static_cast<int>(Scene::allObjects().size()),
                         .rssMb = static_cast<double>(Device::memoryInUse()) / bytesPerMegabyte};
   _parts->meter.fillIn(report);

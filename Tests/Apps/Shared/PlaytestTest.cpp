@@ -10,6 +10,7 @@
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Apps/Shared/Playtest/PlaytestReport.h"
 #include "Apps/Shared/Playtest/Script.h"
+#include "Apps/Shared/Playtest/StateHash.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
@@ -205,6 +206,26 @@ TEST(PlaytestTest, OneSeedGivesOneHash) {
   const uint64_t first = hashAfterMonkey(5);
   EXPECT_NE(hashAfterMonkey(6), first);
   EXPECT_EQ(hashAfterMonkey(5), first);
+}
+
+TEST(PlaytestTest, TheHashSeesTheWholeRunAndNotOnlyItsEnd) {
+  struct Hashes {
+    uint64_t ofTheEnd;
+    uint64_t ofTheRun;
+  };
+  const auto playWithAStepAside = [](float step) {
+    Playtest game = startWalk();
+    const Handle<SceneObject> walker = Scene::find("Walk");
+    walker->setLocalPosition(walker->localPosition() + Vector3::up() * step);
+    game.wait(RunHash::interval);
+    walker->setLocalPosition(walker->localPosition() - Vector3::up() * step);
+    game.wait(RunHash::interval);
+    return Hashes{hashGameState(), game.report().stateHash};
+  };
+  const Hashes straight = playWithAStepAside(0);
+  const Hashes aside = playWithAStepAside(1);
+  EXPECT_EQ(aside.ofTheEnd, straight.ofTheEnd);
+  EXPECT_NE(aside.ofTheRun, straight.ofTheRun);
 }
 
 TEST(PlaytestTest, ARestartKeepsTheSaveAndMovesTheDateButAKillSkipsQuitting) {
