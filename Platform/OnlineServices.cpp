@@ -2,7 +2,7 @@
 
 #include "Engine/Core/LoadTimeReset.h"
 #include "Engine/Scene/FrameLoop.h"
-#include "Platform/Local/LocalServices.h"
+#include "Platform/LocalServices.h"
 
 namespace brisk {
 namespace {

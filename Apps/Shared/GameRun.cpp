@@ -13,7 +13,7 @@
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Prefs/SaveFolder.h"
 #include "Engine/Scene/Application.h"
-#include "Platform/Local/LocalServices.h"
+#include "Platform/LocalServices.h"
 
 namespace brisk {
 namespace {

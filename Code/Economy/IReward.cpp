@@ -7,10 +7,10 @@
 #include "Code/Economy/BackgroundSprite.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Economy/CurrencyData.h"
-#include "Code/Economy/DataFromGameData.h"
 #include "Code/Economy/IMainUnitData.h"
 #include "Code/Economy/LootboxData.h"
 #include "Code/Economy/PaintSlot.h"
+#include "Code/Economy/RewardLooks.h"
 #include "Code/Economy/TrailItem.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Engine/Assets/AuthoredValue.h"
@@ -25,28 +25,26 @@ constexpr float fullPurse = 999999;
 /// What tells the kinds of item reward apart.
 struct ItemKind {
   std::string_view debugName;
-  TranslationKey DataFromGameData::*typeName;
+  TranslationKey RewardLooks::*typeName;
   /// Null for an item that is counted, not unlocked.
   const IRxRef<IdList> Currencies::*unlocked;
 };
 
 ItemKind kindOf(const IReward::MainObjectReward& /*reward*/) {
-  return {"MainObject", &DataFromGameData::mainUnitName, &Currencies::unlockedUnits};
+  return {"MainObject", &RewardLooks::mainUnitName, &Currencies::unlockedUnits};
 }
 ItemKind kindOf(const IReward::AccessoryItemReward& /*reward*/) {
-  return {"AccessoryItem", &DataFromGameData::accessoryItemName, &Currencies::unlockedAccessories};
+  return {"AccessoryItem", &RewardLooks::accessoryItemName, &Currencies::unlockedAccessories};
 }
 ItemKind kindOf(const IReward::TrailItemReward& /*reward*/) {
-  return {"TrailItem", &DataFromGameData::trailItem, &Currencies::unlockedTrails};
+  return {"TrailItem", &RewardLooks::trailItem, &Currencies::unlockedTrails};
 }
-ItemKind kindOf(const IReward::LootboxReward& /*reward*/) {
-  return {"Lootbox", &DataFromGameData::lootboxName, nullptr};
-}
+ItemKind kindOf(const IReward::LootboxReward& /*reward*/) { return {"Lootbox", &RewardLooks::lootboxName, nullptr}; }
 ItemKind kindOf(const IReward::BackgroundSpriteReward& /*reward*/) {
-  return {"Bg", &DataFromGameData::backgroundName, &Currencies::unlockedBackgrounds};
+  return {"Bg", &RewardLooks::backgroundName, &Currencies::unlockedBackgrounds};
 }
 ItemKind kindOf(const IReward::PaintSlotReward& /*reward*/) {
-  return {"PaintSlot", &DataFromGameData::paintSlotName, &Currencies::unlockedPaints};
+  return {"PaintSlot", &RewardLooks::paintSlotName, &Currencies::unlockedPaints};
 }
 
 IRxRef<IdList> unlockedIds(const auto& reward) { return Currencies::instance().*kindOf(reward).unlocked; }
@@ -83,15 +81,15 @@ IRxVal<std::string> IReward::asString() const {
                [](const auto& reward) { return reward.item->displayName().getRx(); });
 }
 
-IRxVal<std::string> IReward::getRewardTypeName(const DataFromGameData& dfg) const {
-  return match([&](const SoftCurrencyReward&) { return dfg.softCurrencyName.getRx(); },
-               [&](const HardCurrencyReward&) { return dfg.hardCurrencyName.getRx(); },
+IRxVal<std::string> IReward::getRewardTypeName(const RewardLooks& looks) const {
+  return match([&](const SoftCurrencyReward&) { return looks.softCurrencyName.getRx(); },
+               [&](const HardCurrencyReward&) { return looks.hardCurrencyName.getRx(); },
                [](const ExtraCurrencyReward& extra) { return extra.currencyData->displayName().getRx(); },
-               [&](const auto& reward) { return (dfg.*kindOf(reward).typeName).getRx(); });
+               [&](const auto& reward) { return (looks.*kindOf(reward).typeName).getRx(); });
 }
 
-IRxVal<std::string> IReward::getRewardItemName(const DataFromGameData& dfg) const {
-  return is<SoftCurrencyReward, HardCurrencyReward, ExtraCurrencyReward>() ? getRewardTypeName(dfg) : asString();
+IRxVal<std::string> IReward::getRewardItemName(const RewardLooks& looks) const {
+  return is<SoftCurrencyReward, HardCurrencyReward, ExtraCurrencyReward>() ? getRewardTypeName(looks) : asString();
 }
 
 std::string IReward::asDebugString() const {

@@ -17,7 +17,7 @@ class LootboxData;
 class PaintSlot;
 class Sprite;
 class TrailItem;
-struct DataFromGameData;
+struct RewardLooks;
 
 /// The nine kinds. Name them through `IReward`.
 struct RewardKinds {
@@ -65,8 +65,8 @@ class IReward : public RewardKinds, public RewardKinds::Set {
 
   /// The amount, or the item's name.
   IRxVal<std::string> asString() const;
-  IRxVal<std::string> getRewardTypeName(const DataFromGameData& dfg) const;
-  IRxVal<std::string> getRewardItemName(const DataFromGameData& dfg) const;
+  IRxVal<std::string> getRewardTypeName(const RewardLooks& looks) const;
+  IRxVal<std::string> getRewardItemName(const RewardLooks& looks) const;
   std::string asDebugString() const;
   std::string toString() const { return asDebugString(); }
   Handle<Sprite> icon(Handle<Sprite> softCurrencyIcon, Handle<Sprite> hardCurrencyIcon) const;

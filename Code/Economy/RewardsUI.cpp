@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Code/Economy/Currencies.h"
-#include "Code/Economy/DataFromGameData.h"
+#include "Code/Economy/RewardLooks.h"
 #include "Code/Economy/SingleRewardUI.h"
 #include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Assets/Instantiate.h"
@@ -23,10 +23,10 @@ constexpr float cellToItemWidth = 1.2F;
 
 REGISTER_KIND(Component, RewardsUI);
 
-void RewardsUI::init(const ITracker& tracker, const DataFromGameData& dfg) {
+void RewardsUI::init(const ITracker& tracker, const RewardLooks& looks) {
   _itemTemplate->owner().setActive(false);
   _onShown.DoTransitionManualUpdate(false);
-  _dfg = std::make_shared<const DataFromGameData>(dfg);
+  _looks = std::make_shared<const RewardLooks>(looks);
   Currencies::instance().onRewardsClaimed.subscribe(
       tracker, [this, tracker](const RewardList& rewards, Nothing) { enqueue(rewards, tracker); });
 }
@@ -54,7 +54,7 @@ Routine RewardsUI::showSequence() {
       _queue.pop_front();
       items.push_back(placeItem(items.size()));
       _onItemSpawned.invoke();
-      flyAways.push_back(items.back()->spawn(reward, *_dfg));
+      flyAways.push_back(items.back()->spawn(reward, *_looks));
       nextItemAt = Clock::preciseTime() + _interval;
     }
     co_await Wait::nextFrame();

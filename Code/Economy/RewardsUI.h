@@ -17,7 +17,7 @@ class SingleRewardUI;
 class RewardsUI : public Component {
  public:
   /// Shows what `Currencies` announces, until `tracker` ends, which must be no later than this component does.
-  void init(const ITracker& tracker, const DataFromGameData& dfg);
+  void init(const ITracker& tracker, const RewardLooks& looks);
 
   void onFrame() override;
 
@@ -38,7 +38,7 @@ class RewardsUI : public Component {
   AUTHORED_FIELDS(_itemTemplate, _onShown, _onItemSpawned, _flyOut, _onStart, _interval, _stayTime, _delayBefore);
 
   std::deque<IReward> _queue;
-  std::shared_ptr<const DataFromGameData> _dfg;
+  std::shared_ptr<const RewardLooks> _looks;
   int _runningSequences = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "Code/Economy/SingleRewardUI.h"
 
 #include "Code/Economy/CurrencyData.h"
-#include "Code/Economy/DataFromGameData.h"
 #include "Code/Economy/GamesExts.h"
+#include "Code/Economy/RewardLooks.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/BindText.h"
@@ -25,17 +25,17 @@ struct Look {
   Option<Amount> amount = None;
 };
 
-Look lookOf(const IReward& reward, const DataFromGameData& dfg) {
+Look lookOf(const IReward& reward, const RewardLooks& looks) {
   using Type = SingleRewardUI::Type;
   const auto currency = [](Type layout, float count, Color color) {
     return Look{layout, Some::a(Amount{count, color})};
   };
   return reward.match(
       [&](const IReward::SoftCurrencyReward& soft) {
-        return currency(Type::SoftCurrency, soft.count, dfg.softCurrencyColor);
+        return currency(Type::SoftCurrency, soft.count, looks.softCurrencyColor);
       },
       [&](const IReward::HardCurrencyReward& hard) {
-        return currency(Type::HardCurrency, hard.count, dfg.hardCurrencyColor);
+        return currency(Type::HardCurrency, hard.count, looks.hardCurrencyColor);
       },
       [&](const IReward::ExtraCurrencyReward& extra) {
         return currency(Type::SoftCurrency, extra.count, extra.currencyData->color());
@@ -67,23 +67,24 @@ void show(Handle<TextLabel> label, const IRxVal<std::string>& text, const ITrack
 
 REGISTER_KIND(Component, SingleRewardUI);
 
-SingleRewardUI::FlyAway SingleRewardUI::spawn(const IReward& reward, const DataFromGameData& dfg) {
+SingleRewardUI::FlyAway SingleRewardUI::spawn(const IReward& reward, const RewardLooks& looks) {
   const DisposableTracker itemTracker;
   const ITracker objectTracker = asDisposableTracker(*this);
   objectTracker.track(itemTracker);
 
-  const auto icon = reward.icon(dfg.softCurrencySprite, dfg.hardCurrencySprite);
+  const auto icon = reward.icon(looks.softCurrencySprite, looks.hardCurrencySprite);
   _itemImage->setSprite(icon);
   // The appearance goes last, so that its start is what shows where both move the same thing.
   _flayAwayTween->manager().stopAndResetToStart();
   _appearTween->manager().stopAndResetToStart();
 
-  const auto [layout, amount] = lookOf(reward, dfg);
+  const auto [layout, amount] = lookOf(reward, looks);
   if (amount) burst(amount->count, icon, amount->color);
   _stateToggleEnum.SetInstant(layout);
-  show(_text1, amount ? RxVal::a("+" + GamesExts::toMinimalString(amount->count, true)) : reward.getRewardItemName(dfg),
+  show(_text1,
+       amount ? RxVal::a("+" + GamesExts::toMinimalString(amount->count, true)) : reward.getRewardItemName(looks),
        itemTracker);
-  show(_text2, reward.getRewardTypeName(dfg), itemTracker);
+  show(_text2, reward.getRewardTypeName(looks), itemTracker);
   _appearTween->manager().play();
 
   return [tween = _flayAwayTween, itemTracker, objectTracker] {

@@ -23,7 +23,7 @@ class SingleRewardUI : public Component {
   using FlyAway = Closure<Future<Nothing>()>;
 
   /// Shows `reward` and lets it pop in.
-  FlyAway spawn(const IReward& reward, const DataFromGameData& dfg);
+  FlyAway spawn(const IReward& reward, const RewardLooks& looks);
 
  private:
   void burst(float count, Handle<Sprite> icon, Color color) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/Economy/DataFromGameData.h"
+#include "Code/Frame/DataFromGameData.h"
 
 namespace brisk {
 

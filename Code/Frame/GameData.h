@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Code/Economy/DataFromGameData.h"
+#include "Code/Frame/DataFromGameData.h"
 #include "Code/Lib/UI/Styles/StyleSupplier.h"
 #include "Engine/Assets/AnyKind.h"
 #include "Engine/Assets/Asset.h"

@@ -1,6 +1,6 @@
 #include "Code/Frame/GameMusic.h"
 
-#include "Code/Economy/DataFromGameData.h"
+#include "Code/Frame/DataFromGameData.h"
 #include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/Sounds/ContinuousSoundInfo.h"
 

@@ -1,6 +1,6 @@
 #include "Code/Frame/Roadside.h"
 
-#include "Code/Economy/DataFromGameData.h"
+#include "Code/Frame/DataFromGameData.h"
 #include "Code/Lib/Functional/Exts/Geometry.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Random.h"

@@ -4,9 +4,9 @@
 
 #include "Code/Economy/Currencies.h"
 #include "Code/Economy/CurrencyData.h"
-#include "Code/Economy/DataFromGameData.h"
 #include "Code/Economy/GamesExts.h"
 #include "Code/Economy/IMainUnitData.h"
+#include "Code/Frame/DataFromGameData.h"
 #include "Code/Lib/Functional/Exts/Numbers.h"
 #include "Code/Lib/Reactive/Zip.h"
 #include "Code/Runner/GenericGame.h"

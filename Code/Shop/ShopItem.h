@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/Shop/ShopSlot.h"
+#include "Code/CommonUI/ShopSlot.h"
 
 namespace brisk {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "Code/CommonUI/ShopTabData.h"
 #include "Code/Shop/ShopState.h"
-#include "Code/Shop/ShopTabData.h"
 
 namespace brisk {
 

@@ -187,7 +187,7 @@ void ContentLoad::check() {
   for (const NewAsset& each : _assets) visit(*each.asset, *each.type);
   for (const SceneObject* root : _templates) {
     for (const auto component : root->componentsInChildren<Component>(Inactive::Include)) {
-      visit(*component, *ObjectAssembly::kindOf(*component)->value);
+      visit(*component, *Kind::of(*component)->value);
     }
   }
 }

@@ -1,7 +1,6 @@
 #include "Engine/Assets/FieldRef.h"
 
 #include "Engine/Assets/Kind.h"
-#include "Engine/Scene/ObjectAssembly.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace brisk::detail {
@@ -14,7 +13,7 @@ FoundField findField(const ContentValue& content, void* (*view)(void* value, con
 
   std::vector<FoundField> found;
   for (Component* component : References::componentsAt(text.substr(0, dot), content)) {
-    const ValueType& type = *ObjectAssembly::kindOf(*component)->value;
+    const ValueType& type = *Kind::of(*component)->value;
     void* record = dynamic_cast<void*>(component);
     for (const Field& field : type.fields(record)) {
       void* address = field.name == name ? view(field.in(record), *field.type) : nullptr;

@@ -38,7 +38,7 @@ class TreeCopy {
   }
 
   void copyComponent(const Component& original, SceneObject& owner) {
-    const Kind* kind = ObjectAssembly::kindOf(original);
+    const Kind* kind = Kind::of(original);
     if (!kind) kind = Kind::of(typeid(Component), typeid(original));
     if (!kind) return;
     auto* copy = kind->createAs<Component>();

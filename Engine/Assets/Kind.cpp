@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "Engine/Assets/ContentValue.h"
+#include "Engine/Scene/ObjectAssembly.h"
 
 namespace brisk {
 namespace {
@@ -44,5 +45,8 @@ const Kind* Kind::of(const std::type_info& family, const std::type_info& type) {
   const auto found = kinds.find(type);
   return found == kinds.end() ? nullptr : found->second;
 }
+
+// Only the assets attach a kind to a component, and every one they attach is a `Kind`.
+const Kind* Kind::of(const Component& component) { return static_cast<const Kind*>(ObjectAssembly::kindOf(component)); }
 
 }  // namespace brisk

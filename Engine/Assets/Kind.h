@@ -12,7 +12,7 @@ class ContentValue;
 struct ValueType;
 
 /// A class that content can ask for by name, as a member of a family: `Component`, `Asset` or any polymorphic base.
-struct Kind {
+struct Kind : RegisteredKind {
   std::string name;
   const std::type_info* family = nullptr;
   const std::type_info* type = nullptr;
@@ -31,6 +31,8 @@ struct Kind {
   static const Kind& named(const std::type_info& family, std::string_view name, const ContentValue& at);
   /// Null when the class is not registered in that family.
   static const Kind* of(const std::type_info& family, const std::type_info& type);
+  /// The kind that content made `component` from; null for one that was added by code.
+  static const Kind* of(const Component& component);
 };
 
 }  // namespace brisk

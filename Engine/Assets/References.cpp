@@ -73,7 +73,7 @@ SceneObject* findInDefinition(std::string_view path, const ContentValue& at) {
 /// A selector is "Kind", "@label" or "Kind@label".
 bool isSelected(const Component& component, std::string_view selector) {
   const auto [kindName, label] = splitAt(selector, '@');
-  const Kind* kind = ObjectAssembly::kindOf(component);
+  const Kind* kind = Kind::of(component);
   return (kindName.empty() || (kind && kind->name == kindName)) &&
          (label.empty() || ObjectAssembly::labelOf(component) == label);
 }

@@ -12,8 +12,9 @@ namespace brisk {
 /// Registers `T(arguments...)` as the kind `name` of `Family`. One class may serve many kinds, as rows of a table.
 template <class Family, class T, class... Arguments>
 const Kind& registerKind(std::string_view name, Arguments... arguments) {
-  Kind kind{std::string(name), &typeid(Family), &typeid(T), &valueTypeOf<T>(),
-            [arguments...]() -> void* { return static_cast<Family*>(new T(arguments...)); }};
+  Kind kind{
+      {},         std::string(name), &typeid(Family),
+      &typeid(T), &valueTypeOf<T>(), [arguments...]() -> void* { return static_cast<Family*>(new T(arguments...)); }};
   if constexpr (std::same_as<Family, Component>) kind.callbacks = frameCallbacksOf<T>();
   return Kind::add(std::move(kind));
 }

@@ -14,7 +14,7 @@ namespace {
 
 Component* findComponent(const SceneObject& object, const Kind& kind, std::string_view label) {
   for (Component* component : object.components()) {
-    if (ObjectAssembly::kindOf(*component) == &kind && ObjectAssembly::labelOf(*component) == label) return component;
+    if (Kind::of(*component) == &kind && ObjectAssembly::labelOf(*component) == label) return component;
   }
   return nullptr;
 }

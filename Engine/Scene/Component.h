@@ -10,7 +10,10 @@
 namespace brisk {
 
 class SceneObject;
-struct Kind;
+
+/// What the scene keeps of the kind that content made a component from. The kind itself is the assets' (`Kind`
+/// derives from this); the scene only hands it back to them.
+struct RegisteredKind {};
 
 /// When a component's per-frame callbacks run among the others. A class picks one by declaring its own `frameOrder`.
 enum class FrameOrder : std::uint8_t { First, Game, Tweens, Sounds, Particles };
@@ -80,7 +83,7 @@ class Component : public EngineObject {
   friend class SceneObject;
 
   SceneObject* _owner = nullptr;
-  const Kind* _kind = nullptr;
+  const RegisteredKind* _kind = nullptr;
   std::string_view _label;
   FrameCallbacks _callbacks;
   std::uint8_t _listedIn = 0;

@@ -19,8 +19,8 @@ SceneObject& ObjectAssembly::createChild(SceneObject& parent, std::string name) 
   return child;
 }
 
-void ObjectAssembly::attach(SceneObject& object, Component& component, FrameCallbacks callbacks, const Kind* kind,
-                            std::string_view label) {
+void ObjectAssembly::attach(SceneObject& object, Component& component, FrameCallbacks callbacks,
+                            const RegisteredKind* kind, std::string_view label) {
   component._owner = &object;
   component._callbacks = callbacks;
   component._kind = kind;

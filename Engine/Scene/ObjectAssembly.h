@@ -13,11 +13,11 @@ class ObjectAssembly {
   static SceneObject& createObject(std::string name);
   static SceneObject& createChild(SceneObject& parent, std::string name);
   /// Takes ownership of `component`.
-  static void attach(SceneObject& object, Component& component, FrameCallbacks callbacks, const Kind* kind,
+  static void attach(SceneObject& object, Component& component, FrameCallbacks callbacks, const RegisteredKind* kind,
                      std::string_view label = {});
   static void copyState(const SceneObject& from, SceneObject& to);
-  /// Null for a component that was added by code.
-  static const Kind* kindOf(const Component& component) { return component._kind; }
+  /// Null for a component that was added by code; `Kind::of` reads it.
+  static const RegisteredKind* kindOf(const Component& component) { return component._kind; }
   /// What content wrote after the "@" of a template's component.
   static std::string_view labelOf(const Component& component) { return component._label; }
 

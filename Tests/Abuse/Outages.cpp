@@ -6,7 +6,7 @@
 #include "Apps/Shared/Bots/Bot.h"
 #include "Apps/Shared/Playtest/Monkey.h"
 #include "Engine/Core/EnumNames.h"
-#include "Platform/Local/LocalServices.h"
+#include "Platform/LocalServices.h"
 #include "Tests/Abuse/Abuses.h"
 #include "Tests/Abuse/Visitor.h"
 

@@ -1,8 +1,8 @@
 #include "Apps/Shared/Playtest/GameProbe.h"
 
 #include "Apps/Shared/NormalPlay.h"
-#include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
 #include "Code/Frame/GameController.h"
+#include "Code/Frame/LevelFinishedRewardData.h"
 #include "Code/TopDown/TopDownGameInit.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Code/CommonUI/CommonScreen.h"
-#include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
+#include "Code/Frame/LevelFinishedRewardData.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
 
 namespace brisk {

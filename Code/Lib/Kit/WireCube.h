@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Code/Lib/ReactiveScene/DebugShapes.h"
 #include "Engine/Core/Bounds.h"
+#include "Engine/Core/DebugShapes.h"
 
 namespace brisk {
 

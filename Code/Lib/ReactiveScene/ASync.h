@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Code/Lib/Reactive/Subject.h"
-#include "Code/Lib/ReactiveScene/DebugShapes.h"
+#include "Engine/Core/DebugShapes.h"
 #include "Engine/Scene/Component.h"
 
 namespace brisk {

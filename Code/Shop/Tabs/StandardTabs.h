@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "Code/CommonUI/ShopTabData.h"
 #include "Code/Economy/EditorBoxType.h"
 #include "Code/Lib/Persistence/SerializedDictionary.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
-#include "Code/Shop/ShopTabData.h"
 
 namespace brisk {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "Code/CommonUI/InitData.h"
+#include "Code/CommonUI/ShopTabData.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Economy/IMainUnitData.h"
-#include "Code/Shop/ShopTabData.h"
 
 namespace brisk::TabParts {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
+#include "Code/Frame/LevelFinishedRewardData.h"
 
 namespace brisk::tank {
 

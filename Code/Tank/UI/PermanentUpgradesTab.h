@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/Shop/ShopTabData.h"
+#include "Code/CommonUI/ShopTabData.h"
 
 namespace brisk::tank {
 

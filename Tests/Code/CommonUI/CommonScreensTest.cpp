@@ -6,7 +6,7 @@
 #include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Scene/Scene.h"
-#include "Platform/Local/LocalServices.h"
+#include "Platform/LocalServices.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 #include "Tests/Support/AnalyticsFile.h"
 

@@ -5,7 +5,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
-#include "Platform/Local/LocalServices.h"
+#include "Platform/LocalServices.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 #include "Tests/Support/AnalyticsFile.h"
 

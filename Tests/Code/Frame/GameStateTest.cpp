@@ -1,5 +1,5 @@
-#include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
 #include "Code/Frame/ICommonGameState.h"
+#include "Code/Frame/LevelFinishedRewardData.h"
 #include "Code/Lib/Reactive/Reactive.h"
 #include "Tests/Support/EngineTest.h"
 

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
 #include "Code/Economy/Currencies.h"
 #include "Code/Frame/GameController.h"
+#include "Code/Frame/LevelFinishedRewardData.h"
 #include "Code/Runner/GenericGameInit.h"
 #include "Code/Runner/GenericMainUnit.h"
 #include "Engine/Core/Input.h"

@@ -12,7 +12,7 @@
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/UiQuery.h"
-#include "Platform/Local/LocalServices.h"
+#include "Platform/LocalServices.h"
 #include "Tests/Support/AnalyticsFile.h"
 #include "Tests/Support/EngineTest.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Code/CommonUI/ShopTabData.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Code/Shop/ShopItemUI.h"
-#include "Code/Shop/ShopTabData.h"
 #include "Code/Shop/ShopTabUI.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/TextLabel.h"

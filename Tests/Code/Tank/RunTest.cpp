@@ -1,6 +1,6 @@
 #include <set>
 
-#include "Code/CommonUI/Finish/LevelFinishedRewardData.h"
+#include "Code/Frame/LevelFinishedRewardData.h"
 #include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 #include "Code/Tank/Run/FinishRewards.h"
 #include "Code/Tank/UI/TankHeartUI.h"

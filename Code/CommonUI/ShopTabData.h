@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "Code/CommonUI/ShopSlot.h"
 #include "Code/Lib/Reactive/RxVal.h"
-#include "Code/Shop/ShopSlot.h"
 
 namespace brisk {
 

@@ -1,4 +1,4 @@
-#include "Platform/Local/LocalServices.h"
+#include "Platform/LocalServices.h"
 
 #include "Engine/Core/Clock.h"
 

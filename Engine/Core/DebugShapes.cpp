@@ -1,4 +1,4 @@
-#include "Code/Lib/ReactiveScene/DebugShapes.h"
+#include "Engine/Core/DebugShapes.h"
 
 #include "Engine/Core/Quaternion.h"
 

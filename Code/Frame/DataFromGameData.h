@@ -4,11 +4,10 @@
 #include "Code/Economy/AutoGenCurrencyFarmDatas.h"
 #include "Code/Economy/CommonGameMode.h"
 #include "Code/Economy/DailyRewards.h"
+#include "Code/Economy/RewardLooks.h"
 #include "Code/Lib/Functional/Closure.h"
 #include "Code/Lib/Reactive/IRxVal.h"
 #include "Code/Lib/Reactive/Ref.h"
-#include "Code/Lib/UI/Translation/TranslationKey.h"
-#include "Engine/Core/Color.h"
 
 namespace brisk {
 
@@ -24,25 +23,13 @@ class RoadMeshGen;
 class UiRect;
 
 /// What the frame hands to a mode and its screens. Made once for each scene, and never changed.
-struct DataFromGameData {
-  Handle<Sprite> softCurrencySprite;
-  Handle<Sprite> hardCurrencySprite;
-  Color softCurrencyColor;
-  Color hardCurrencyColor;
+struct DataFromGameData : RewardLooks {
   Handle<SceneObject> cameraTr;
   /// The parent of everything that stands on the road.
   Handle<SceneObject> roadTr;
   Handle<Camera> mainCamera;
   /// Ends with the scene.
   ITracker tracker;
-  TranslationKey mainUnitName;
-  TranslationKey softCurrencyName;
-  TranslationKey hardCurrencyName;
-  TranslationKey accessoryItemName;
-  TranslationKey trailItem;
-  TranslationKey lootboxName;
-  TranslationKey backgroundName;
-  TranslationKey paintSlotName;
   Handle<RoadMeshGen> roadMeshGen;
   IRxVal<float> traveledRx;
   /// Units a second along the road. The mode may change it at any time.

@@ -1,4 +1,4 @@
-#include "Code/Shop/ShopTabData.h"
+#include "Code/CommonUI/ShopTabData.h"
 
 #include "Code/Economy/IMainUnitData.h"
 

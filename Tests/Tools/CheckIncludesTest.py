@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Plants wrong-way includes and declarations into a copy of the tree's texts, one at a time, and expects
+Tools/check-includes to name each one's file, line and rule, and nothing else."""
+
+import importlib.machinery
+import importlib.util
+import unittest
+from pathlib import Path
+
+TOOL = Path(__file__).resolve().parents[2] / "Tools/check-includes"
+loader = importlib.machinery.SourceFileLoader("check_includes", str(TOOL))
+check = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+loader.exec_module(check)
+
+# Each: the file, the line planted into it, and the message that the check must give.
+PLANTS = [
+    ("Engine/Core/Clock.cpp", '#include "Engine/Scene/SceneObject.h"',
+     '"Engine/Scene/SceneObject.h" points up from Engine/Core to Engine/Scene in the order of the layer engine'),
+    ("Code/Lib/Kit/Template.h", '#include "Code/Lib/Persistence/PrefVal.h"',
+     '"Code/Lib/Persistence/PrefVal.h" points sideways from Code/Lib/Kit to Code/Lib/Persistence'),
+    ("Code/Economy/IReward.h", '#include "Code/Frame/ICommonGameState.h"',
+     '"Code/Frame/ICommonGameState.h" points up from Code/Economy to Code/Frame in the order of the layer shell'),
+    ("Code/Lib/Functional/Option.h", '#include "Engine/Scene/SceneObject.h"',
+     '"Engine/Scene/SceneObject.h" takes Code/Lib/Reactive beyond Engine/Core and Engine/Assets/AuthoredFields.h'),
+    ("Code/Economy/IReward.h", "class GameController;",
+     'declares GameController, whose header "Code/Frame/GameController.h" points up from Code/Economy to Code/Frame'),
+    ("Engine/Scene/Component.h", "class ContentValue;",
+     'declares ContentValue, whose header "Engine/Assets/ContentValue.h" points up from Engine/Scene to Engine/Assets'),
+    ("Platform/Local/StandIn.h", '#include "Platform/Ads/IAdClient.h"',
+     '"Platform/Ads/IAdClient.h" points up from Platform/Local to Platform/Ads'),
+    ("Code/Tank/Player/Saws.cpp", '#include "Code/Tank/Run/Endings.h"',
+     '"Code/Tank/Run/Endings.h" points up from Code/Tank/Player to Code/Tank/Run'),
+    ("Code/Runner/Run.h", '#include "Code/Runner/Obstacles/ObstacleField.h"',
+     '"Code/Runner/Obstacles/ObstacleField.h" points up from the runner\'s run and the obstacles\' data to '
+     "Code/Runner/Obstacles"),
+    ("Code/Tank/TankGame.h", '#include "Code/Runner/Run.h"',
+     '"Code/Runner/Run.h" is in the layer runner, which tank must not know'),
+    ("Code/Lib/UI/UIButton.h", "#include <SDL2/SDL.h>",
+     "<SDL2/SDL.h> may only be included by a .cpp file outside Code/, and only if it is not ours"),
+]
+
+
+def planted(text, line):
+    """`text` with `line` before its first include, or, for a declaration, at the start of its first namespace; and
+    the number of that line."""
+    lines = text.split("\n")
+    if line.startswith("#include"):
+        at = next(number for number, each in enumerate(lines) if each.startswith("#include"))
+    else:
+        at = next(number for number, each in enumerate(lines) if each.startswith("namespace ")) + 1
+    return "\n".join(lines[:at] + [line] + lines[at:]), at + 1
+
+
+class CheckIncludesTest(unittest.TestCase):
+    texts = check.sources()
+
+    def test_the_tree_passes(self):
+        self.assertEqual(check.problems(self.texts), [])
+
+    def test_each_plant_fails_at_its_file_and_line(self):
+        for path, line, message in PLANTS:
+            with self.subTest(path=path, line=line):
+                text, number = planted(self.texts[path], line)
+                found = check.problems({**self.texts, path: text})
+                self.assertEqual(len(found), 1, found)
+                self.assertTrue(found[0].startswith(f"{path}:{number}: "), found[0])
+                self.assertIn(message, found[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
