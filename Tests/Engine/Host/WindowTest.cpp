@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -60,7 +61,8 @@ struct Witness : Component {
   std::vector<Vector2> releases;
   bool dragged = false;
   bool steered = false;
-  int frames = 0;
+  /// Read by the hand, which waits for the first frames: on a busy machine they can take longer than the whole gesture.
+  std::atomic<int> frames = 0;
 };
 
 TEST(WindowTest, AClickADragAndAKeyArriveAndSigtermEndsThePlay) {
@@ -69,7 +71,8 @@ TEST(WindowTest, AClickADragAndAKeyArriveAndSigtermEndsThePlay) {
   Application::start();
   const auto witness = SceneObject::create("Witness")->addComponent<Witness>();
 
-  const std::jthread hand([] {
+  const std::jthread hand([seen = witness.get()] {
+    while (seen->frames < 3) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(std::system("xdotool mousemove 100 99 click 1 mousemove 200 699 mousedown 1 sleep 0.2 "
                           "mousemove 300 599 sleep 1 mouseup 1 key Right"),
               0);
