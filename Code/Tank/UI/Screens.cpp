@@ -77,10 +77,17 @@ InitData initDataFor(TankGame::Init& live) {
   };
 }
 
+/// From the distance at which the boss shows until the sub-level ends: a hit sets the tank back by the range seen, out
+/// of the distance that shows the banner, while the fight goes on.
 IRxVal<bool> bossVisualOf(const RunContext& run) {
   const float from = run.backing.bossThreshold() + run.rangeSee();
-  return zip(run.state, run.dfg().traveledRx, [from](const ICommonGameState& state, float traveled) {
-    return state.is<ICommonGameState::Playing>() && state.runMode() == CommonGameMode::Level && traveled >= from;
+  const RxRef<bool> hasReachedBoss{false};
+  run.dfg().traveledRx.subscribe(run.mainTracker(), [hasReachedBoss, from](float traveled) {
+    if (traveled >= from) hasReachedBoss.set(true);
+  });
+  run.subLevel.subscribe(run.mainTracker(), [hasReachedBoss] { hasReachedBoss.set(false); });
+  return zip(run.state, hasReachedBoss, [](const ICommonGameState& state, bool hasReached) {
+    return state.is<ICommonGameState::Playing>() && state.runMode() == CommonGameMode::Level && hasReached;
   });
 }
 
