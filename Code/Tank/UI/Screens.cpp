@@ -8,6 +8,7 @@
 #include "Code/Tank/UI/TankHeartUI.h"
 #include "Code/Tank/UI/TankUI.h"
 #include "Engine/Assets/Instantiate.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UiRect.h"
 
@@ -96,8 +97,14 @@ IRxVal<bool> bossVisualOf(const RunContext& run) {
 void showScreens(TankGame::Init& live) {
   const RunContext& run = live.run();
   const auto ui = instantiate(run.backing._tankUITemplate, run.dfg().uiParent->sceneObject());
+  const auto tankOnScreen = [&run]() -> Option<Vector2> {
+    const Handle<Camera> camera = Camera::main();
+    if (!camera) return None;
+    const Vector3 pixel = camera->worldToScreen(run.tankPosition());
+    return Some::opt(pixel.z > 0, pixel.xy());
+  };
   const TankUI::Init screens(ui, initDataFor(live), bossVisualOf(run), live.hearts().healthNow(),
-                             live.hearts().maxHealth());
+                             live.hearts().maxHealth(), tankOnScreen);
 }
 
 }  // namespace brisk::tank
