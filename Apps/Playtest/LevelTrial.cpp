@@ -14,6 +14,8 @@ constexpr int second = Playtest::framesPerSecond;
 constexpr int longestRun = 10 * 60 * second;
 
 bool isPlaying(const Playtest& game) { return game.isIn("Playing"); }
+/// A screen between fights, such as a choice of upgrades, waits for a touch that never comes.
+bool hasEnded(const Playtest& game) { return game.isIn("Dead") || game.isIn("Finished"); }
 
 /// As a player who taps only what leads into the level: the start button, and past the wheel without a spin.
 void startUntouched(Playtest& game) {
@@ -42,7 +44,7 @@ void playLevelTrial(Playtest& game, int level, Trier trier) {
   Bot::closeDailyRewards(game);
   startUntouched(game);
   const int start = game.frames();
-  while (isPlaying(game) && game.frames() - start < longestRun) game.wait();
+  while (!hasEnded(game) && game.frames() - start < longestRun) game.wait();
   fmt::print(R"({{"level":{},"by":"nobody","won":{},"seconds":{:.2f}}})"
              "\n",
              level, game.levelsWon() > wonBefore, static_cast<float>(game.frames() - start) / second);
