@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Apps/Playtest/HeaviestScenes.h"
+#include "Apps/Playtest/LevelTrial.h"
 #include "Apps/Shared/Bots/Bot.h"
 #include "Apps/Shared/CommandLine.h"
 #include "Apps/Shared/Playtest/Monkey.h"
@@ -20,9 +21,12 @@ constexpr std::string_view usage = R"(Usage: brisk-playtest GAME [options] scrip
        brisk-playtest GAME [options] bot --levels N
        brisk-playtest GAME [options] monkey --events N
        brisk-playtest GAME [options] heaviest           (its heaviest scene, for measuring)
+       brisk-playtest GAME [options] trial --level N [--bot]
 
 Plays GAME (runner, merge, tank, topdown, or the id of a scene) without a window, as fast as it
 goes. The last line is a JSON report. The exit code is 1 when a step failed or an error was logged.
+A trial plays level N once from a save that stands at it, untouched or by the bot, and prints a JSON
+line with whether it was won and, untouched, for how many seconds (Tools/difficulty runs many).
 
   --save-dir DIR   keep the progress and game.log here (default: a fresh temporary folder)
   --content DIR    read the content from here
@@ -53,7 +57,9 @@ Player scriptPlayer(const std::string& path) {
 }
 
 Player takePlayer(CommandLine& arguments, std::optional<int> levels, std::optional<int> events) {
-  const std::string kind = arguments.takeWord("script, bot, monkey or heaviest");
+  const auto level = arguments.takeNumber("--level", 1, std::numeric_limits<int>::max());
+  const Trier trier = arguments.takeFlag("--bot") ? Trier::Bot : Trier::Nobody;
+  const std::string kind = arguments.takeWord("script, bot, monkey, heaviest or trial");
   if (kind == "script" && !levels && !events) {
     const std::string path = arguments.takeWord("FILE");
     arguments.requireEmpty();
@@ -63,7 +69,10 @@ Player takePlayer(CommandLine& arguments, std::optional<int> levels, std::option
   if (kind == "bot" && levels && !events) return [count = *levels](Playtest& game) { Bot::win(game, count); };
   if (kind == "monkey" && events && !levels) return [count = *events](Playtest& game) { playMonkey(game, count); };
   if (kind == "heaviest" && !levels && !events) return playHeaviestScene;
-  throw UsageError("expected script FILE, bot --levels N, monkey --events N or heaviest");
+  if (kind == "trial" && level && !levels && !events) {
+    return [level = static_cast<int>(*level), trier](Playtest& game) { playLevelTrial(game, level, trier); };
+  }
+  throw UsageError("expected script FILE, bot --levels N, monkey --events N, heaviest or trial --level N");
 }
 
 bool playsThrough(const Player& player, Playtest& game) {

@@ -60,6 +60,7 @@ Option<Handle<SceneObject>> TankGame::Init::cameraPosOverride() const {
   if (state.is<State::MainMenu, State::OfflineEarnings, State::SpinWheel, State::DailyRewards, State::Shop>()) {
     return Some::a(_run.backing._cameraPosMainMenu);
   }
+  if (state.is<State::Playing>()) return _setback.cameraPose();
   if (!state.is<State::AutoGenCurrency>()) return None;
   return _run.dfg().maybeAutoGenCurrencyFarmDatas.map(&AutoGenCurrencyFarmDatas::cameraPos);
 }

@@ -12,6 +12,7 @@
 #include "Code/Tank/Player/Saws.h"
 #include "Code/Tank/Run/Endings.h"
 #include "Code/Tank/Run/RunContext.h"
+#include "Code/Tank/Run/SetbackView.h"
 #include "Code/Tank/TankGame.h"
 #include "Code/Tank/Upgrades/Upgrades.h"
 
@@ -65,7 +66,8 @@ class TankGame::Init final : public IGameControlData::Init {
   Garage _garage{_run};
   Hearts _hearts{_run};
   Upgrades _upgrades{_run, _hearts};
-  Endings _endings{_run, _hearts};
+  SetbackView _setback;
+  Endings _endings{_run, _hearts, _setback};
   BlockField _blocks{_run};
   Contacts _contacts{_run, _blocks, _upgrades, _endings};
   Projectiles _projectiles{_run, _blocks};

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "Code/Lib/Functional/Exts/Geometry.h"
+#include "Code/Tank/Blocks/CoveredNumbers.h"
 #include "Code/Tank/Run/RunContext.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Physics/RigidBody.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Text/WorldText.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace brisk::tank {
 namespace {
@@ -17,6 +21,22 @@ constexpr float debrisForce = 1000;
 constexpr float debrisForceRadius = 10;
 /// Blocks that slide sideways come round again this far beyond a road's width from its centre.
 constexpr float wrapMargin = 2;
+/// What a block's body and a number of two digits cover, in road units.
+constexpr Vector3 bodySize{1, 0.9f, 1};
+constexpr Vector2 numberSize{0.9f, 0.6f};
+
+/// The screen rectangle around these points, of which none lies behind the camera.
+Option<Rect> onScreen(const Camera& camera, std::initializer_list<Vector3> points) {
+  Vector2 min(math::infinity, math::infinity);
+  Vector2 max = -min;
+  for (const Vector3 point : points) {
+    const Vector3 pixel = camera.worldToScreen(point);
+    if (pixel.z <= 0) return None;
+    min = componentMin(min, pixel.xy());
+    max = componentMax(max, pixel.xy());
+  }
+  return Some::a(Rect::fromMinMax(min, max));
+}
 
 }  // namespace
 
@@ -31,6 +51,7 @@ BlockField::BlockField(RunContext& run) : _run(run), _physics(run.physics2D) {
 void BlockField::update(float deltaTime) {
   dropEnded(_blocks);
   for (const Block& block : _blocks) step(*block, deltaTime);
+  hideCoveredNumbers();
 }
 
 void BlockField::expectNumber(float number) { _maxBlockNumber = std::max(_maxBlockNumber, number); }
@@ -97,6 +118,40 @@ void BlockField::scatterDebris(const SimpleBlock& block) const {
   });
   for (const auto body : (*debris)->componentsInChildren<RigidBody>()) {
     body->addExplosionForce(debrisForce, origin, debrisForceRadius);
+  }
+}
+
+void BlockField::hideCoveredNumbers() const {
+  const Handle<Camera> camera = Camera::main();
+  if (!camera) return;
+  const Vector3 right = camera->owner().right() * (numberSize.x / 2);
+  const Vector3 up = camera->owner().up() * (numberSize.y / 2);
+  std::vector<const SimpleBlock*> shown;
+  std::vector<ShownBlock> places;
+  for (const Block& block : _blocks) {
+    if (block->hasEnded()) continue;
+    const SceneObject& body = block->backing->owner();
+    const Vector3 label = block->backing->number()->owner().position();
+    const Vector3 low = body.position() - Vector3(bodySize.x / 2, 0, bodySize.z / 2);
+    const Vector3 high = low + bodySize;
+    const auto number =
+        onScreen(*camera, {label - right - up, label + right + up, label - right + up, label + right - up});
+    const auto box = onScreen(*camera, {low,
+                                        high,
+                                        {low.x, low.y, high.z},
+                                        {high.x, low.y, low.z},
+                                        {low.x, high.y, low.z},
+                                        {high.x, high.y, high.z},
+                                        {low.x, high.y, high.z},
+                                        {high.x, low.y, high.z}});
+    if (!number || !box) continue;
+    shown.push_back(block->backing.get());
+    places.push_back({*number, *box, distance(label, camera->owner().position())});
+  }
+  const std::vector<bool> covered = coveredNumbers(places);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const Handle<WorldText> number = shown[i]->number();
+    if (number->enabled() == covered[i]) number->setEnabled(!covered[i]);
   }
 }
 

@@ -58,6 +58,7 @@ class BlockField {
   void step(SimpleBlock::Init& block, float deltaTime) const;
   void move(const SimpleBlock::Init& block, float deltaTime) const;
   void scatterDebris(const SimpleBlock& block) const;
+  void hideCoveredNumbers() const;
 
   RunContext& _run;
   Physics2DInstance _physics;

@@ -51,6 +51,8 @@ class SimpleBlock final : public Component {
   };
 
   Handle<Physics2DBoxCollider> collider() const { return _collider; }
+  /// Hidden while a nearer block covers it.
+  Handle<WorldText> number() const { return _text; }
   /// Spawns the debris, if the block has any.
   Option<Handle<SceneObject>> beforeDestroy() const;
 

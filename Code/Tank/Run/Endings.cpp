@@ -4,6 +4,7 @@
 #include "Code/Tank/Player/Hearts.h"
 #include "Code/Tank/Run/FinishRewards.h"
 #include "Code/Tank/Run/RunContext.h"
+#include "Code/Tank/Run/SetbackView.h"
 
 namespace brisk::tank {
 namespace {
@@ -22,7 +23,9 @@ void Endings::wasDamaged() {
   Feedback::play(_run.backing._playerDieSound);
   _hearts.loseOne();
   if (_hearts.healthNow().value() > 0) {
+    const float crashedAt = _run.traveled();
     _run.dfg().startFromTheStart(RestartType::FromCheckpoint, _run.state.value().runMode());
+    _setback.start(crashedAt - _run.traveled());
   } else {
     loseLastHeart();
   }

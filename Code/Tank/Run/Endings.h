@@ -5,12 +5,13 @@
 namespace brisk::tank {
 
 class Hearts;
+class SetbackView;
 struct RunContext;
 
 /// What follows a hit, a revive, the end of the road and a beaten boss.
 class Endings {
  public:
-  Endings(RunContext& run, Hearts& hearts) : _run(run), _hearts(hearts) {}
+  Endings(RunContext& run, Hearts& hearts, SetbackView& setback) : _run(run), _hearts(hearts), _setback(setback) {}
 
   /// Costs a level of the shield, or else a heart and some road.
   void wasDamaged();
@@ -28,6 +29,7 @@ class Endings {
 
   RunContext& _run;
   Hearts& _hearts;
+  SetbackView& _setback;
 };
 
 }  // namespace brisk::tank

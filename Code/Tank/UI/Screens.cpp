@@ -8,6 +8,7 @@
 #include "Code/Tank/UI/TankHeartUI.h"
 #include "Code/Tank/UI/TankUI.h"
 #include "Engine/Assets/Instantiate.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UiRect.h"
 
@@ -77,10 +78,17 @@ InitData initDataFor(TankGame::Init& live) {
   };
 }
 
+/// From the distance at which the boss shows until the sub-level ends: a hit sets the tank back by the range seen, out
+/// of the distance that shows the banner, while the fight goes on.
 IRxVal<bool> bossVisualOf(const RunContext& run) {
   const float from = run.backing.bossThreshold() + run.rangeSee();
-  return zip(run.state, run.dfg().traveledRx, [from](const ICommonGameState& state, float traveled) {
-    return state.is<ICommonGameState::Playing>() && state.runMode() == CommonGameMode::Level && traveled >= from;
+  const RxRef<bool> hasReachedBoss{false};
+  run.dfg().traveledRx.subscribe(run.mainTracker(), [hasReachedBoss, from](float traveled) {
+    if (traveled >= from) hasReachedBoss.set(true);
+  });
+  run.subLevel.subscribe(run.mainTracker(), [hasReachedBoss] { hasReachedBoss.set(false); });
+  return zip(run.state, hasReachedBoss, [](const ICommonGameState& state, bool hasReached) {
+    return state.is<ICommonGameState::Playing>() && state.runMode() == CommonGameMode::Level && hasReached;
   });
 }
 
@@ -89,8 +97,14 @@ IRxVal<bool> bossVisualOf(const RunContext& run) {
 void showScreens(TankGame::Init& live) {
   const RunContext& run = live.run();
   const auto ui = instantiate(run.backing._tankUITemplate, run.dfg().uiParent->sceneObject());
+  const auto tankOnScreen = [&run]() -> Option<Vector2> {
+    const Handle<Camera> camera = Camera::main();
+    if (!camera) return None;
+    const Vector3 pixel = camera->worldToScreen(run.tankPosition());
+    return Some::opt(pixel.z > 0, pixel.xy());
+  };
   const TankUI::Init screens(ui, initDataFor(live), bossVisualOf(run), live.hearts().healthNow(),
-                             live.hearts().maxHealth());
+                             live.hearts().maxHealth(), tankOnScreen);
 }
 
 }  // namespace brisk::tank

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Code/CommonUI/CommonUIInit.h"
 #include "Code/Lib/UI/Toggles/StateToggleBool.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
@@ -13,8 +15,9 @@ class TankUI final : public Component {
  public:
   class Init final : public CommonUI::Init {
    public:
+    /// `tankOnScreen` tells where a lost heart leaves from, in pixels, when the tank is in view.
     Init(Handle<TankUI> backing, InitData initData, const IRxVal<bool>& bossVisual, const IRxVal<int>& healthNow,
-         const IRxVal<int>& healthMax);
+         const IRxVal<int>& healthMax, std::function<Option<Vector2>()> tankOnScreen);
   };
 
   Handle<TankHeartUI> heartUITemplate() const { return _heartUITemplate; }

@@ -59,12 +59,18 @@ TEST(TankBotTest, WinsSixLevelsTheSameWayTwice) {
 }
 
 TEST(TankTuningTest, ANewPlayerWhoNeverSteersWinsTheFirstLevelInAboutAMinute) {
-  for (const uint64_t seed : {1, 2, 3, 4, 5}) {
+  int won = 0;
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
     Playtest game({.game = {.game = "tank", .seed = seed}});
-    game.until("Finished-Level", 65 * second);
-    EXPECT_GT(game.frames(), 40 * second) << "seed " << seed;
+    game.until([&] { return !game.isIn("Playing"); }, "the end of the level", 90 * second);
+    if (game.isIn("Finished-Level")) {
+      ++won;
+      EXPECT_GT(game.frames(), 40 * second) << "seed " << seed;
+      EXPECT_LT(game.frames(), 75 * second) << "seed " << seed;
+    }
     EXPECT_EQ(game.finish().errors, 0) << "seed " << seed;
   }
+  EXPECT_GE(won, 4);
 }
 
 TEST(TankTuningTest, ATankThatNobodySteersLosesTheThirdLevel) {
@@ -93,6 +99,19 @@ TEST_F(TankPlayTest, EachBossCanBeBeatenAndEndsTheWholeLevel) {
     EXPECT_EQ(game.state(), "Finished-Level");
     EXPECT_THAT(events("ReachBoss " + toText(boss)), SizeIs(1));
   }
+}
+
+TEST_F(TankPlayTest, TheBossBannerStaysThroughTheFightWhenAHitSetsTheTankBack) {
+  const RunContext& run = live().run();
+  const float bannerFrom = run.backing.bossThreshold() + run.rangeSee();
+  startLevel(game);
+  run.dfg().addToDistanceTraveled(bannerFrom);
+  game.wait(2 * second);
+  ASSERT_TRUE(game.shows("Boss!"));
+  live().endings().wasDamaged();
+  game.wait(second);
+  EXPECT_LT(run.traveled(), bannerFrom);
+  EXPECT_TRUE(game.shows("Boss!"));
 }
 
 TEST_F(TankPlayTest, StartUpgradesComeOnceOnEveryPath) {

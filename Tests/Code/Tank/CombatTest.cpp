@@ -216,10 +216,17 @@ TEST_F(TankCombatTest, TheFormationWaitsThenKeepsPaceAndLetsItsStrongestBlockGoF
   play(0);
   run().invincibility.set(true);
   const float boss = run().backing.bossThreshold();
-  skipTo(boss + 1);
+  // To the last rows, whose gates the tank may take on the way, until the estimate that the boss reads has caught up.
+  skipTo(boss - 1);
+  runFrames(20);
+  const std::vector<Block> rows = live().blocks().all();
+  skipTo(boss + run().rangeSee());
   runFrames(2);
+  const float dps = live().dps();
   std::vector<Block> formation = live().blocks().all();
-  std::erase_if(formation, [](const Block& block) { return block->hasEnded(); });
+  std::erase_if(formation, [&](const Block& block) {
+    return block->hasEnded() || std::find(rows.begin(), rows.end(), block) != rows.end();
+  });
   ASSERT_EQ(formation.size(), 32U);
   const auto pacing = [&] {
     return std::count_if(formation.begin(), formation.end(),
@@ -233,7 +240,7 @@ TEST_F(TankCombatTest, TheFormationWaitsThenKeepsPaceAndLetsItsStrongestBlockGoF
   EXPECT_EQ(pacing(), 31);
   const auto letGo =
       *std::find_if(formation.begin(), formation.end(), [](const Block& block) { return block->moveVector.y == 0; });
-  EXPECT_GT(letGo->numberRx.value(), 12 * live().dps());
+  EXPECT_GT(letGo->numberRx.value(), 12 * dps);
 }
 
 TEST_F(TankCombatTest, ABeatenBossFinishesTheLevelWithoutTheFanfareOfTheRoadsEnd) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "Code/Tank/Blocks/CoveredNumbers.h"
 #include "Code/Tank/Blocks/RowPatterns.h"
 #include "Code/Tank/Guns/Firepower.h"
 #include "Code/Tank/Guns/GunTable.h"
@@ -165,6 +166,26 @@ TEST(TankRowsTest, RubbleFillsTenToNineteenDifferentCells) {
     EXPECT_GE(places.begin()->first, -2);
     EXPECT_LE(places.rbegin()->first, 7);
   }
+}
+
+TEST(TankNumbersTest, ANumberBehindANearerBlockOrNumberIsNotDrawn) {
+  const auto at = [](float x, float y, float distance) {
+    return ShownBlock{Rect::fromCenter({x, y + 40}, {60, 30}), Rect::fromCenter({x, y}, {70, 50}), distance};
+  };
+  struct Case {
+    const char* what;
+    std::vector<ShownBlock> blocks;
+    std::vector<bool> covered;
+  };
+  const std::vector<Case> cases{
+      {"side by side", {at(0, 0, 10), at(80, 0, 10)}, {false, false}},
+      {"a far row shows through a near one", {at(0, 10, 30), at(5, 0, 20)}, {true, false}},
+      {"the same, near first", {at(5, 0, 20), at(0, 10, 30)}, {false, true}},
+      {"a tower, far first", {at(0, 40, 12), at(0, 20, 11), at(0, 0, 10)}, {true, true, false}},
+      {"behind a block whose own number is clear", {at(0, 0, 10), at(0, 40, 9)}, {true, false}},
+      {"above it, clear of its body and number", {at(0, 0, 10), at(0, 100, 20)}, {false, false}},
+  };
+  for (const Case& each : cases) EXPECT_EQ(coveredNumbers(each.blocks), each.covered) << each.what;
 }
 
 }  // namespace

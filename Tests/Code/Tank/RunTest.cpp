@@ -38,7 +38,7 @@ TEST_F(TankTest, DamagedPermanentLevelsStillGiveBlocksHitPoints) {
   stored().setInt("fireRateLevel", -50);
   stored().setInt("damageLevel", -2);
   play();
-  runSeconds(0.4f);
+  runSeconds(2);
   ASSERT_FALSE(live().blocks().all().empty());
   for (const Block& block : live().blocks().all()) EXPECT_GE(block->numberRx.value(), 1);
 }

@@ -1,0 +1,26 @@
+#include "Code/Tank/Blocks/CoveredNumbers.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace brisk::tank {
+
+std::vector<bool> coveredNumbers(const std::vector<ShownBlock>& blocks) {
+  std::vector<std::size_t> nearestFirst(blocks.size());
+  std::iota(nearestFirst.begin(), nearestFirst.end(), 0);
+  std::stable_sort(nearestFirst.begin(), nearestFirst.end(),
+                   [&](std::size_t a, std::size_t b) { return blocks[a].distance < blocks[b].distance; });
+
+  std::vector<bool> covered(blocks.size(), false);
+  for (std::size_t i = 0; i < nearestFirst.size(); ++i) {
+    const ShownBlock& far = blocks[nearestFirst[i]];
+    covered[nearestFirst[i]] =
+        std::any_of(nearestFirst.begin(), nearestFirst.begin() + static_cast<long>(i), [&](std::size_t nearer) {
+          const ShownBlock& near = blocks[nearer];
+          return far.number.overlaps(near.body) || far.number.overlaps(near.number);
+        });
+  }
+  return covered;
+}
+
+}  // namespace brisk::tank
