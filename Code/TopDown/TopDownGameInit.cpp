@@ -4,7 +4,9 @@
 #include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/Widgets/Joystick.h"
 #include "Code/TopDown/LevelUpView.h"
+#include "Code/TopDown/Levels/TopDownGameLevel.h"
 #include "Code/TopDown/Lobby.h"
+#include "Code/TopDown/RoomFraming.h"
 #include "Code/TopDown/TopDownGameUI.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/UI/UiRect.h"
@@ -50,8 +52,9 @@ void TopDownGameData::Init::collectOrbs() {
   _run.game.onXpCollected().invoke();
 }
 
-void TopDownGameData::Init::update(Handle<SceneObject> /*cameraTr*/, Handle<SceneObject> /*roadTr*/,
+void TopDownGameData::Init::update(Handle<SceneObject> cameraTr, Handle<SceneObject> /*roadTr*/,
                                    float /*distanceTraveled*/, float /*rangeSee*/) {
+  if (_arena.level) keepRoomInView(cameraTr, *_arena.level);
   const auto playing = _run.playing();
   if (!playing) return mainUnit().animate("moving", false);
   if (!_subLevels.hasBegun()) {

@@ -50,23 +50,24 @@ Option<Vector2> dodge(const Arena& arena, const LevelSurvey& survey, Vector2 at)
   return None;
 }
 
-bool canHitFrom(const Arena& arena, const LevelSurvey& survey, Vector2 stand) {
-  const Vector2 target = nearestEnemy(arena, stand)->position();
-  return distance(stand, target) < firingRange && survey.hasLineOfFire(stand, target);
+/// Whether the hero hits its target from `stand`. A clear line is wanted also for shots that would cross walls.
+bool canHitFrom(const Arena& arena, Vector2 stand) {
+  const Vector2 target = aimedEnemy(arena, stand, false)->position();
+  return distance(stand, target) < firingRange && arena.level->hasLineOfFire(stand, target, Projectile::radius);
 }
 
 /// Zero to stand and shoot.
 Vector2 wantedDirection(Skill skill) {
   const Arena& arena = live().arena();
   const Vector2 at = live().steering().position();
-  if (!nearestEnemy(arena, at)) {
+  if (!aimedEnemy(arena, at, true)) {
     return arena.xpOrbs.count() > 0 ? Vector2() : wayTo(arena, at, live().subLevels().room()->gatePositions().front());
   }
   const LevelSurvey survey(*arena.level, at);
   if (const auto aside = dodge(arena, survey, at); aside && skill == Skill::Practised) return *aside;
-  if (canHitFrom(arena, survey, at)) return {};
+  if (canHitFrom(arena, at)) return {};
   for (const Vector2Int cell : survey.reachableCells()) {
-    if (canHitFrom(arena, survey, grid::centerOf(cell))) return wayTo(arena, at, grid::centerOf(cell));
+    if (canHitFrom(arena, grid::centerOf(cell))) return wayTo(arena, at, grid::centerOf(cell));
   }
   return {};
 }

@@ -12,7 +12,6 @@ namespace {
 
 /// The length of the road along which the frame moves the player.
 constexpr int greatestHeight = 50;
-constexpr float sampleSpacing = 0.1F;
 
 }  // namespace
 
@@ -33,17 +32,6 @@ void LevelSurvey::visit(Vector2Int cell) {
 }
 
 bool LevelSurvey::canReach(Vector2Int cell) const { return _level.isOnGrid(cell) && _isReached[grid::indexOf(cell)]; }
-
-bool LevelSurvey::hasLineOfFire(Vector2 from, Vector2 to) const {
-  constexpr float r = Projectile::radius;
-  for (Vector2 at = from; at != to; at = moveTowards(at, to, sampleSpacing)) {
-    for (const Vector2 corner : {Vector2(-r, -r), Vector2(-r, r), Vector2(r, -r), Vector2(r, r)}) {
-      const TileEntry* entry = _level.find(grid::cellOf(at + corner));
-      if (entry && entry->blocksProjectiles()) return false;
-    }
-  }
-  return true;
-}
 
 Findings LevelSurvey::findings() const {
   if (_level.height() > greatestHeight) return {Error(format("a room has at most {0} rows", greatestHeight))};
@@ -67,7 +55,9 @@ Option<std::string> LevelSurvey::flawOf(Vector2Int cell) const {
   if (isOnEdge && !entry->blocksWalking()) return flaw("the wall around the room has a gap");
   if (!entry->enemyUnitEntry()) return None;
   if (entry->extraObject()) return flaw("a cell holds an extra object or an enemy, not both");
-  const auto canFireFrom = [&](Vector2Int stand) { return hasLineOfFire(grid::centerOf(stand), grid::centerOf(cell)); };
+  const auto canFireFrom = [&](Vector2Int stand) {
+    return _level.hasLineOfFire(grid::centerOf(stand), grid::centerOf(cell), Projectile::radius);
+  };
   if (std::any_of(_reachable.begin(), _reachable.end(), canFireFrom)) return None;
   return flaw("the enemy cannot be shot from anywhere that the player can reach");
 }

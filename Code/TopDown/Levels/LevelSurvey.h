@@ -16,8 +16,6 @@ class LevelSurvey {
   /// The nearest first.
   const std::vector<Vector2Int>& reachableCells() const { return _reachable; }
   bool canReach(Vector2Int cell) const;
-  /// Whether a shot gets from one point to the other without touching a wall.
-  bool hasLineOfFire(Vector2 from, Vector2 to) const;
 
   /// Whatever would keep a player from finishing the level.
   Findings findings() const;

@@ -14,6 +14,8 @@ namespace brisk::topdown {
 namespace {
 
 constexpr int leastHeight = 5;
+/// How finely a line of fire is followed.
+constexpr float sampleSpacing = 0.1F;
 
 }  // namespace
 
@@ -37,6 +39,17 @@ const TileEntry* TopDownGameLevel::find(Vector2Int cell) const {
 Vector2 TopDownGameLevel::clamp(Vector2 point) const {
   return {math::clamp(point.x, -grid::halfWidth, grid::halfWidth),
           math::clamp(point.y, 0.F, static_cast<float>(_height))};
+}
+
+bool TopDownGameLevel::hasLineOfFire(Vector2 from, Vector2 to, float radius) const {
+  const float r = radius;
+  for (Vector2 at = from; at != to; at = moveTowards(at, to, sampleSpacing)) {
+    for (const Vector2 corner : {Vector2(-r, -r), Vector2(-r, r), Vector2(r, -r), Vector2(r, r)}) {
+      const TileEntry* entry = find(grid::cellOf(at + corner));
+      if (entry && entry->blocksProjectiles()) return false;
+    }
+  }
+  return true;
 }
 
 TopDownGameLevel::PathfindResult TopDownGameLevel::pathfind(Vector2Int from, Vector2Int to, Path& path, bool canFly,

@@ -53,6 +53,8 @@ class TopDownGameLevel final : public Asset, public IEngineObjGuid, public ICust
   const TileEntry* find(Vector2Int cell) const;
   /// The nearest point within the level's bounds.
   Vector2 clamp(Vector2 point) const;
+  /// Whether a shot of `radius` gets from one point to the other without touching a wall.
+  bool hasLineOfFire(Vector2 from, Vector2 to, float radius) const;
 
   /// Fills `path` with the steps after `from`: up to `to`, or for `Partial` to the cell that came closest. The search
   /// is greedy, so the way need not be the shortest. `Error` is a start off the grid, or a way of over 999 steps.

@@ -14,7 +14,7 @@ using Upgrade = UpgradeTypeState;
 constexpr float secondsPerStrength = 3;
 constexpr float intervalSharePerFireRate = -0.2F;
 
-/// Fires at the nearest enemy whenever the hero stands still.
+/// Fires whenever the hero stands still, at the nearest enemy that a shot can reach.
 class Shooter final : public TopDownGameMainUnit::IBehaviour, public Gun {
  public:
   void init(TopDownGameMainUnit::Init& unit, const ITracker& entityTracker) const override {
@@ -31,7 +31,7 @@ class Shooter final : public TopDownGameMainUnit::IBehaviour, public Gun {
     const UpgradeCounts upgrades = arena.upgradesApplied.value();
     const float interval = _attackInterval * factorOf(upgrades, Upgrade::ExtraFireRate, intervalSharePerFireRate);
     if (unit.isMoving() || arena.clock.now() - lastAttackTime < interval) return;
-    const Fighter* target = nearestEnemy(arena, unit.position());
+    const Fighter* target = aimedEnemy(arena, unit.position(), _projectilesCanFly);
     if (!target) return;
 
     lastAttackTime = arena.clock.now();

@@ -3,7 +3,15 @@
 namespace brisk::topdown {
 namespace {
 
-using FightTest = RoomTest;
+class FightTest : public RoomTest {
+ protected:
+  /// The nearer enemy stands behind a pillar, the other one in the open. Answers the health of each after a while.
+  static std::pair<float, float> hiddenAndOpenAfterVolleys() {
+    play({"#############", "#.@.#x......#", "#...........#", "#....x......#", "#############"});
+    runSeconds(2.5F);
+    return {enemies()[1]->healthLeft(), enemies()[0]->healthLeft()};
+  }
+};
 using State = ICommonGameState;
 
 const Rows duel{"#############", "#...........#", "#.@.....x...#", "#...........#", "#############"};
@@ -54,6 +62,16 @@ TEST_F(FightTest, UpgradesShapeTheVolleyAndShotsFaceTheirWay) {
   }
   EXPECT_NEAR(hero().maxHealth(), 210, 0.001F);
   EXPECT_NEAR(hero().healthLeft(), 150, 0.001F);
+}
+
+TEST_F(FightTest, TheHeroAimsAtTheNearestEnemyThatAShotCanReach) {
+  defineHero("_projectileSpeed: 15");
+  EXPECT_THAT(hiddenAndOpenAfterVolleys(), testing::Pair(50, testing::FloatNear(30, 1)));
+}
+
+TEST_F(FightTest, ShotsThatCrossWallsGoForTheNearestEnemy) {
+  defineHero("_projectileSpeed: 15, _projectilesCanFly: true");
+  EXPECT_THAT(hiddenAndOpenAfterVolleys(), testing::Pair(testing::FloatNear(30, 1), 50));
 }
 
 TEST_F(FightTest, ShotsLeaveEachWallThatTheyBounceOff) {

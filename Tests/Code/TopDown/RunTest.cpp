@@ -1,3 +1,4 @@
+#include "Code/Lib/Functional/Exts/Geometry.h"
 #include "Engine/Render/Camera.h"
 #include "Tests/Code/TopDown/RoomFixture.h"
 
@@ -16,6 +17,18 @@ class RunTest : public RoomTest {
   }
 
   static int subLevel() { return live().subLevels().subLevelRx().value(); }
+
+  /// Through a room of open floor.
+  static void walkToTheFarEndOf(int height) {
+    Rows room(height, "#...........#");
+    room.front() = "######G######";
+    room[height - 2] = "#.....@...x.#";
+    room.back() = "#############";
+    play(room);
+    walk(Vector2::up(), 15 * height);
+    runSeconds(2);
+    ASSERT_GT(hero().position().y, static_cast<float>(height) - 2);
+  }
 
   const Rows rows{"######G######", "#x.........x#", "#...........#", "#.....@.....#", "#############"};
 };
@@ -76,16 +89,17 @@ TEST_F(RunTest, OrbsAndTheGateWaitForTheLastEnemy) {
   EXPECT_FLOAT_EQ(live().experience().currentXp(), 4 * 180);
 }
 
-TEST_F(RunTest, WhileAnUpgradeIsPickedTheViewLooksAtTheMiddleOfTheRoom) {
-  play(rows);
+TEST_F(RunTest, WhileAnUpgradeIsPickedTheViewShowsTheRoomAndTheHeroClearOfTheWindow) {
+  // At the middle of this room's screen, the hero would stand behind the window.
+  play({"######G######", "#x.........x#", "#...........#", "#.....@.....#", "#...........#", "#############"});
   const Handle<Camera> gameCamera = Camera::main();
-  const Vector3 middle(0, 0, 2.5F);
   for (Fighter* enemy : enemies()) enemy->damage(50);
   runSeconds(2);
   ASSERT_EQ(state(), "UpgradesWindow-Level");
-  const Vector3 seen = Camera::main()->worldToViewport(middle);
-  EXPECT_NEAR(seen.x, 0.5F, 0.01F);
-  EXPECT_NEAR(seen.y, 0.5F, 0.01F);
+  const float feet = Camera::main()->worldToViewport(Exts::withY(hero().position(), 0)).y;
+  EXPECT_TRUE(feet < 0.2F || feet > 0.76F) << feet;
+  for (const float row : {0.F, 6.F})
+    EXPECT_THAT(Camera::main()->worldToViewport({0, 0, row}).y, testing::AllOf(testing::Gt(0), testing::Lt(1)));
 
   // The orbs were worth two levels.
   for (int window = 0; window < 2; ++window) {
@@ -95,6 +109,21 @@ TEST_F(RunTest, WhileAnUpgradeIsPickedTheViewLooksAtTheMiddleOfTheRoom) {
   runSeconds(1);
   EXPECT_EQ(state(), "Playing-Level");
   EXPECT_EQ(Camera::main(), gameCamera);
+}
+
+TEST_F(RunTest, AtTheFarEndOfARoomTheCameraKeepsItAllInView) {
+  walkToTheFarEndOf(18);
+  const Handle<Camera> view = Camera::main();
+  EXPECT_NEAR(view->worldToViewport({0, 0, 18}).y, 0.68F, 0.02F);
+  EXPECT_GT(view->worldToViewport({-5.5F, 0, 0.5F}).x, 0);
+  EXPECT_LT(view->worldToViewport({5.5F, 0, 0.5F}).x, 1);
+}
+
+TEST_F(RunTest, InARoomTooLongForTheScreenTheCameraFollowsUntilTheFarEdgeIsBelowTheHud) {
+  walkToTheFarEndOf(40);
+  const Handle<Camera> view = Camera::main();
+  EXPECT_NEAR(view->worldToViewport({0, 0, 40}).y, 0.86F, 0.01F);
+  EXPECT_LT(view->worldToViewport(Exts::withY(hero().position(), 0)).y, 0.86F);
 }
 
 TEST_F(RunTest, AReviveRebuildsTheRoomAndKeepsWhatWasEarned) {
