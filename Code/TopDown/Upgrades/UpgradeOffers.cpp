@@ -52,14 +52,6 @@ constexpr auto offersAfterSwitches = std::to_array<Counted>({
 });
 constexpr Counted knockback{Type::ExtraKnockback, Count::ExtraKnockback, 3, 0.14F};
 
-/// What the hero, its shots, its steps and its orbs read. Taking any other count changes nothing.
-constexpr std::array countsThatChangePlay{
-    Count::ExtraFrontProjectile, Count::FasterProjectiles,   Count::ExtraFireRate,
-    Count::ExtraMaxHealth,       Count::ExtraBackArrow,      Count::ExtraRicochetOffWallsCount,
-    Count::ExtraXpDrops,         Count::ExtraDamageIncrease, Count::MoveSpeedIncrease};
-/// As long as this many upgrades that change play are short of their `maxLevel`, the window holds nothing else.
-constexpr int leastThatChangePlay = 3;
-
 /// Taking one of these rules out the others.
 constexpr std::array orbiters{Count::FlyingSawsCount, Count::FlyingFireballsCount, Count::FlyingSnowballsCount};
 /// By the number that each stores.
@@ -79,38 +71,24 @@ class OfferList {
     const int taken = timesTaken(offer.count);
     const float weight =
         Exts::remap(static_cast<float>(taken), 0, offer.maxLevel, baseWeight(offer.howGoodIsIt0to1), 0);
-    const bool changesPlay = std::count(countsThatChangePlay.begin(), countsThatChangePlay.end(), offer.count) > 0;
-    addUpgr(offer.type, weight, setting(offer.count, taken + 1), changesPlay);
+    addUpgr(offer.type, weight, setting(offer.count, taken + 1));
   }
 
   void addProjectileSwitches() {
     constexpr Count key = Count::Projectile_Arrow0_Laser1_Bomb2;
     for (int kind = 0; kind < std::ssize(projectileSwitches); ++kind) {
-      if (kind != timesTaken(key)) {
-        addUpgr(projectileSwitches[kind], baseWeight(howGoodIsASwitch), setting(key, kind), false);
-      }
+      if (kind != timesTaken(key)) addUpgr(projectileSwitches[kind], baseWeight(howGoodIsASwitch), setting(key, kind));
     }
   }
 
   void addHeal() {
     const float canHeal = _player.maxHealth * healedShare;
     if (_player.maxHealth - _player.healthLeft < canHeal) return;
-    addUpgr(
-        Type::Heal, Exts::remap(_player.healthLeft / _player.maxHealth, 0, 1, 200, 35),
-        [heal = _player.heal, canHeal] { heal(canHeal); }, true);
+    addUpgr(Type::Heal, Exts::remap(_player.healthLeft / _player.maxHealth, 0, 1, 200, 35),
+            [heal = _player.heal, canHeal] { heal(canHeal); });
   }
 
-  /// Each upgrade once. Those that change nothing only once too few others are left to take.
-  std::vector<UpgradeOffer> offers() const {
-    const auto isLeftToTake = [](const Listed& each) { return each.changesPlay && each.offer.weight > 0; };
-    const bool onlyThoseThatChangePlay =
-        std::count_if(_listed.begin(), _listed.end(), isLeftToTake) >= leastThatChangePlay;
-    std::vector<UpgradeOffer> offers;
-    for (const Listed& each : _listed) {
-      if (each.changesPlay || !onlyThoseThatChangePlay) offers.push_back(each.offer);
-    }
-    return offers;
-  }
+  const std::vector<UpgradeOffer>& offers() const { return _offers; }
 
  private:
   int timesTaken(Count count) const { return countOf(_player.upgradesApplied.value(), count); }
@@ -125,28 +103,14 @@ class OfferList {
     return [counts = _player.upgradesApplied, count, value] { counts.set(counts.value().setItem_(count, value)); };
   }
 
-  /// An upgrade that the table lists twice is offered once, as often as both would be.
-  void addUpgr(Type type, float weight, const Closure<void()>& apply, bool changesPlay) {
-    const auto same =
-        std::find_if(_listed.begin(), _listed.end(), [type](const Listed& each) { return each.type == type; });
-    if (same != _listed.end()) {
-      same->offer.weight += weight;
-      return;
-    }
+  void addUpgr(Type type, float weight, const Closure<void()>& apply) {
     const UpgradeData data = _datas.get(type).getOrElse({});
-    const std::string name = data.name() ? data.name()->get() : std::string(enumName(type));
-    _listed.push_back({type, changesPlay, {data.icon(), name, weight, apply}});
+    _offers.push_back({data.icon(), data.name() ? data.name()->get() : std::string(enumName(type)), weight, apply});
   }
-
-  struct Listed {
-    Type type;
-    bool changesPlay;
-    UpgradeOffer offer;
-  };
 
   const UpgradesDatas& _datas;
   const UpgradeCandidate& _player;
-  std::vector<Listed> _listed;
+  std::vector<UpgradeOffer> _offers;
 };
 
 }  // namespace

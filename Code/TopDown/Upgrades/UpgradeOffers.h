@@ -30,8 +30,7 @@ struct UpgradeCandidate {
   Closure<void(float)> heal;
 };
 
-/// Everything that one upgrade window may draw from, each upgrade once. The better an upgrade and the more often taken,
-/// the rarer it is. Those that change nothing are left out while enough others are left to take.
+/// Everything that one upgrade window may draw from. The better an upgrade and the more often taken, the rarer it is.
 ReadOnlyList<UpgradeOffer> upgradeOffers(const UpgradesDatas& datas, const UpgradeCandidate& player);
 
 }  // namespace brisk::topdown

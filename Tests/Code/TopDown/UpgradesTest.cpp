@@ -1,5 +1,3 @@
-#include <set>
-
 #include "Code/TopDown/Upgrades/Experience.h"
 #include "Code/TopDown/Upgrades/UpgradeOffers.h"
 #include "Tests/Support/EngineTest.h"
@@ -15,27 +13,6 @@ class UpgradesTest : public EngineTest {
     }
     return None;
   }
-
-  std::vector<std::string> names() const {
-    std::vector<std::string> all;
-    for (const UpgradeOffer& each : upgradeOffers({}, player)) all.push_back(each.name);
-    return all;
-  }
-
-  /// Takes each upgrade that changes play up to its limit, but for those named.
-  void takeUpTheLimits(const std::vector<UpgradeTypeState>& spared) {
-    for (const UpgradeTypeState each : changingPlay) {
-      const bool isSpared = std::find(spared.begin(), spared.end(), each) != spared.end();
-      if (!isSpared) player.upgradesApplied.set(player.upgradesApplied.value().setItem_(each, 5));
-    }
-  }
-
-  static constexpr std::array changingPlay{
-      UpgradeTypeState::ExtraFrontProjectile, UpgradeTypeState::FasterProjectiles,
-      UpgradeTypeState::ExtraFireRate,        UpgradeTypeState::ExtraMaxHealth,
-      UpgradeTypeState::ExtraBackArrow,       UpgradeTypeState::ExtraRicochetOffWallsCount,
-      UpgradeTypeState::ExtraXpDrops,         UpgradeTypeState::ExtraDamageIncrease,
-      UpgradeTypeState::MoveSpeedIncrease};
 
   float healed = 0;
   UpgradeCandidate player{RxRef<UpgradeCounts>(UpgradeCounts()), 1000, 1000, [this](float by) { healed = by; }};
@@ -56,29 +33,12 @@ TEST_F(UpgradesTest, ExperienceFillsASaturatingTable) {
   EXPECT_EQ(experience.xpLevelProgress().value(), 0);
 }
 
-TEST_F(UpgradesTest, UpgradesThatChangeNothingFillInOnlyOnceTheOthersAreTaken) {
-  const std::vector<std::string> changing{"ExtraFrontProjectile", "FasterProjectiles",   "ExtraFireRate",
-                                          "ExtraMaxHealth",       "ExtraBackArrow",      "ExtraRicochetOffWallsCount",
-                                          "ExtraXpDrops",         "ExtraDamageIncrease", "MoveSpeedIncrease"};
-  EXPECT_THAT(names(), testing::ElementsAreArray(changing));
-  takeUpTheLimits({UpgradeTypeState::ExtraFireRate, UpgradeTypeState::ExtraBackArrow, UpgradeTypeState::ExtraXpDrops});
-  EXPECT_EQ(names(), changing);
-
-  // Each upgrade once, so that no two reels can show the same one; the one listed twice keeps the chance of both.
-  takeUpTheLimits({UpgradeTypeState::ExtraFireRate, UpgradeTypeState::ExtraBackArrow});
-  const std::vector<std::string> all = names();
-  EXPECT_EQ(all.size(), 27U);
-  EXPECT_EQ(std::set(all.begin(), all.end()).size(), all.size());
-  EXPECT_FLOAT_EQ(offer("FriendShooter")->weight, 175);
-  EXPECT_FLOAT_EQ(offer("ExtraFrontProjectile")->weight, 0);
-}
-
 TEST_F(UpgradesTest, TakingAnOfferMakesItRarerAndRulesOutItsRivals) {
+  EXPECT_EQ(upgradeOffers({}, player).count(), 28);
   for (const float weight : {118.75F, 59.375F, 0.F}) {
     EXPECT_FLOAT_EQ(offer("ExtraFrontProjectile")->weight, weight);
     offer("ExtraFrontProjectile")->apply();
   }
-  takeUpTheLimits({});
   offer("FlyingSawsCount")->apply();
   EXPECT_TRUE(offer("FlyingSawsCount"));
   EXPECT_FALSE(offer("FlyingFireballsCount") || offer("FlyingSnowballsCount"));
