@@ -26,6 +26,12 @@ PLANTS = [
      'declares GameController, whose header "Code/Frame/GameController.h" points up from Code/Economy to Code/Frame'),
     ("Engine/Scene/Component.h", "class ContentValue;",
      'declares ContentValue, whose header "Engine/Assets/ContentValue.h" points up from Engine/Scene to Engine/Assets'),
+    # The header of the first closes a namespace without a comment before the class; that of the second marks the
+    # class with an attribute.
+    ("Code/Runner/Run.h", "class ObstacleField;",
+     'declares ObstacleField, whose header "Code/Runner/Obstacles/ObstacleField.h" points up'),
+    ("Engine/Core/Clock.h", "class Routine;",
+     'declares Routine, whose header "Engine/Scene/Routine.h" points up from Engine/Core to Engine/Scene'),
     ("Platform/Local/StandIn.h", '#include "Platform/Ads/IAdClient.h"',
      '"Platform/Ads/IAdClient.h" points up from Platform/Local to Platform/Ads'),
     ("Code/Tank/Player/Saws.cpp", '#include "Code/Tank/Run/Endings.h"',
