@@ -146,7 +146,7 @@ void BlockField::hideCoveredNumbers() const {
                                         {high.x, low.y, high.z}});
     if (!number || !box) continue;
     shown.push_back(block->backing.get());
-    places.push_back({*number, *box, distance(label, camera->owner().position())});
+    places.push_back({*number, *box, distance(label, camera->owner().position()), body.position()});
   }
   const std::vector<bool> covered = coveredNumbers(places);
   for (std::size_t i = 0; i < shown.size(); ++i) {

@@ -1,9 +1,21 @@
 #include "Code/Tank/Blocks/CoveredNumbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace brisk::tank {
+namespace {
+
+/// World units, under a block's depth of 1: a block that stands behind another stands at least that far back, while
+/// the blocks of one row are staggered by less.
+constexpr float sameRow = 0.9f;
+
+bool besideEachOther(const ShownBlock& a, const ShownBlock& b) {
+  return std::abs(a.position.y - b.position.y) < sameRow && std::abs(a.position.z - b.position.z) < sameRow;
+}
+
+}  // namespace
 
 std::vector<bool> coveredNumbers(const std::vector<ShownBlock>& blocks) {
   std::vector<std::size_t> nearestFirst(blocks.size());
@@ -17,6 +29,7 @@ std::vector<bool> coveredNumbers(const std::vector<ShownBlock>& blocks) {
     covered[nearestFirst[i]] =
         std::any_of(nearestFirst.begin(), nearestFirst.begin() + static_cast<long>(i), [&](std::size_t nearer) {
           const ShownBlock& near = blocks[nearer];
+          if (besideEachOther(near, far)) return false;
           return far.number.overlaps(near.body) || far.number.overlaps(near.number);
         });
   }

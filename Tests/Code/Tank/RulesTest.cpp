@@ -169,8 +169,15 @@ TEST(TankRowsTest, RubbleFillsTenToNineteenDifferentCells) {
 }
 
 TEST(TankNumbersTest, ANumberBehindANearerBlockOrNumberIsNotDrawn) {
+  // On the screen at (x, y), and as far from the camera as down the road.
   const auto at = [](float x, float y, float distance) {
-    return ShownBlock{Rect::fromCenter({x, y + 40}, {60, 30}), Rect::fromCenter({x, y}, {70, 50}), distance};
+    return ShownBlock{Rect::fromCenter({x, y + 40}, {60, 30}), Rect::fromCenter({x, y}, {70, 50}), distance,
+                      Vector3(x / 100, y / 100, distance)};
+  };
+  // Beside another in the same row, a little farther from the camera and staggered down the road by less than a block.
+  const auto besideAt = [](float x, float y, float distance, float roadDistance) {
+    return ShownBlock{Rect::fromCenter({x, y + 40}, {60, 30}), Rect::fromCenter({x, y}, {70, 50}), distance,
+                      Vector3(x / 100, 0, roadDistance)};
   };
   struct Case {
     const char* what;
@@ -179,6 +186,7 @@ TEST(TankNumbersTest, ANumberBehindANearerBlockOrNumberIsNotDrawn) {
   };
   const std::vector<Case> cases{
       {"side by side", {at(0, 0, 10), at(80, 0, 10)}, {false, false}},
+      {"side by side, touching", {besideAt(0, 0, 10, 10), besideAt(64, -10, 10.2f, 10.5f)}, {false, false}},
       {"a far row shows through a near one", {at(0, 10, 30), at(5, 0, 20)}, {true, false}},
       {"the same, near first", {at(5, 0, 20), at(0, 10, 30)}, {false, true}},
       {"a tower, far first", {at(0, 40, 12), at(0, 20, 11), at(0, 0, 10)}, {true, true, false}},
