@@ -7,7 +7,6 @@
 
 #include "Code/Lib/Functional/Log.h"
 #include "Code/Lib/Reactive/Core/ObservableSubscription.h"
-#include "Engine/Core/Guarded.h"
 
 namespace brisk::rx {
 
@@ -106,21 +105,37 @@ bool Stream::acceptQueued(const void* /*event*/) { return true; }
 
 [[gnu::always_inline]] inline void Stream::dispatch(const void* event) {
   // By index: handlers append records, which wait for the next dispatch. None leaves the list before this one ends.
-  for (std::size_t i = 0, count = _records.size(); i < count; ++i) {
-    ObservableSubscription& record = *_records[i];
-    if (record._state != State::Active) [[unlikely]]
+  // The loop calls nothing but the handlers; what is rare leaves it, so that the try costs nothing per subscriber.
+  const std::size_t count = _records.size();
+  std::size_t i = 0;
+  while (i < count) {
+    try {
+      for (; i < count; ++i) {
+        ObservableSubscription& record = *_records[i];
+        if (record._state != State::Active) [[unlikely]]
+          continue;
+        if (!record.isOwned()) [[unlikely]]
+          break;
+        record._onEvent(event);
+      }
+    } catch (const std::exception& failure) {
+      dropFailed(*_records[i++], failure);
       continue;
-    if (!record.isOwned()) [[unlikely]] {
-      _needsPurge = true;
-      reportDroppedHandle();
+    } catch (...) {
+      dropFailed(*_records[i++], std::runtime_error("unknown exception"));
       continue;
     }
-    guarded([&] { record._onEvent(event); },
-            [&](const std::exception& failure) {
-              reportFailedHandler(failure);
-              remove(record);
-            });
+    if (i == count) return;
+    // Outside the try: a report that throws ends the dispatch, as any failure of the dispatch itself does.
+    ++i;
+    _needsPurge = true;
+    reportDroppedHandle();
   }
+}
+
+void Stream::dropFailed(ObservableSubscription& record, const std::exception& failure) {
+  reportFailedHandler(failure);
+  remove(record);
 }
 
 void Stream::push(const void* event) {
@@ -133,8 +148,11 @@ void Stream::push(const void* event) {
     return complete(std::current_exception());
   }
   _iterating = false;
-  if (!isSettled()) complete(nullptr);
+  if (!isSettled()) [[unlikely]]
+    settle();
 }
+
+void Stream::settle() { complete(nullptr); }
 
 void Stream::enqueue(const void* event) {
   if (!_queue) _queue = std::make_unique<Queue>();

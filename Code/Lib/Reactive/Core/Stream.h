@@ -100,7 +100,9 @@ class Stream : public RefCounted {
   bool isSettled() const { return _inlet && _waitingSubscribers == 0 && _queued == 0 && !_needsPurge; }
   void enqueue(const void* event);
   void dispatch(const void* event);
+  void dropFailed(ObservableSubscription& record, const std::exception& failure);
   void complete(std::exception_ptr failure);
+  [[gnu::noinline]] void settle();
   void remove(ObservableSubscription& record);
   void afterIteration();
   void purge();
