@@ -105,32 +105,29 @@ bool Stream::acceptQueued(const void* /*event*/) { return true; }
 
 [[gnu::always_inline]] inline void Stream::dispatch(const void* event) {
   // By index: handlers append records, which wait for the next dispatch. None leaves the list before this one ends.
-  // The loop calls nothing but the handlers; what is rare leaves it, so that the try costs nothing per subscriber.
-  const std::size_t count = _records.size();
-  std::size_t i = 0;
-  while (i < count) {
-    try {
-      for (; i < count; ++i) {
-        ObservableSubscription& record = *_records[i];
-        if (record._state != State::Active) [[unlikely]]
-          continue;
-        if (!record.isOwned()) [[unlikely]]
-          break;
-        record._onEvent(event);
-      }
-    } catch (const std::exception& failure) {
-      dropFailed(*_records[i++], failure);
+  for (std::size_t i = 0, count = _records.size(); i < count; ++i) {
+    ObservableSubscription& record = *_records[i];
+    if (record._state != State::Active) [[unlikely]]
       continue;
-    } catch (...) {
-      dropFailed(*_records[i++], std::runtime_error("unknown exception"));
+    if (!record.isOwned()) [[unlikely]] {
+      // Outside the try: a report that throws ends the dispatch, as any failure of the dispatch itself does.
+      noteDroppedHandle();
       continue;
     }
-    if (i == count) return;
-    // Outside the try: a report that throws ends the dispatch, as any failure of the dispatch itself does.
-    ++i;
-    _needsPurge = true;
-    reportDroppedHandle();
+    // Inline, not through `guarded`: a try costs nothing until something throws, and a call per subscriber shows.
+    try {
+      record._onEvent(event);
+    } catch (const std::exception& failure) {
+      dropFailed(record, failure);
+    } catch (...) {
+      dropFailed(record, std::runtime_error("unknown exception"));
+    }
   }
+}
+
+void Stream::noteDroppedHandle() {
+  _needsPurge = true;
+  reportDroppedHandle();
 }
 
 void Stream::dropFailed(ObservableSubscription& record, const std::exception& failure) {

@@ -101,6 +101,7 @@ class Stream : public RefCounted {
   void enqueue(const void* event);
   void dispatch(const void* event);
   void dropFailed(ObservableSubscription& record, const std::exception& failure);
+  [[gnu::cold]] void noteDroppedHandle();
   void complete(std::exception_ptr failure);
   [[gnu::noinline]] void settle();
   void remove(ObservableSubscription& record);
