@@ -66,17 +66,13 @@ bool storeNewWord(void* stored, const void* candidate) {
   return true;
 }
 
+/// Ints first: most cells hold one.
 inline bool storeNewWord(void* stored, const void* candidate, std::size_t wordSize) {
-  switch (wordSize) {
-    case 1:
-      return storeNewWord<std::uint8_t>(stored, candidate);
-    case 2:
-      return storeNewWord<std::uint16_t>(stored, candidate);
-    case 4:
-      return storeNewWord<std::uint32_t>(stored, candidate);
-    default:
-      return storeNewWord<std::uint64_t>(stored, candidate);
-  }
+  if (wordSize == 4) [[likely]]
+    return storeNewWord<std::uint32_t>(stored, candidate);
+  if (wordSize == 8) return storeNewWord<std::uint64_t>(stored, candidate);
+  if (wordSize == 1) return storeNewWord<std::uint8_t>(stored, candidate);
+  return storeNewWord<std::uint16_t>(stored, candidate);
 }
 
 /// Room for one value of a given type, which never moves. Small values live inside it.
@@ -90,6 +86,8 @@ class AnyValue {
 
   /// Null while empty.
   void* get() const { return _isSet ? _room : nullptr; }
+  /// Where the value lives, set or not.
+  void* room() const { return _room; }
   void set(const void* value);
   void clear();
 

@@ -44,7 +44,7 @@ class Value : public Stream {
   /// Stores `candidate` and raises the version, unless it equals the stored value.
   bool adopt(const void* candidate) {
     if (_wordSize != 0) {
-      if (!storeNewWord(_value.get(), candidate, _wordSize)) return false;
+      if (!storeNewWord(_value.room(), candidate, _wordSize)) return false;
     } else if (_comparer) [[unlikely]] {
       if (_comparer(_value.get(), candidate)) return false;
       _value.set(candidate);
