@@ -14,6 +14,12 @@ namespace detail {
 float checkedTweenDuration(float duration);
 }  // namespace detail
 
+/// start + (end - start) * y, unclamped: the blend of every type whose components blend alike.
+template <class A>
+A lerpPerComponent(A start, A end, float y) {
+  return start + (end - start) * y;
+}
+
 /// The value curve of one animation. It knows no target and keeps no time.
 template <class A>
 class Tween {
@@ -47,7 +53,7 @@ class Tween {
   float duration() const { return _duration; }
 
   /// The time is not clamped. Without a duration the answer is the end value.
-  A evalAt(float time) const { return _duration == 0 ? _end : _ops.lerp(_start, _end, _ease(time / _duration)); }
+  A evalAt(float time) const { return _duration == 0 ? _end : blend(_ease(time / _duration)); }
 
   /// The value at `timePassed`; for a relative tween, its change since `previousTimePassed`.
   A eval(float previousTimePassed, float timePassed, bool playingForwards) const {
@@ -64,6 +70,14 @@ class Tween {
   }
 
  private:
+  /// The blend that nearly every tween uses is computed in place: in a frame of many tweens each call shows.
+  A blend(float y) const {
+    if constexpr (requires { lerpPerComponent(_start, _end, y); }) {
+      if (_ops.lerp.is(&lerpPerComponent<A>)) return lerpPerComponent(_start, _end, y);
+    }
+    return _ops.lerp(_start, _end, y);
+  }
+
   A _start;
   A _end;
   float _duration;

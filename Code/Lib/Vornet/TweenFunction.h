@@ -31,6 +31,9 @@ class TweenFunction<Result(Arguments...)> {
     return _plain ? _plain(arguments...) : _closure->call(arguments...);
   }
 
+  /// Whether this is that plain function.
+  bool is(Plain function) const { return _plain == function; }
+
   bool operator==(const TweenFunction&) const = default;
   std::uint32_t hashCode() const {
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(_plain) ^

@@ -10,7 +10,7 @@ A difference(A a1, A a2) {
 
 template <class A>
 typename Tween<A>::Ops perComponent() {
-  return {[](A start, A end, float y) { return start + (end - start) * y; }, difference<A>};
+  return {lerpPerComponent<A>, difference<A>};
 }
 
 template <int (*toWhole)(double)>

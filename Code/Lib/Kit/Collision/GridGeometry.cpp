@@ -35,8 +35,8 @@ std::pair<float, float> slabCrossings(float low, float high, float start, float 
 SegmentWalk::SegmentWalk(Vector2 start, Vector2 end)
     : _start(start),
       _end(end),
-      _cell(Vector2Int::floor(start)),
-      _endCell(Vector2Int::floor(end)),
+      _cell(CellRange::cellOf(start)),
+      _endCell(CellRange::cellOf(end)),
       _direction(directionOf(_cell.x, _endCell.x), directionOf(_cell.y, _endCell.y)),
       _pieceEnd(start),
       _cellsLeft(cellsToVisit(_cell, _endCell)) {}

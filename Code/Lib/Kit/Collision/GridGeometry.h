@@ -8,15 +8,24 @@
 
 namespace brisk {
 
+/// The floor of `value` as `math::floorToInt` gives it, saturated and 0 for NaN. Every filing and query takes four,
+/// so within the range of an int a truncation and a correction stand in for the library's floor.
+inline int floorToCell(float value) {
+  constexpr float intLimit = 2147483648.f;
+  if (!(value > -intLimit && value < intLimit)) return math::floorToInt(value);
+  const int truncated = static_cast<int>(value);
+  return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+}
+
 /// The unit cells from `min` to `max`, both included.
 struct CellRange {
   Vector2Int min;
   Vector2Int max;
 
+  static Vector2Int cellOf(Vector2 point) { return {floorToCell(point.x), floorToCell(point.y)}; }
+
   /// An upper edge that lies on a cell border also counts the cell beyond.
-  static CellRange around(Vector2 center, Vector2 reach) {
-    return {Vector2Int::floor(center - reach), Vector2Int::floor(center + reach)};
-  }
+  static CellRange around(Vector2 center, Vector2 reach) { return {cellOf(center - reach), cellOf(center + reach)}; }
 
   /// Column by column, until `visit` answers false.
   template <class Visit>

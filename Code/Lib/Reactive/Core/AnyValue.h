@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -18,6 +20,9 @@ struct EventType {
 /// What it must know besides to hold a reactive value.
 struct ValueType : EventType {
   bool (*compareAndSet)(void* stored, const void* candidate);
+  /// Not 0 for a type whose values are equal exactly when their bytes are: its size, which is 1, 2, 4 or 8. Such
+  /// values are compared and stored without a call.
+  std::size_t wordSize = 0;
 };
 
 template <class T>
@@ -40,7 +45,35 @@ template <class T>
 inline constexpr EventType eventType = describe<T>();
 
 template <class T>
-inline constexpr ValueType valueType = {describe<T>(), &compareAndSet<T>};
+constexpr std::size_t wordSizeOf() {
+  constexpr bool equalByBytes = std::is_integral_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>;
+  constexpr std::size_t size = sizeof(T);
+  return equalByBytes && (size == 1 || size == 2 || size == 4 || size == 8) ? size : 0;
+}
+
+template <class T>
+inline constexpr ValueType valueType = {describe<T>(), &compareAndSet<T>, wordSizeOf<T>()};
+
+/// Stores `candidate` unless it holds the same bytes as `stored`, and tells whether it did.
+template <class Word>
+bool storeNewWord(void* stored, const void* candidate) {
+  Word old;
+  Word now;
+  std::memcpy(&old, stored, sizeof(Word));
+  std::memcpy(&now, candidate, sizeof(Word));
+  if (old == now) return false;
+  std::memcpy(stored, &now, sizeof(Word));
+  return true;
+}
+
+/// Ints first: most cells hold one.
+inline bool storeNewWord(void* stored, const void* candidate, std::size_t wordSize) {
+  if (wordSize == 4) [[likely]]
+    return storeNewWord<std::uint32_t>(stored, candidate);
+  if (wordSize == 8) return storeNewWord<std::uint64_t>(stored, candidate);
+  if (wordSize == 1) return storeNewWord<std::uint8_t>(stored, candidate);
+  return storeNewWord<std::uint16_t>(stored, candidate);
+}
 
 /// Room for one value of a given type, which never moves. Small values live inside it.
 class AnyValue {
@@ -53,6 +86,8 @@ class AnyValue {
 
   /// Null while empty.
   void* get() const { return _isSet ? _room : nullptr; }
+  /// Where the value lives, set or not.
+  void* room() const { return _room; }
   void set(const void* value);
   void clear();
 

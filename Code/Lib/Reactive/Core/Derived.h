@@ -12,7 +12,10 @@ class Derived final : public Value {
   /// The value behind a sink that its source function was given; null once it is gone.
   static Derived* behind(const Sink& sink) { return static_cast<Derived*>(sink.stream()); }
 
-  void push(const void* event) override;
+  /// Inline, as a chain of maps reaches it straight from its sources.
+  void push(const void* event) override {
+    if (isDispatching() || adopt(event)) Stream::push(event);
+  }
   std::string describeWith(const std::string& valueText) const override;
 
  private:

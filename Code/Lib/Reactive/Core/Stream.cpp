@@ -7,7 +7,6 @@
 
 #include "Code/Lib/Functional/Log.h"
 #include "Code/Lib/Reactive/Core/ObservableSubscription.h"
-#include "Engine/Core/Guarded.h"
 
 namespace brisk::rx {
 
@@ -111,16 +110,29 @@ bool Stream::acceptQueued(const void* /*event*/) { return true; }
     if (record._state != State::Active) [[unlikely]]
       continue;
     if (!record.isOwned()) [[unlikely]] {
-      _needsPurge = true;
-      reportDroppedHandle();
+      // Outside the try: a report that throws ends the dispatch, as any failure of the dispatch itself does.
+      noteDroppedHandle();
       continue;
     }
-    guarded([&] { record._onEvent(event); },
-            [&](const std::exception& failure) {
-              reportFailedHandler(failure);
-              remove(record);
-            });
+    // Inline, not through `guarded`: a try costs nothing until something throws, and a call per subscriber shows.
+    try {
+      record._onEvent(event);
+    } catch (const std::exception& failure) {
+      dropFailed(record, failure);
+    } catch (...) {
+      dropFailed(record, std::runtime_error("unknown exception"));
+    }
   }
+}
+
+void Stream::noteDroppedHandle() {
+  _needsPurge = true;
+  reportDroppedHandle();
+}
+
+void Stream::dropFailed(ObservableSubscription& record, const std::exception& failure) {
+  reportFailedHandler(failure);
+  remove(record);
 }
 
 void Stream::push(const void* event) {
@@ -133,8 +145,11 @@ void Stream::push(const void* event) {
     return complete(std::current_exception());
   }
   _iterating = false;
-  if (!isSettled()) complete(nullptr);
+  if (!isSettled()) [[unlikely]]
+    settle();
 }
+
+void Stream::settle() { complete(nullptr); }
 
 void Stream::enqueue(const void* event) {
   if (!_queue) _queue = std::make_unique<Queue>();

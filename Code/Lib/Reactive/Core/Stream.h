@@ -97,10 +97,17 @@ class Stream : public RefCounted {
   class Queue;
   enum class Link : unsigned char { Disconnected, Connecting, Connected };
 
-  bool isSettled() const { return _inlet && _waitingSubscribers == 0 && _queued == 0 && !_needsPurge; }
+  /// Tested after every dispatch: one branch, not four, on the way out.
+  bool isSettled() const {
+    return (static_cast<unsigned>(_waitingSubscribers) | static_cast<unsigned>(_queued) | unsigned{_needsPurge} |
+            unsigned{_inlet == nullptr}) == 0;
+  }
   void enqueue(const void* event);
   void dispatch(const void* event);
+  void dropFailed(ObservableSubscription& record, const std::exception& failure);
+  [[gnu::cold]] void noteDroppedHandle();
   void complete(std::exception_ptr failure);
+  [[gnu::noinline]] void settle();
   void remove(ObservableSubscription& record);
   void afterIteration();
   void purge();

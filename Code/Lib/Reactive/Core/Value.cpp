@@ -27,7 +27,10 @@ class Constant final : public Value {
 }  // namespace
 
 Value::Value(const ValueType& type, const void* initial, Comparer comparer, SourceFn source)
-    : Stream(type, std::move(source)), _value(type, initial), _comparer(std::move(comparer)) {}
+    : Stream(type, std::move(source)),
+      _value(type, initial),
+      _comparer(std::move(comparer)),
+      _wordSize(_comparer ? 0 : type.wordSize) {}
 
 void Value::subscribe(const ITracker& tracker, Handler onEvent, ISubscription& subscription) {
   const StreamRef keepAlive(this);
@@ -56,23 +59,8 @@ void Value::giveCurrent(const Consumer& out) {
   out(copy.get());
 }
 
-bool Value::adopt(const void* candidate) {
-  if (_comparer) [[unlikely]] {
-    if (_comparer(_value.get(), candidate)) return false;
-    _value.set(candidate);
-  } else if (!valueType().compareAndSet(_value.get(), candidate)) {
-    return false;
-  }
-  ++_version;
-  return true;
-}
-
 Derived::Derived(const ValueType& type, const void* initial, Compute recompute, SourceFn source, Comparer comparer)
     : Value(type, initial, std::move(comparer), std::move(source)), _recompute(std::move(recompute)) {}
-
-void Derived::push(const void* event) {
-  if (isDispatching() || adopt(event)) Stream::push(event);
-}
 
 void Derived::pull() {
   // A pull tells nobody, so a subscriber that is still waiting for its first dispatch rules it out as well.

@@ -42,13 +42,26 @@ class Value : public Stream {
   virtual void pull() {}
 
   /// Stores `candidate` and raises the version, unless it equals the stored value.
-  bool adopt(const void* candidate);
+  bool adopt(const void* candidate) {
+    if (_wordSize != 0) {
+      if (!storeNewWord(_value.room(), candidate, _wordSize)) return false;
+    } else if (_comparer) [[unlikely]] {
+      if (_comparer(_value.get(), candidate)) return false;
+      _value.set(candidate);
+    } else if (!valueType().compareAndSet(_value.get(), candidate)) {
+      return false;
+    }
+    ++_version;
+    return true;
+  }
   RxVersion lastKnownVersion() const { return _version; }
 
  private:
   AnyValue _value;
   RxVersion _version;
   Comparer _comparer;
+  /// The type's `wordSize` when no comparer is given: read here, a change costs no look-up in the type.
+  std::size_t _wordSize;
 };
 
 using ValueRef = Rc<Value>;

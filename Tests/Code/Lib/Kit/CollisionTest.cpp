@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "Code/Lib/Kit/Collision/ColliderForwarder.h"
@@ -193,6 +194,19 @@ TEST_F(CollisionTest, ASegmentMeetsWhatItCrossesInOrder) {
   EXPECT_THAT(along({0, 0.5f}, {6, 0.5f}, true), ElementsAre(near, far));
   EXPECT_THAT(along({6, 0.45f}, {0, 0.55f}, false), ElementsAre(far));
   EXPECT_THAT(along({0, 0.5f}, {1.3f, 0.5f}, true), IsEmpty());
+}
+
+TEST(GridGeometryTest, ThePointsCellIsItsFloorFarOutAndInvalidOnesIncluded) {
+  const float below = std::nextafter(-2.f, -3.f);
+  for (const float value : {0.f, -0.f, 0.5f, -0.5f, -1.f, below, 8388607.5f, -8388607.5f, 2147483520.f, -2147483648.f,
+                            2147483648.f, -3e9f, 1e30f, INFINITY, -INFINITY, NAN, -1e-45f}) {
+    EXPECT_EQ(floorToCell(value), math::floorToInt(value)) << value;
+  }
+  RandomGenerator random(1);
+  for (int i = 0; i < 10'000; ++i) {
+    const float value = random.range(-1e4f, 1e4f);
+    ASSERT_EQ(floorToCell(value), math::floorToInt(value)) << value;
+  }
 }
 
 TEST(SegmentWalkTest, VisitsTheCellsFromStartToEnd) {

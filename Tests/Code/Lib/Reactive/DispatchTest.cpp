@@ -87,6 +87,21 @@ TEST_F(Dispatch, AFailingHandlerIsDroppedAndTheOthersGoOn) {
   EXPECT_EQ(subject.subscriberCount(), 1);
 }
 
+TEST_F(Dispatch, EveryOtherSubscriberGetsEachEventAroundFailuresAndDroppedHandles) {
+  const auto& first = record(subject);
+  subject.subscribe(tracker, [] { throw 7; });
+  subject.subscribe(NoOpDisposableTracker::instance(), fail);
+  subject.subscribe(tracker, fail);
+  const auto& last = record(subject);
+  pushAll(subject, {1, 2});
+  EXPECT_THAT(first, ElementsAre(1, 2));
+  EXPECT_THAT(last, ElementsAre(1, 2));
+  const auto dropped = HasSubstr("Active subscription was garbage collected!");
+  EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("unsubscribing! std::runtime_error: unknown exception"), dropped,
+                                     HasSubstr("unsubscribing! std::runtime_error: boom"), dropped));
+  EXPECT_EQ(subject.subscriberCount(), 2);
+}
+
 TEST_F(Dispatch, AFailureOfTheDispatchItselfReachesThePusherAfterTheQueuedEvents) {
   Observable::onException = [](const std::string&, const std::exception&) { throw std::logic_error("hook"); };
   subject.subscribe(tracker, [&](int event) {

@@ -32,6 +32,32 @@ TEST_F(Values, ACellEmitsOnlyRealChanges) {
   EXPECT_EQ(coarse.value(), 25);
 }
 
+/// Sets `same`, which must change nothing, then `other`, which must be stored and counted once.
+template <class T>
+void expectOneChange(const char* kind, T initial, T same, T other) {
+  const RxRef<T> cell(initial);
+  cell.set(same);
+  EXPECT_EQ(cell.version(), RxVersion()) << kind;
+  cell.set(other);
+  cell.set(other);
+  EXPECT_EQ(cell.version().version, 1U) << kind;
+  EXPECT_TRUE(sameValue(cell.value(), other)) << kind;
+}
+
+TEST_F(Values, EveryKindOfPlainValueChangesByItsEquality) {
+  enum class Side : std::uint8_t { left, right };
+  int a = 0;
+  int b = 0;
+  expectOneChange("bool", true, true, false);
+  expectOneChange("enum", Side::left, Side::left, Side::right);
+  expectOneChange<std::int16_t>("short", -2, -2, 2);
+  expectOneChange<std::int64_t>("long", 1LL << 40, 1LL << 40, (1LL << 40) + 1);
+  expectOneChange<const int*>("pointer", &a, &a, &b);
+  expectOneChange("float", 0.f, -0.f, 1.f);
+  expectOneChange<double>("double", NAN, NAN, 0);
+  expectOneChange<std::string>("text", "a", "a", "b");
+}
+
 TEST_F(Values, SetsFromAHandlerTakeEffectAtOnceAndAreDeliveredInOrder) {
   const RxRef<std::string> text("start");
   const std::string longText(100, 'x');

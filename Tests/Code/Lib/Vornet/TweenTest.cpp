@@ -48,6 +48,9 @@ TEST_F(TweenTest, EvaluatesAbsoluteRelativeAndInstantCurves) {
   EXPECT_EQ(line(3, 7, 0, true).eval(0, 0, false), -4);
   EXPECT_EQ(TweenOps::intRounded().lerp(0, 5, 0.5f), 2);
   EXPECT_EQ(TweenOps::intCeiled().lerp(0, 5, 0.5f), 3);
+  const Tween<float>::Ops squared{[](float start, float end, float y) { return start + (end - start) * y * y; },
+                                  TweenOps::float_().diff};
+  EXPECT_EQ(TweenOps::tween(squared, 0.f, 10.f, false, Eases::linear, 2).evalAt(1), 2.5f);
 
   EXPECT_EQ(line(0, 1.5f, -1).toString(), "Tween[from 0 to 1.5 over 0s]");
   EXPECT_THAT(takeInfos(), ElementsAre("Got tween duration < 0, forcing to 0!"));
