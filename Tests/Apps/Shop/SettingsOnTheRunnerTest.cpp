@@ -75,7 +75,7 @@ TEST_F(SettingsOnTheRunner, ThePrivacyButtonOpensThePolicy) {
 }
 
 TEST_F(SettingsOnTheRunner, AStartIsReportedOnceHoweverOftenItsSceneLoads) {
-  tap({"Start", "Pause", "Restart"});
+  tap({"Start", "Pause", "ToMenu"});
   EXPECT_THAT(events("Level_Start"), SizeIs(2));
   EXPECT_THAT(events(R"("start")"), ElementsAre(R"({"name":"start","params":{}})"));
   game->restart();

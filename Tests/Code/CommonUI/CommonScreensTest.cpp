@@ -32,7 +32,7 @@ TEST_F(CommonScreens, ButtonsLeadThroughARun) {
   EXPECT_EQ(stateAfter("Resume"), "Playing-Endless");
   tap("Pause");
   const int loads = Scene::loadCount();
-  tap("Restart");
+  tap("ToMenu");
   EXPECT_EQ(Scene::loadCount(), loads + 1);
 }
 
