@@ -3,9 +3,11 @@
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Device.h"
 #include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Widgets/Dropdown.h"
 #include "Platform/LocalServices.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 #include "Tests/Support/AnalyticsFile.h"
@@ -175,16 +177,16 @@ TEST_F(CommonScreens, SettingsStoreWhatIsChosen) {
   tap("Steering");
   tap("Follow finger");
   tap("Language");
-  tap("Nederlands");
-  EXPECT_EQ(Translations::language().value(), Language::Dutch);
+  tap("Català");
+  EXPECT_EQ(Translations::language().value(), Language::Catalan);
   EXPECT_EQ(held().horizontalControlType.value(), HorizontalControlType::Follow);
-  EXPECT_TRUE(shows("Vinger volgen"));
+  EXPECT_TRUE(shows("Segueix el dit"));
 }
 
 TEST_F(CommonScreens, ALanguageWithoutANameIsLeftOutAndShiftsNoOther) {
   std::string settings = TextFile::read(Content::folder() + "/Common/Screens/Settings.yaml").value_or("");
-  const std::string danish = "    Danish: Dansk\n";
-  settings.erase(settings.find(danish), danish.size());
+  const std::string afrikaans = "    Afrikaans: Afrikaans\n";
+  settings.erase(settings.find(afrikaans), afrikaans.size());
   Content::define("Common/Screens/Settings", settings);
   prepare();
   showScreens();
@@ -192,9 +194,29 @@ TEST_F(CommonScreens, ALanguageWithoutANameIsLeftOutAndShiftsNoOther) {
   EXPECT_TRUE(shows("English"));
 
   tap("Language");
-  EXPECT_FALSE(shows("Danish") || shows("Dansk"));
-  tap("Nederlands");
-  EXPECT_EQ(Translations::language().value(), Language::Dutch);
+  EXPECT_FALSE(shows("Afrikaans"));
+  tap("Català");
+  EXPECT_EQ(Translations::language().value(), Language::Catalan);
+}
+
+TEST_F(CommonScreens, TheDevicesLanguageLeadsAndEveryRowStoresItsOwnLanguage) {
+  Device::setLocale("ja_JP");
+  prepare();
+  Translations::languagePrefVal().set(static_cast<int>(Language::French));
+  showScreens();
+  Device::setLocale("en_US");
+  const auto list = Scene::find("Language")->component<Dropdown>();
+  const std::vector<std::string> names = list->options();
+  ASSERT_THAT(names, testing::SizeIs(languageCount));
+  EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
+              testing::ElementsAre("日本語", "Afrikaans", "Bahasa Indonesia", "Català"));
+  EXPECT_EQ(names.at(list->value()), "Français");
+
+  for (const auto& [position, language] : {std::pair{2, Language::Indonesian}, std::pair{0, Language::Japanese},
+                                           std::pair{41, Language::ChineseTraditional}}) {
+    list->setValue(position);
+    EXPECT_EQ(Translations::languagePrefVal().value(), static_cast<int>(language)) << position;
+  }
 }
 
 TEST_F(CommonScreens, TheStoreListsThePacksOfOneReward) {
