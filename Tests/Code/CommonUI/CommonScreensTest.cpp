@@ -91,20 +91,23 @@ TEST_F(CommonScreens, BalancesAreFlooredAndNeverWrapAround) {
   EXPECT_THAT(UiQuery::visibleTexts(), testing::Contains("3.5B"));
 }
 
-TEST_F(CommonScreens, TheSteeringHintComesAfterTwoIdleSeconds) {
+TEST_F(CommonScreens, TheSteeringHintWaitsForTwoIdleSecondsAndAnySteeringEndsIt) {
   prepare(0);
   mode.showHorizontalMovementTutorial = true;
   showScreens();
-  mode.lastTimeScreenWasTouchedRx.set(Clock::time());
   mode.state.set(State::Playing{Level});
-  runSeconds(1.9f);
+  // Nothing has steered since the start of the clock.
+  ASSERT_LT(Clock::time(), 1.9f);
+  runSeconds(1.9f - Clock::time());
   EXPECT_FALSE(shows("steer"));
-  settle();
+  runSeconds(0.2f);
   EXPECT_TRUE(shows("steer"));
+
+  // A key steers without a touch of the screen.
   mode.lastTimeScreenWasTouchedRx.set(Clock::time());
   EXPECT_FALSE(shows("steer"));
-  runSeconds(2.5f);
-  EXPECT_TRUE(shows("steer")) << "idle again";
+  runSeconds(5);
+  EXPECT_FALSE(shows("steer")) << "steered once in this run";
 }
 
 TEST_F(CommonScreens, TheSteeringHintTeachesTheFirstLevelUntilTheFirstTouch) {
