@@ -51,6 +51,16 @@ TEST_F(SmallWidgetsTest, ALabelOnATurningWheelNeverReadsUpsideDown) {
       << "turned back upright where it started";
 }
 
+TEST_F(SmallWidgetsTest, ALevelLabelOnATurningWheelAlwaysReadsAcrossTheScreen) {
+  const auto wheel = spawn("{children: {Label: {rotation: [0, 0, 22.5], StaysUpright: {_level: true}}}}");
+  const auto label = wheel->child(0);
+  for (const float turn : {0.F, 90.F, 170.F, 250.F, 300.F}) {
+    wheel->setLocalEulerAngles({0, 0, turn});
+    runFrames();
+    EXPECT_NEAR(distance(label->up(), Vector3::up()), 0, 1e-4F) << turn;
+  }
+}
+
 TEST_F(SmallWidgetsTest, BarsOfUnitsThatStandCloseStackUpAndOthersStayPut) {
   const auto bars = spawn(R"({Canvas: {}, children: {Bars: {KeepsChildrenApart: {_spacing: 1}, children: {
       A: {UiRect: {_size: [30, 8]}}, B: {UiRect: {_size: [30, 8], _position: [10, 2]}},
