@@ -68,12 +68,26 @@ TEST_F(SmallWidgetsTest, BarsOfUnitsThatStandCloseStackUpAndOthersStayPut) {
       Far: {UiRect: {_size: [30, 8], _position: [200, 0]}}}}}})")
                         ->child(0);
   runFrames();
-  const auto at = [&](int child) { return bars->child(child)->localPosition(); };
+  const auto at = [&](const char* name) { return bars->findChild(name)->localPosition(); };
   // C is lowest and keeps its place; its badge reaches 8 up, so A rises to stand 1 above that, and B above A.
-  EXPECT_EQ(at(2), Vector3(5, -1, 0));
-  EXPECT_FLOAT_EQ(at(0).y, 8 + 1 + 4);
-  EXPECT_FLOAT_EQ(at(1).y, at(0).y + 8 + 1);
-  EXPECT_EQ(at(3), Vector3(200, 0, 0));
+  EXPECT_EQ(at("C"), Vector3(5, -1, 0));
+  EXPECT_FLOAT_EQ(at("A").y, 8 + 1 + 4);
+  EXPECT_FLOAT_EQ(at("B").y, at("A").y + 8 + 1);
+  EXPECT_EQ(at("Far"), Vector3(200, 0, 0));
+}
+
+TEST_F(SmallWidgetsTest, ACrowdOfBarsRisesNoFurtherThanAllowedAndTheNearestIsDrawnOverTheRest) {
+  const auto bars = spawn(R"({Canvas: {}, children: {Bars: {KeepsChildrenApart: {_spacing: 1, _mostLift: 9}, children: {
+      A: {UiRect: {_size: [30, 8], _position: [0, 2]}}, B: {UiRect: {_size: [30, 8], _position: [4, 1]}},
+      C: {UiRect: {_size: [30, 8], _position: [8, 0]}}}}}})")
+                        ->child(0);
+  runFrames();
+  const auto y = [&](const char* name) { return bars->findChild(name)->localPosition().y; };
+  EXPECT_EQ(y("C"), 0);
+  EXPECT_FLOAT_EQ(y("B"), 1 + 8);
+  EXPECT_FLOAT_EQ(y("A"), 2 + 9) << "it would have to rise 16 to clear both";
+  EXPECT_EQ(bars->child(2)->name(), "C");
+  EXPECT_EQ(bars->child(0)->name(), "A");
 }
 
 TEST_F(SmallWidgetsTest, TheJoystickFollowsADragAndLetsGo) {
