@@ -44,7 +44,7 @@ void visitShop(Playtest& game) {
 
 void leaveByReload(Playtest& game) {
   game.wait(second);
-  game.tapWhenReady(game.state().starts_with("Dead") ? "Restart" : "Continue");
+  game.tapWhenReady(game.state().starts_with("Dead") ? "ToMenu" : "Continue");
   game.wait(second);
 }
 

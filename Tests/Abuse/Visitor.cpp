@@ -22,7 +22,7 @@ constexpr int framesToSettle = Playtest::framesPerSecond / 3;
 
 /// The buttons that lead out of a screen, the topmost screens' first.
 constexpr std::array<std::string_view, 11> waysOut{"CancelPurchase", "FinishAd", "SkipAd", "ClosePromo", "Ok",   "Take",
-                                                   "Close",          "Continue", "Chosen", "Restart",    "Pause"};
+                                                   "Close",          "Continue", "Chosen", "ToMenu",     "Pause"};
 
 using Buttons = std::vector<ButtonOnScreen>;
 

@@ -116,7 +116,7 @@ void driveByKeys(Playtest& game) {
 void playOneRound(Playtest& game) {
   startLevel(game);
   drive(game, Controls::Swipe);
-  game.tapWhenReady(game.isIn("Dead") ? "Restart" : "Continue");
+  game.tapWhenReady(game.isIn("Dead") ? "ToMenu" : "Continue");
   game.wait();
 }
 

@@ -132,7 +132,7 @@ class Outlook {
 void playOneRound(Playtest& game) {
   startLevel(game);
   drive(game);
-  game.tapWhenReady(game.isIn("Dead") ? "Restart" : "Continue");
+  game.tapWhenReady(game.isIn("Dead") ? "ToMenu" : "Continue");
   game.wait();
 }
 

@@ -88,7 +88,7 @@ void playOneRound(Playtest& game) {
   if (!game.isIn("Playing")) game.tapWhenReady("Start");
   game.until("Playing");
   playRun(game, Skill::Practised);
-  game.tapWhenReady(game.isIn("Dead") ? "Restart" : "Continue");
+  game.tapWhenReady(game.isIn("Dead") ? "ToMenu" : "Continue");
   game.wait();
 }
 

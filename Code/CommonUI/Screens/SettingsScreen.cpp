@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <utility>
 #include <vector>
 
 #include "Code/CommonUI/CommonUIContext.h"
@@ -14,10 +15,27 @@
 #include "Code/Services/FirebaseInit.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Device.h"
 #include "Engine/UI/Widgets/Dropdown.h"
 #include "Engine/UI/Widgets/Slider.h"
 
 namespace brisk {
+
+namespace {
+
+/// The device's language leads, for a player who reads no other; the rest keep the order of `names`.
+std::vector<std::pair<Language, std::string>> languagesInListOrder(
+    const SerializedDictionary<Language, std::string>& names) {
+  const Language ofDevice = languageOfLocale(Device::locale());
+  std::vector<std::pair<Language, std::string>> list;
+  if (const Option<std::string> name = names.get(ofDevice)) list.emplace_back(ofDevice, *name);
+  for (const auto& [language, name] : names) {
+    if (language != ofDevice) list.emplace_back(language, name);
+  }
+  return list;
+}
+
+}  // namespace
 
 REGISTER_KIND(Component, SettingsScreen);
 
@@ -57,10 +75,8 @@ void SettingsScreen::setupLanguage() const {
   const auto stored = Translations::languagePrefVal();
   std::vector<int> numberAtPosition;
   _languageDropdown->clearOptions();
-  for (const Language language : enumValues<Language>()) {
-    const Option<std::string> name = _languageNames.get(language);
-    if (!name) continue;
-    _languageDropdown->addOption(*name);
+  for (const auto& [language, name] : languagesInListOrder(_languageNames)) {
+    _languageDropdown->addOption(name);
     const int number = static_cast<int>(language);
     if (number == stored.value()) _languageDropdown->setValueWithoutNotify(static_cast<int>(numberAtPosition.size()));
     numberAtPosition.push_back(number);

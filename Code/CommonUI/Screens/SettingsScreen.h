@@ -31,7 +31,7 @@ class SettingsScreen final : public CommonScreen {
   TranslationKey _swipeWord;
   TranslationKey _followFingerWord;
   Handle<Dropdown> _languageDropdown;
-  /// Every language, named in its own words.
+  /// Every language, named in its own words, in the order of the list: by those names, Latin letters first.
   SerializedDictionary<Language, std::string> _languageNames;
   AUTHORED_FIELDS(_enterSettingsButton, _exitSettingsButton, _volumeSlider, _horizontalControlTypeDropdown, _swipeWord,
                   _followFingerWord, _languageDropdown, _languageNames);

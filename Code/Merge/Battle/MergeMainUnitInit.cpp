@@ -20,6 +20,8 @@ constexpr float farthestTargetSquared = 1000;
 /// Spreads the choice among opponents at similar distances.
 constexpr float targetScatter = 2;
 constexpr float woundHeight = 0.5F;
+/// Damage rises from above the unit's health bar, so that it neither passes behind the bar nor covers its badge.
+constexpr float damageNumberHeight = 1.3F;
 constexpr float danceDegreesPerStep = 2;
 
 }  // namespace
@@ -105,7 +107,8 @@ void MergeMainUnit::Init::takeHit(float damage) {
   _healthLeftRx.set(left);
   if (!_playEffects) return;
   const Vector3 wound = Exts::withY(position().xz(), woundHeight);
-  _showDamageNumber(before - left, wound, Some::a(_isEnemy ? Color::red() : Color::green()));
+  _showDamageNumber(before - left, Exts::withY(wound.xz(), damageNumberHeight),
+                    Some::a(_isEnemy ? Color::red() : Color::green()));
   if (left == before) return;
   const bool survives = left > 0;
   if (survives) animate("gotHit");

@@ -45,7 +45,7 @@ TEST_F(ProjectContentTest, ANegativePriceAndATextThatIsNoUtf8AreMistakesOnTheirL
       {"Runner/Units/Dune", "_priceSoftCurrency", "  _priceSoftCurrency: -1200",
        "Runner/Units/Dune.yaml:5: _priceSoftCurrency must not be negative"},
       {"Common/Languages/German", "runner.unit.dune", "runner.unit.dune: Du\xc3ne",
-       "Common/Languages/German.yaml:233: this line is not UTF-8 text"},
+       "Common/Languages/German.yaml:234: this line is not UTF-8 text"},
   };
   for (const Case& each : cases) {
     openWith(each.id, each.line, each.replacement);

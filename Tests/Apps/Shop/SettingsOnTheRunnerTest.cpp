@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Apps/Shared/Playtest/ScreenReader.h"
 #include "Code/Lib/UI/Translation/Translations.h"
 #include "Engine/Audio/Audio.h"
@@ -49,7 +51,7 @@ TEST_F(SettingsOnTheRunner, VolumeSteeringAndLanguageActAtOnceAndAfterARestart) 
 }
 
 TEST_F(SettingsOnTheRunner, EveryLanguageCanBeChosenFromTheList) {
-  Translations::languagePrefVal().set(0);
+  Translations::languagePrefVal().set(static_cast<int>(Language::English));
   game->restart();
   reachMenu();
   tap({"Settings"});
@@ -57,14 +59,16 @@ TEST_F(SettingsOnTheRunner, EveryLanguageCanBeChosenFromTheList) {
   const std::vector<std::string> names = list->options();
   ASSERT_THAT(names, SizeIs(languageCount));
 
-  for (int number = 0; number < languageCount; ++number) {
+  std::set<int> chosen;
+  for (const std::string& name : names) {
     tap({"Language"});
-    scrollTo(names[number]);
-    tap({names[number]});
-    EXPECT_EQ(stored().getInt("translations.language"), number);
+    scrollTo(name);
+    tap({name});
+    chosen.insert(stored().getInt("translations.language"));
     EXPECT_TRUE(game->shows(TranslationKey("screen.settings.volume").get()));
-    EXPECT_FALSE(game->shows("???")) << names[number];
+    EXPECT_FALSE(game->shows("???")) << name;
   }
+  EXPECT_THAT(chosen, SizeIs(languageCount));
 }
 
 TEST_F(SettingsOnTheRunner, ThePrivacyButtonOpensThePolicy) {
@@ -75,7 +79,7 @@ TEST_F(SettingsOnTheRunner, ThePrivacyButtonOpensThePolicy) {
 }
 
 TEST_F(SettingsOnTheRunner, AStartIsReportedOnceHoweverOftenItsSceneLoads) {
-  tap({"Start", "Pause", "Restart"});
+  tap({"Start", "Pause", "ToMenu"});
   EXPECT_THAT(events("Level_Start"), SizeIs(2));
   EXPECT_THAT(events(R"("start")"), ElementsAre(R"({"name":"start","params":{}})"));
   game->restart();

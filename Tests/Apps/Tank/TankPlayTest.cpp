@@ -73,14 +73,18 @@ TEST(TankTuningTest, ANewPlayerWhoNeverSteersWinsTheFirstLevelInAboutAMinute) {
   EXPECT_GE(won, 4);
 }
 
-TEST(TankTuningTest, ATankThatNobodySteersLosesTheThirdLevel) {
-  for (const uint64_t seed : {1, 2, 3, 4, 5}) {
+// Most runs, not each: whatever shifts the random draws before it, a pop-up's sparkles too, can bring a lucky run.
+TEST(TankTuningTest, ATankThatNobodySteersMostlyLosesTheThirdLevel) {
+  int lost = 0;
+  for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
     Playtest game({.game = {.game = "tank", .seed = seed}});
     Bot::win(game, 2);
     startLevel(game);
-    game.until("Dead-Level", 90 * second);
+    game.until([&] { return !game.state().starts_with("Playing"); }, "the end of the run", 90 * second);
+    if (game.state() == "Dead-Level") ++lost;
     EXPECT_EQ(game.finish().errors, 0) << "seed " << seed;
   }
+  EXPECT_GT(lost, 5) << "of 10";
 }
 
 TEST_F(TankPlayTest, EachBossCanBeBeatenAndEndsTheWholeLevel) {

@@ -3,9 +3,11 @@
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Device.h"
 #include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Widgets/Dropdown.h"
 #include "Platform/LocalServices.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 #include "Tests/Support/AnalyticsFile.h"
@@ -32,7 +34,7 @@ TEST_F(CommonScreens, ButtonsLeadThroughARun) {
   EXPECT_EQ(stateAfter("Resume"), "Playing-Endless");
   tap("Pause");
   const int loads = Scene::loadCount();
-  tap("Restart");
+  tap("ToMenu");
   EXPECT_EQ(Scene::loadCount(), loads + 1);
 }
 
@@ -89,20 +91,23 @@ TEST_F(CommonScreens, BalancesAreFlooredAndNeverWrapAround) {
   EXPECT_THAT(UiQuery::visibleTexts(), testing::Contains("3.5B"));
 }
 
-TEST_F(CommonScreens, TheSteeringHintComesAfterTwoIdleSeconds) {
+TEST_F(CommonScreens, TheSteeringHintWaitsForTwoIdleSecondsAndAnySteeringEndsIt) {
   prepare(0);
   mode.showHorizontalMovementTutorial = true;
   showScreens();
-  mode.lastTimeScreenWasTouchedRx.set(Clock::time());
   mode.state.set(State::Playing{Level});
-  runSeconds(1.9f);
+  // Nothing has steered since the start of the clock.
+  ASSERT_LT(Clock::time(), 1.9f);
+  runSeconds(1.9f - Clock::time());
   EXPECT_FALSE(shows("steer"));
-  settle();
+  runSeconds(0.2f);
   EXPECT_TRUE(shows("steer"));
+
+  // A key steers without a touch of the screen.
   mode.lastTimeScreenWasTouchedRx.set(Clock::time());
   EXPECT_FALSE(shows("steer"));
-  runSeconds(2.5f);
-  EXPECT_TRUE(shows("steer")) << "idle again";
+  runSeconds(5);
+  EXPECT_FALSE(shows("steer")) << "steered once in this run";
 }
 
 TEST_F(CommonScreens, TheSteeringHintTeachesTheFirstLevelUntilTheFirstTouch) {
@@ -175,16 +180,16 @@ TEST_F(CommonScreens, SettingsStoreWhatIsChosen) {
   tap("Steering");
   tap("Follow finger");
   tap("Language");
-  tap("Nederlands");
-  EXPECT_EQ(Translations::language().value(), Language::Dutch);
+  tap("Català");
+  EXPECT_EQ(Translations::language().value(), Language::Catalan);
   EXPECT_EQ(held().horizontalControlType.value(), HorizontalControlType::Follow);
-  EXPECT_TRUE(shows("Vinger volgen"));
+  EXPECT_TRUE(shows("Segueix el dit"));
 }
 
 TEST_F(CommonScreens, ALanguageWithoutANameIsLeftOutAndShiftsNoOther) {
   std::string settings = TextFile::read(Content::folder() + "/Common/Screens/Settings.yaml").value_or("");
-  const std::string danish = "    Danish: Dansk\n";
-  settings.erase(settings.find(danish), danish.size());
+  const std::string afrikaans = "    Afrikaans: Afrikaans\n";
+  settings.erase(settings.find(afrikaans), afrikaans.size());
   Content::define("Common/Screens/Settings", settings);
   prepare();
   showScreens();
@@ -192,9 +197,29 @@ TEST_F(CommonScreens, ALanguageWithoutANameIsLeftOutAndShiftsNoOther) {
   EXPECT_TRUE(shows("English"));
 
   tap("Language");
-  EXPECT_FALSE(shows("Danish") || shows("Dansk"));
-  tap("Nederlands");
-  EXPECT_EQ(Translations::language().value(), Language::Dutch);
+  EXPECT_FALSE(shows("Afrikaans"));
+  tap("Català");
+  EXPECT_EQ(Translations::language().value(), Language::Catalan);
+}
+
+TEST_F(CommonScreens, TheDevicesLanguageLeadsAndEveryRowStoresItsOwnLanguage) {
+  Device::setLocale("ja_JP");
+  prepare();
+  Translations::languagePrefVal().set(static_cast<int>(Language::French));
+  showScreens();
+  Device::setLocale("en_US");
+  const auto list = Scene::find("Language")->component<Dropdown>();
+  const std::vector<std::string> names = list->options();
+  ASSERT_THAT(names, testing::SizeIs(languageCount));
+  EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
+              testing::ElementsAre("日本語", "Afrikaans", "Bahasa Indonesia", "Català"));
+  EXPECT_EQ(names.at(list->value()), "Français");
+
+  for (const auto& [position, language] : {std::pair{2, Language::Indonesian}, std::pair{0, Language::Japanese},
+                                           std::pair{41, Language::ChineseTraditional}}) {
+    list->setValue(position);
+    EXPECT_EQ(Translations::languagePrefVal().value(), static_cast<int>(language)) << position;
+  }
 }
 
 TEST_F(CommonScreens, TheStoreListsThePacksOfOneReward) {

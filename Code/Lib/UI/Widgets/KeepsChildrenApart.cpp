@@ -57,9 +57,12 @@ void KeepsChildrenApart::onLateFrame() {
         covers = true;
       }
     }
+    lift = std::min(lift, _mostLift);
     if (lift > 0) next.child->setLocalPosition(next.child->localPosition() + Vector3(0, lift, 0));
     placed.push_back(shifted(next.box, {0, lift, 0}));
   }
+  int drawn = 0;
+  for (auto highest = waiting.rbegin(); highest != waiting.rend(); ++highest) highest->child->setSiblingIndex(drawn++);
 }
 
 }  // namespace brisk

@@ -9,7 +9,11 @@ REGISTER_KIND(Component, StaysUpright);
 
 void StaysUpright::onLateFrame() {
   constexpr float halfTurn = 180;
-  if (owner().up().y < 0) owner().setLocalEulerAngles(owner().localEulerAngles() + Vector3(0, 0, halfTurn));
+  if (_level) {
+    owner().setRotation(Quaternion::identity());
+  } else if (owner().up().y < 0) {
+    owner().setLocalEulerAngles(owner().localEulerAngles() + Vector3(0, 0, halfTurn));
+  }
 }
 
 }  // namespace brisk

@@ -51,6 +51,16 @@ TEST_F(SmallWidgetsTest, ALabelOnATurningWheelNeverReadsUpsideDown) {
       << "turned back upright where it started";
 }
 
+TEST_F(SmallWidgetsTest, ALevelLabelOnATurningWheelAlwaysReadsAcrossTheScreen) {
+  const auto wheel = spawn("{children: {Label: {rotation: [0, 0, 22.5], StaysUpright: {_level: true}}}}");
+  const auto label = wheel->child(0);
+  for (const float turn : {0.F, 90.F, 170.F, 250.F, 300.F}) {
+    wheel->setLocalEulerAngles({0, 0, turn});
+    runFrames();
+    EXPECT_NEAR(distance(label->up(), Vector3::up()), 0, 1e-4F) << turn;
+  }
+}
+
 TEST_F(SmallWidgetsTest, BarsOfUnitsThatStandCloseStackUpAndOthersStayPut) {
   const auto bars = spawn(R"({Canvas: {}, children: {Bars: {KeepsChildrenApart: {_spacing: 1}, children: {
       A: {UiRect: {_size: [30, 8]}}, B: {UiRect: {_size: [30, 8], _position: [10, 2]}},
@@ -58,12 +68,26 @@ TEST_F(SmallWidgetsTest, BarsOfUnitsThatStandCloseStackUpAndOthersStayPut) {
       Far: {UiRect: {_size: [30, 8], _position: [200, 0]}}}}}})")
                         ->child(0);
   runFrames();
-  const auto at = [&](int child) { return bars->child(child)->localPosition(); };
+  const auto at = [&](const char* name) { return bars->findChild(name)->localPosition(); };
   // C is lowest and keeps its place; its badge reaches 8 up, so A rises to stand 1 above that, and B above A.
-  EXPECT_EQ(at(2), Vector3(5, -1, 0));
-  EXPECT_FLOAT_EQ(at(0).y, 8 + 1 + 4);
-  EXPECT_FLOAT_EQ(at(1).y, at(0).y + 8 + 1);
-  EXPECT_EQ(at(3), Vector3(200, 0, 0));
+  EXPECT_EQ(at("C"), Vector3(5, -1, 0));
+  EXPECT_FLOAT_EQ(at("A").y, 8 + 1 + 4);
+  EXPECT_FLOAT_EQ(at("B").y, at("A").y + 8 + 1);
+  EXPECT_EQ(at("Far"), Vector3(200, 0, 0));
+}
+
+TEST_F(SmallWidgetsTest, ACrowdOfBarsRisesNoFurtherThanAllowedAndTheNearestIsDrawnOverTheRest) {
+  const auto bars = spawn(R"({Canvas: {}, children: {Bars: {KeepsChildrenApart: {_spacing: 1, _mostLift: 9}, children: {
+      A: {UiRect: {_size: [30, 8], _position: [0, 2]}}, B: {UiRect: {_size: [30, 8], _position: [4, 1]}},
+      C: {UiRect: {_size: [30, 8], _position: [8, 0]}}}}}})")
+                        ->child(0);
+  runFrames();
+  const auto y = [&](const char* name) { return bars->findChild(name)->localPosition().y; };
+  EXPECT_EQ(y("C"), 0);
+  EXPECT_FLOAT_EQ(y("B"), 1 + 8);
+  EXPECT_FLOAT_EQ(y("A"), 2 + 9) << "it would have to rise 16 to clear both";
+  EXPECT_EQ(bars->child(2)->name(), "C");
+  EXPECT_EQ(bars->child(0)->name(), "A");
 }
 
 TEST_F(SmallWidgetsTest, TheJoystickFollowsADragAndLetsGo) {
