@@ -7,7 +7,7 @@
 #include "Code/TopDown/Levels/TileVisual.h"
 #include "Code/TopDown/Levels/TopDownGameLevel.h"
 #include "Code/TopDown/Units/Arena.h"
-#include "Code/TopDown/Units/TopDownGameEnemyUnit.h"
+#include "Code/TopDown/Units/TopDownGameEnemyUnitInit.h"
 #include "Engine/Assets/Instantiate.h"
 
 namespace brisk::topdown {

@@ -39,6 +39,16 @@ PLANTS = [
     ("Code/Runner/Run.h", '#include "Code/Runner/Obstacles/ObstacleField.h"',
      '"Code/Runner/Obstacles/ObstacleField.h" points up from the runner\'s run and the obstacles\' data to '
      "Code/Runner/Obstacles"),
+    ("Code/Merge/Level.h", "class Battle;",
+     'declares Battle, whose header "Code/Merge/Battle/Battle.h" points up from the merge game\'s settings, its level '
+     "and the pieces that they name to Code/Merge/Battle"),
+    ("Code/Merge/Grid/Merger.cpp", '#include "Code/Merge/UI/Tutorial.h"',
+     '"Code/Merge/UI/Tutorial.h" points sideways from Code/Merge/Grid to Code/Merge/UI'),
+    ("Code/TopDown/Levels/TileEntry.h", '#include "Code/TopDown/Units/Fighter.h"',
+     '"Code/TopDown/Units/Fighter.h" points up from Code/TopDown/Levels to Code/TopDown/Units'),
+    ("Code/TopDown/TopDownGameObj.h", "class Run;",
+     'declares Run, whose header "Code/TopDown/Run.h" points up from the top-down game\'s shared pieces to the '
+     "top-down game as a whole"),
     ("Code/Tank/TankGame.h", '#include "Code/Runner/Run.h"',
      '"Code/Runner/Run.h" is in the layer runner, which tank must not know'),
     ("Code/Lib/UI/UIButton.h", "#include <SDL2/SDL.h>",

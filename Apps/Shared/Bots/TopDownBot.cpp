@@ -53,7 +53,8 @@ Option<Vector2> dodge(const Arena& arena, const LevelSurvey& survey, Vector2 at)
 /// Whether the hero hits its target from `stand`. A clear line is wanted also for shots that would cross walls.
 bool canHitFrom(const Arena& arena, Vector2 stand) {
   const Vector2 target = aimedEnemy(arena, stand, false)->position();
-  return distance(stand, target) < firingRange && arena.level->hasLineOfFire(stand, target, Projectile::radius);
+  return distance(stand, target) < firingRange &&
+         arena.level->hasLineOfFire(stand, target, TopDownGameLevel::shotRadius);
 }
 
 /// Zero to stand and shoot.

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "Code/TopDown/Levels/ExtraObjectVisual.h"
-#include "Code/TopDown/Units/Projectile.h"
-#include "Code/TopDown/Units/TopDownGameEnemyUnit.h"
 #include "Engine/Core/Format.h"
 
 namespace brisk::topdown {
@@ -56,7 +54,7 @@ Option<std::string> LevelSurvey::flawOf(Vector2Int cell) const {
   if (!entry->enemyUnitEntry()) return None;
   if (entry->extraObject()) return flaw("a cell holds an extra object or an enemy, not both");
   const auto canFireFrom = [&](Vector2Int stand) {
-    return _level.hasLineOfFire(grid::centerOf(stand), grid::centerOf(cell), Projectile::radius);
+    return _level.hasLineOfFire(grid::centerOf(stand), grid::centerOf(cell), TopDownGameLevel::shotRadius);
   };
   if (std::any_of(_reachable.begin(), _reachable.end(), canFireFrom)) return None;
   return flaw("the enemy cannot be shot from anywhere that the player can reach");

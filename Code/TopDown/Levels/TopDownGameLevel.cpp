@@ -6,7 +6,7 @@
 #include "Code/TopDown/Levels/LevelSurvey.h"
 #include "Code/TopDown/Levels/PathSearch.h"
 #include "Code/TopDown/Levels/TileVisual.h"
-#include "Code/TopDown/Units/TopDownGameEnemyUnit.h"
+#include "Code/TopDown/Levels/TopDownGameEnemyUnit.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
 

@@ -24,6 +24,8 @@ class TopDownGameLevel final : public Asset, public IEngineObjGuid, public ICust
 
   /// The character of `rows` on which the player starts.
   static constexpr char spawnMark = '@';
+  /// Every shot's radius, with which it touches walls and fighters.
+  static constexpr float shotRadius = 0.2F;
 
   /// The layout that is being played, for tools. Empty between sub-levels.
   static inline Handle<TopDownGameLevel> currentInstance;

@@ -2,8 +2,8 @@
 
 #include "Code/TopDown/Levels/ExtraObjectVisual.h"
 #include "Code/TopDown/Levels/TileVisual.h"
+#include "Code/TopDown/Levels/TopDownGameEnemyUnit.h"
 #include "Code/TopDown/Levels/TopDownGameLevel.h"
-#include "Code/TopDown/Units/TopDownGameEnemyUnit.h"
 #include "Engine/Assets/Register.h"
 
 namespace brisk::topdown {

@@ -1,5 +1,5 @@
 #include "Code/TopDown/Units/Arena.h"
-#include "Code/TopDown/Units/TopDownGameEnemyUnit.h"
+#include "Code/TopDown/Units/TopDownGameEnemyUnitInit.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
 #include "Engine/Scene/SceneObject.h"

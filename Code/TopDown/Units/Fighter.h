@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Code/Lib/Reactive/RxRef.h"
-#include "Code/TopDown/Units/UnitBody.h"
+#include "Code/TopDown/Levels/UnitBody.h"
 
 namespace brisk::topdown {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Code/TopDown/Levels/TopDownGameLevel.h"
-#include "Code/TopDown/Units/TopDownGameEnemyUnit.h"
+#include "Code/TopDown/Units/TopDownGameEnemyUnitInit.h"
 
 namespace brisk::topdown {
 

@@ -83,12 +83,12 @@ Projectile::Flight Projectile::hitTest(const Arena& arena, Vector2 previousPosit
     }
     return Some::opt(strikes(arena, hit), Flight::Ends);
   };
-  return arena.p2d.circleCast(_position, radius, touch).getOrElse(Flight::GoesOn);
+  return arena.p2d.circleCast(_position, TopDownGameLevel::shotRadius, touch).getOrElse(Flight::GoesOn);
 }
 
 bool Projectile::hitsAtMuzzle(const Arena& arena) const {
   const auto touch = [&](const IPhysics2DBoxColliderData& hit) { return Some::opt(strikes(arena, hit), true); };
-  return arena.p2d.circleCast(_position, radius, touch).isSome();
+  return arena.p2d.circleCast(_position, TopDownGameLevel::shotRadius, touch).isSome();
 }
 
 bool Projectile::strikes(const Arena& arena, const IPhysics2DBoxColliderData& hit) const {

@@ -13,8 +13,6 @@ struct Arena;
 /// One shot in flight.
 class Projectile {
  public:
-  static constexpr float radius = 0.2F;
-
   /// Sends `object` off from the shooter along `direction`, which has length 1.
   Projectile(const Arena& arena, Volley volley, Handle<SceneObject> object, Vector2 direction);
 

@@ -3,7 +3,6 @@
 #include "Code/TopDown/Levels/TopDownGameLevel.h"
 #include "Code/TopDown/Units/Arena.h"
 #include "Code/TopDown/Units/Fighter.h"
-#include "Code/TopDown/Units/Projectile.h"
 
 namespace brisk::topdown {
 
@@ -20,7 +19,9 @@ const Fighter* aimedEnemy(const Arena& arena, Vector2 position, bool shotsCrossW
       nearest = enemy;
     }
     if (squared >= leastSquaredInSight) continue;
-    if (!shotsCrossWalls && !arena.level->hasLineOfFire(position, enemy->position(), Projectile::radius)) continue;
+    if (!shotsCrossWalls && !arena.level->hasLineOfFire(position, enemy->position(), TopDownGameLevel::shotRadius)) {
+      continue;
+    }
     leastSquaredInSight = squared;
     nearestInSight = enemy;
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/TopDown/Units/TopDownGameEnemyUnit.h"
+#include "Code/TopDown/Levels/TopDownGameEnemyUnit.h"
 #include "Engine/Core/Hash.h"
 
 namespace brisk::topdown {

@@ -1,8 +1,8 @@
 #include "Code/TopDown/Units/TopDownGameMainUnit.h"
 
 #include "Code/Frame/RegisterUnit.h"
+#include "Code/TopDown/Levels/RegisterBody.h"
 #include "Code/TopDown/Units/Arena.h"
-#include "Code/TopDown/Units/RegisterBody.h"
 #include "Engine/Render/Sprites/WorldSprite.h"
 
 namespace brisk::topdown {

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
+#include "Code/TopDown/Levels/UnitBody.h"
 #include "Code/TopDown/TopDownGameObj.h"
-#include "Code/TopDown/Units/Fighter.h"
 #include "Engine/Assets/AnyKind.h"
 
 namespace brisk::topdown {
 
-/// The template of an enemy, and its placed copies.
+/// The template of an enemy, which rooms place. Its placed copies, the fighters, are `Init`s among the units.
 class TopDownGameEnemyUnit final : public TopDownGameObj {
  public:
   class Init;
@@ -43,32 +43,6 @@ class TopDownGameEnemyUnit final : public TopDownGameObj {
   float _howGoodIsThisItem = 0;
   AnyKind<IBehaviour> _behaviour;
   AUTHORED_FIELDS_AFTER(TopDownGameObj, _body, nonZero(_howGoodIsThisItem), _behaviour);
-};
-
-/// A live enemy. When it dies its object stays, with the model hidden, until the sub-level ends.
-class TopDownGameEnemyUnit::Init final : public Fighter {
- public:
-  /// `entityIdx` is the index of its cell. `subTracker` is its life: it disposes that to die.
-  Init(Handle<TopDownGameEnemyUnit> backing, Arena& arena, const DisposableTracker& subTracker, int entityIdx,
-       Tuning tuning, float mainHealthThreshold);
-
-  using Fighter::arena;
-  const ITracker& subTracker() const { return _subTracker; }
-  int entityIdx() const { return _entityIdx; }
-  Tuning tuning() const { return _tuning; }
-  /// For one who hits every `interval` seconds.
-  float hitDamage(float interval) const;
-
-  /// Turns toward `facing`, unless that is too short to tell.
-  void update(Vector2 facing = {});
-
- private:
-  void onKilled() override;
-
-  Handle<TopDownGameEnemyUnit> _backing;
-  DisposableTracker _subTracker;
-  int _entityIdx;
-  Tuning _tuning;
 };
 
 }  // namespace brisk::topdown

@@ -1,10 +1,10 @@
-#include "Code/TopDown/Units/TopDownGameEnemyUnit.h"
+#include "Code/TopDown/Units/TopDownGameEnemyUnitInit.h"
 
 #include <algorithm>
 
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/TopDown/Units/Arena.h"
-#include "Code/TopDown/Units/RegisterBody.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace brisk::topdown {
 namespace {
@@ -14,12 +14,6 @@ constexpr float xpOfFullStrength = 300;
 constexpr float leastFacingSquared = 0.01F;
 
 }  // namespace
-
-REGISTER_KIND(Component, TopDownGameEnemyUnit);
-
-void TopDownGameEnemyUnit::check(ContentCheck& check) const {
-  check.require(_body._collider.isSome(), "an enemy without a _collider cannot be shot");
-}
 
 TopDownGameEnemyUnit::Init::Init(Handle<TopDownGameEnemyUnit> backing, Arena& arena,
                                  const DisposableTracker& subTracker, int entityIdx, Tuning tuning,
