@@ -35,7 +35,8 @@ GameOptions prepare(GameOptions options) {
   return options;
 }
 
-/// The first stack trace that is spelled out loads the program's symbols, which stalls the game and takes 50 MB.
+/// The first stack trace that is spelled out loads the program's symbols, which takes 50 MB, and over 100 ms even on
+/// the writer's own thread.
 std::string logEntryOf(const LogMessage& message) {
   if (!isLineOfNormalPlay(message.text)) return message.toString();
   return LogMessage{.type = message.type, .text = message.text}.toString();
@@ -46,7 +47,7 @@ std::string logEntryOf(const LogMessage& message) {
 GameRun::GameRun(const GameOptions& options, EngineLog::Listener echo)
     : _options(prepare(options)), _log(*_options.saveFolder + "/game.log") {
   _previousSink = EngineLog::setSink([this, echo = std::move(echo)](const LogMessage& message) {
-    _log.write(logEntryOf(message));
+    _logWriter.post([this, message] { _log.write(logEntryOf(message)); });
     echo(message);
   });
   try {

@@ -4,6 +4,7 @@
 
 #include "Apps/Shared/GameOptions.h"
 #include "Engine/Core/EngineLog.h"
+#include "Engine/Core/Worker.h"
 #include "Engine/Host/LogFile.h"
 
 namespace brisk {
@@ -28,6 +29,8 @@ class GameRun {
  private:
   GameOptions _options;
   LogFile _log;
+  /// Writes `_log` and names the stack traces in it, which would stall a frame on the main thread.
+  Worker _logWriter;
   EngineLog::Listener _previousSink;
   std::unique_ptr<LocalServices> _services;
   bool _started = false;

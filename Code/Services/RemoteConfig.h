@@ -13,7 +13,7 @@ class RemoteConfig {
   static void resetStatics();
 
   /// Every active value, after each activation. It does not replay.
-  IRxObservable<ConfigValues> allValues() const { return _allValues; }
+  IRxObservable<SharedConfigValues> allValues() const { return _allValues; }
 
  private:
   RemoteConfig();
@@ -23,7 +23,7 @@ class RemoteConfig {
   static void activateUpdate();
   static void publish();
 
-  Subject<ConfigValues> _allValues;
+  Subject<SharedConfigValues> _allValues;
   IDisposable _readiness;
 };
 

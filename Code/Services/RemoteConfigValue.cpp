@@ -67,9 +67,9 @@ void RemoteConfigValueBase::follow() {
       if (taken.isLeft()) refused(*value, taken.left());
     });
   }
-  const auto onPush = [this, refused](const ConfigValues& values) {
-    if (!values.contains(_key)) return;
-    const ConfigValue& value = values.at(_key);
+  const auto onPush = [this, refused](const SharedConfigValues& values) {
+    if (!values->contains(_key)) return;
+    const ConfigValue& value = values->at(_key);
     const Either<std::string, std::string> taken = take(value);
     if (taken.isRight()) {
       Log::info(format("Got value for `{0}`: `{1}` from FirebaseRemoteConfig", _key, taken.right()));

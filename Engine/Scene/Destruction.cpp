@@ -1,5 +1,8 @@
 #include "Engine/Scene/Destruction.h"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -16,6 +19,10 @@ std::vector<Handle<Component>> deferredComponents;
 std::vector<Handle<SceneObject>> ended;
 int strokesInProgress = 0;
 std::vector<std::unique_ptr<EngineObject>> graveyard;
+/// In order of burial, like the graveyard.
+std::deque<std::unique_ptr<EngineObject>> leftByUnloads;
+/// Spreads a scene of a few thousand objects and components over a few frames.
+constexpr int objectsFreedPerFrame = 500;
 
 void refuseTemplate(const SceneObject& object) {
   if (object.isTemplate()) throw std::logic_error("A template cannot be destroyed: " + object.path());
@@ -26,6 +33,10 @@ void destroyAll(std::vector<Handle<T>>& deferred) {
   for (const Handle<T> handle : std::exchange(deferred, {})) {
     if (handle) Destruction::destroy(*handle);
   }
+}
+
+void freeLeftovers(size_t most) {
+  for (size_t freed = 0; freed < most && !leftByUnloads.empty(); ++freed) leftByUnloads.pop_front();
 }
 
 }  // namespace
@@ -150,6 +161,24 @@ void Destruction::finishFrame() {
     // In order of burial: a component goes before its object.
     for (auto& dead : std::exchange(graveyard, {})) dead.reset();
   } while (!deferredComponents.empty() || !deferredObjects.empty() || !graveyard.empty());
+  freeLeftovers(objectsFreedPerFrame);
+}
+
+void Destruction::finishUnload() {
+  // Reloads in quick succession must not pile up scenes.
+  freeLeftovers(leftByUnloads.size());
+  do {
+    destroyAll(deferredComponents);
+    destroyAll(deferredObjects);
+    RoutineScheduler::sweep();
+    std::move(graveyard.begin(), graveyard.end(), std::back_inserter(leftByUnloads));
+    graveyard.clear();
+  } while (!deferredComponents.empty() || !deferredObjects.empty());
+}
+
+void Destruction::freeAll() {
+  finishFrame();
+  freeLeftovers(leftByUnloads.size());
 }
 
 }  // namespace brisk

@@ -17,8 +17,13 @@ class Destruction {
   /// Destroys every root that `doomed` picks, also those that appear meanwhile.
   static void destroyRoots(bool (*doomed)(const SceneObject&));
 
-  /// Destroys what was deferred, and frees the memory of all that is destroyed.
+  /// Destroys what was deferred, and frees the memory of all that is destroyed, and of a share of what an unload left.
   static void finishFrame();
+  /// As `finishFrame`, but leaves the memory to later frames, a share in each: freeing a whole scene in the frame that
+  /// loads the next one took 2 to 5 ms. What an earlier unload left is freed first, so at most one scene waits.
+  static void finishUnload();
+  /// Frees everything that is destroyed, at once.
+  static void freeAll();
 
  private:
   static bool endCallbacks(SceneObject& object);

@@ -12,7 +12,7 @@ int loads = 0;
 
 void unload() {
   Destruction::destroyRoots([](const SceneObject& root) { return !root.survivesLoads(); });
-  Destruction::finishFrame();
+  Destruction::finishUnload();
 }
 
 void reload() {
@@ -66,7 +66,7 @@ void Scene::shutDown() {
   // The scene goes first, because its callbacks may still need the services that outlive it.
   unload();
   Destruction::destroyRoots([](const SceneObject&) { return true; });
-  Destruction::finishFrame();
+  Destruction::freeAll();
   populateScene = nullptr;
   reloadRequested = false;
   loads = 0;

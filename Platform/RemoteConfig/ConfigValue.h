@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,5 +27,7 @@ class ConfigValue {
 };
 
 using ConfigValues = std::map<std::string, ConfigValue>;
+/// All the values of a configuration, which never change once made: a thousand of them are costly to copy.
+using SharedConfigValues = std::shared_ptr<const ConfigValues>;
 
 }  // namespace brisk

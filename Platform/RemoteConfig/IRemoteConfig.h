@@ -33,7 +33,7 @@ class IRemoteConfig {
   virtual Task<> fetch(int cacheExpirationSeconds) = 0;
   virtual ConfigInfo info() const = 0;
   virtual Task<> activate() = 0;
-  virtual ConfigValues allValues() const = 0;
+  virtual SharedConfigValues allValues() const = 0;
   /// Nothing for a key that has no active value.
   virtual std::optional<ConfigValue> value(const std::string& key) const = 0;
   /// The listener hears of every change on the server, which has then been fetched but not activated.

@@ -29,9 +29,15 @@ ConfigValues authoredValues() {
   return Content::load<ServedConfig>(LocalRemoteConfig::contentId)->values();
 }
 
+std::optional<std::string> readOverrides(const std::optional<std::string>& path, bool isTooLarge) {
+  if (!path) return std::nullopt;
+  // Served as no text, which fails the fetch.
+  if (isTooLarge) return std::string();
+  return TextFile::readRegular(*path);
+}
+
 /// Nothing when the overrides are not a JSON object.
-std::optional<ConfigValues> servedValues(const std::optional<std::string>& overrides) {
-  ConfigValues values = authoredValues();
+std::optional<ConfigValues> servedValues(ConfigValues values, const std::optional<std::string>& overrides) {
   if (!overrides) return values;
   const auto json = StandardJson::parse(*overrides);
   if (!json || !json->asObject()) return std::nullopt;
@@ -56,10 +62,10 @@ std::vector<std::string> keysThatDiffer(const ConfigValues& before, const Config
 
 Task<> LocalRemoteConfig::fetch(int cacheExpirationSeconds) {
   Task<> task;
-  after(latency, [this, task, cacheExpirationSeconds] {
-    const bool isFresh = _info.lastFetchStatus == LastFetchStatus::Success &&
-                         Calendar::utcTicks() - _info.fetchTime < cacheExpirationSeconds * Calendar::ticksPerSecond;
-    if (!isFresh) download();
+  const bool isFresh = _info.lastFetchStatus == LastFetchStatus::Success &&
+                       Calendar::utcTicks() - _info.fetchTime < cacheExpirationSeconds * Calendar::ticksPerSecond;
+  after(latency, [this, task, download = isFresh ? nullptr : startDownload()] {
+    if (download) take(download->get());
     deliver([task] { task.end(TaskOutcome::Completed); });
   });
   return task;
@@ -75,7 +81,7 @@ Task<> LocalRemoteConfig::activate() {
 }
 
 std::optional<ConfigValue> LocalRemoteConfig::value(const std::string& key) const {
-  return _active.contains(key) ? std::optional(_active.at(key)) : std::nullopt;
+  return _active->contains(key) ? std::optional(_active->at(key)) : std::nullopt;
 }
 
 void LocalRemoteConfig::addUpdateListener(UpdateListener listener) {
@@ -83,39 +89,49 @@ void LocalRemoteConfig::addUpdateListener(UpdateListener listener) {
   _listeners.push_back(std::move(listener));
 }
 
-std::optional<std::string> LocalRemoteConfig::readOverrides() const {
-  if (!_overridesPath) return std::nullopt;
-  // Served as no text, which fails the fetch.
-  if (isTooLarge(*_overridesPath)) return std::string();
-  return TextFile::readRegular(*_overridesPath);
+LocalRemoteConfig::PendingDownload LocalRemoteConfig::startDownload(Overrides known) const {
+  // The content is the main thread's.
+  auto work = [path = _overridesPath, authored = authoredValues(), known = std::move(known), isFailing = isFailing()] {
+    Download download{.isTooLarge = path && isTooLarge(*path)};
+    download.overrides = std::make_shared<const std::optional<std::string>>(readOverrides(path, download.isTooLarge));
+    download.isUnchanged = known && *download.overrides == *known;
+    if (isFailing || download.isUnchanged) return download;
+    if (auto values = servedValues(authored, *download.overrides)) {
+      download.values = std::make_shared<const ConfigValues>(std::move(*values));
+    }
+    return download;
+  };
+  return std::make_shared<std::future<Download>>(std::async(std::launch::async, std::move(work)));
 }
 
-bool LocalRemoteConfig::download() {
-  if (_overridesPath && isTooLarge(*_overridesPath)) {
+bool LocalRemoteConfig::take(const Download& download) {
+  if (download.isTooLarge) {
     EngineLog::warning(fmt::format("{} is larger than {} bytes, and is not read", *_overridesPath, largestOverrides));
   }
-  _overrides = readOverrides();
-  auto values = isFailing() ? std::nullopt : servedValues(_overrides);
-  if (!values) {
+  _overrides = download.overrides;
+  if (!download.values) {
     _info.lastFetchStatus = LastFetchStatus::Failure;
     return false;
   }
-  _fetched = std::move(*values);
+  _fetched = download.values;
   _info = {LastFetchStatus::Success, Calendar::utcTicks()};
   return true;
 }
 
 void LocalRemoteConfig::watchOverrides() {
-  after(watchPeriod, [this] {
-    watchOverrides();
-    if (readOverrides() != _overrides) announceChange();
+  after(watchPeriod - latency, [this] {
+    after(latency, [this, download = startDownload(_overrides)] {
+      watchOverrides();
+      const Download read = download->get();
+      if (!read.isUnchanged) announceChange(read);
+    });
   });
 }
 
-void LocalRemoteConfig::announceChange() {
-  const ConfigValues before = _fetched;
-  const RemoteConfigError error = download() ? RemoteConfigError::None : RemoteConfigError::ConfigUpdateNotFetched;
-  deliver([listeners = _listeners, update = ConfigUpdate{error, keysThatDiffer(before, _fetched)}] {
+void LocalRemoteConfig::announceChange(const Download& download) {
+  const SharedConfigValues before = _fetched;
+  const RemoteConfigError error = take(download) ? RemoteConfigError::None : RemoteConfigError::ConfigUpdateNotFetched;
+  deliver([listeners = _listeners, update = ConfigUpdate{error, keysThatDiffer(*before, *_fetched)}] {
     for (const UpdateListener& listener : listeners) listener(update);
   });
 }

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/StandardJson.h"
+#include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
@@ -249,6 +251,24 @@ TEST(PlaytestTest, CountsOnlyUnexpectedErrors) {
   EngineLog::exception(std::runtime_error("Broken"));
   EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("Broken")));
   EXPECT_EQ(game.finish().errors, 1);
+}
+
+TEST(PlaytestTest, TheGameLogKeepsEachFailureWithItsStackTrace) {
+  const TemporaryFolder save;
+  {
+    PlaytestOptions options = optionsFor("Walk");
+    options.game.saveFolder = save.path();
+    Playtest game(options);
+    EngineLog::error("Lost");
+    EngineLog::info("Found");
+  }
+  std::string log;
+  std::getline(std::ifstream(save.path() + "/game.log"), log, '\0');
+  // In the order logged, and the trace names its frames.
+  const size_t lost = log.find("[Error] Lost\n");
+  const size_t found = log.find("[Log] Found\n");
+  ASSERT_LT(lost, found);
+  EXPECT_THAT(log.substr(lost, found - lost), HasSubstr("TestBody (PlaytestTest.cpp:"));
 }
 
 TEST(PlaytestTest, TheGamesBotPlaysUntilEnoughLevelsAreWon) {

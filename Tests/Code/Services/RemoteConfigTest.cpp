@@ -57,6 +57,12 @@ TEST_F(RemoteValues, AMalformedOrTooLargeFileFailsTheFetchAndTheDefaultsStay) {
   }
 }
 
+TEST_F(RemoteValues, AFileOfAlmostAMegabyteIsServedInFull) {
+  serve(R"({"padding": ")" + std::string(1'000'000, ' ') + R"(", "price_multiplier": 10})");
+  EXPECT_EQ(priceAtStart(), 10);
+  EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
 TEST_F(RemoteValues, ANumberOutsideItsRangeIsRefusedAndTheDefaultStays) {
   for (const char* json : {R"({"price_multiplier": -1000})", R"({"price_multiplier": 0})",
                            R"({"price_multiplier": -1e-30})", R"({"price_multiplier": 1e38})"}) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Scene.h"
@@ -143,6 +145,38 @@ TEST_F(LifecycleTest, AReloadEndsEverythingWhileItAllStillExists) {
   restartGame();
   EXPECT_THAT(journal, testing::IsSupersetOf({"A.quit", "Keeper.quit", "Keeper.destroyed"}));
   EXPECT_THAT(Scene::roots(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, AReloadKillsTheOldHandlesAtOnceAndFreesTheirMemoryOverTheNextFrames) {
+  struct Counted : Component {
+    explicit Counted(int& freed) : _freed(freed) {}
+    ~Counted() override { ++_freed; }
+    int& _freed;
+  };
+  constexpr int many = 5000;
+  int freed = 0;
+  std::vector<Handle<Counted>> old;
+  Scene::load([&] {
+    if (old.empty()) {
+      for (int i = 0; i < many; ++i) old.push_back(SceneObject::create("Old")->addComponent<Counted>(freed));
+    }
+  });
+  Scene::requestReload();
+  runFrames();
+  EXPECT_TRUE(std::none_of(old.begin(), old.end(), [](Handle<Counted> each) { return each.exists(); }));
+  EXPECT_LT(freed, many);
+  runFrames(20);
+  EXPECT_EQ(freed, many);
+
+  // Reloads in every frame keep no more than one old scene.
+  Scene::load([&] {
+    for (int i = 0; i < many; ++i) SceneObject::create("Again")->addComponent<Counted>(freed);
+  });
+  for (int reload = 0; reload < 10; ++reload) {
+    Scene::requestReload();
+    runFrames();
+  }
+  EXPECT_GE(freed, many * 10);
 }
 
 TEST_F(LifecycleTest, PauseAndFocusReachTheActiveObjectsOncePerChange) {
