@@ -326,6 +326,21 @@ TEST_F(MergePlay, OfflineEarningsAreOfferedAfterSixHoursAndDoubledByAnAd) {
   EXPECT_NEAR(coins(), atStart + 2 * offered, 2);
 }
 
+TEST_F(MergePlay, AQuitWhileOfflineEarningsShowLeavesThemForTheNextStart) {
+  start({});
+  const float atStart = coins();
+  game->wait(3 * second);
+  game->restart(6 * 3600 + 60);
+  game->until("OfflineEarnings", 10 * second);
+  const float offered = liveLevel().currentState().as<ICommonGameState::OfflineEarnings>()->softCurrency;
+  game->restart(5);
+  game->until("OfflineEarnings", 10 * second);
+  EXPECT_EQ(liveLevel().currentState().as<ICommonGameState::OfflineEarnings>()->softCurrency, offered);
+  game->wait(2 * second);
+  tap("Take");
+  EXPECT_EQ(coins(), atStart + offered);
+}
+
 TEST(MergeBot, WinsTenLevelsFromAnEmptySave) {
   Playtest game({.game = {"merge"}});
   Bot::win(game, 10);
