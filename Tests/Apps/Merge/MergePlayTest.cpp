@@ -72,6 +72,17 @@ class MergePlay : public testing::Test {
   }
 
   static float coins() { return Currencies::instance().softCurrency.value(); }
+  static float offeredOfflineEarnings() {
+    return liveLevel().currentState().as<ICommonGameState::OfflineEarnings>()->softCurrency;
+  }
+
+  /// Starts the game, and comes back six hours later to the offer of what it earned meanwhile.
+  void awaitOfflineEarnings() {
+    start({});
+    game->wait(3 * second);
+    game->restart(6 * 3600 + 60);
+    game->until("OfflineEarnings", 10 * second);
+  }
 
   static long countOnScreen(const std::string& text) {
     const auto texts = UiQuery::visibleTexts();
@@ -313,12 +324,9 @@ TEST_F(MergePlay, AQuitOnTheVictoryScreenKeepsTheWinAndTheLessonGoesOnWithoutATo
 }
 
 TEST_F(MergePlay, OfflineEarningsAreOfferedAfterSixHoursAndDoubledByAnAd) {
-  start({});
+  awaitOfflineEarnings();
   const float atStart = coins();
-  game->wait(3 * second);
-  game->restart(6 * 3600 + 60);
-  game->until("OfflineEarnings", 10 * second);
-  const float offered = liveLevel().currentState().as<ICommonGameState::OfflineEarnings>()->softCurrency;
+  const float offered = offeredOfflineEarnings();
   EXPECT_GT(offered, 0);
   game->wait(2 * second);
   tap("Double");
@@ -327,15 +335,12 @@ TEST_F(MergePlay, OfflineEarningsAreOfferedAfterSixHoursAndDoubledByAnAd) {
 }
 
 TEST_F(MergePlay, AQuitWhileOfflineEarningsShowLeavesThemForTheNextStart) {
-  start({});
+  awaitOfflineEarnings();
   const float atStart = coins();
-  game->wait(3 * second);
-  game->restart(6 * 3600 + 60);
-  game->until("OfflineEarnings", 10 * second);
-  const float offered = liveLevel().currentState().as<ICommonGameState::OfflineEarnings>()->softCurrency;
+  const float offered = offeredOfflineEarnings();
   game->restart(5);
   game->until("OfflineEarnings", 10 * second);
-  EXPECT_EQ(liveLevel().currentState().as<ICommonGameState::OfflineEarnings>()->softCurrency, offered);
+  EXPECT_EQ(offeredOfflineEarnings(), offered);
   game->wait(2 * second);
   tap("Take");
   EXPECT_EQ(coins(), atStart + offered);
