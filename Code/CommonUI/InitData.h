@@ -51,6 +51,9 @@ struct InitData {
   /// Empty while the mode does not count what a run earns.
   IRxVal<Option<int>> gainedSoftCurrencyCount;
   UiScreenType uiType = UiScreenType::Runner;
+  /// From the first win on, when the player has seen the menu, the daily gifts count the days. Left out, that is from
+  /// the second level on.
+  Option<bool> hasWonALevel = None;
 };
 
 }  // namespace brisk

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Code/Economy/EditorBoxType.h"
+#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Functional/ReadOnlyDict.h"
 #include "Code/Lib/Functional/ReadOnlyList.h"
 #include "Code/Lib/UI/Translation/TranslationsEntry.h"
@@ -65,7 +66,7 @@ class AccessorySlot {
  private:
   int _priceSoftCurrency = 0;
   int _levelRequired = 0;
-  AUTHORED_FIELDS(nonNegative(_priceSoftCurrency), _levelRequired);
+  AUTHORED_FIELDS(quantity<quantities::mostCurrency>(_priceSoftCurrency), _levelRequired);
 };
 
 using AccessoryCatalogue = ReadOnlyDict<Handle<AccessoryItem>, AccessorySlot>;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Functional/ReadOnlyList.h"
 #include "Code/Lib/Reactive/IRxVal.h"
 #include "Code/Lib/Reactive/Subject.h"
@@ -57,7 +58,8 @@ class AutoGenCurrencyFarmData : public Component {
     float _amountPerHour = 0;
     Handle<SceneObject> _templateForPlacement1;
     Vector3 _templateForPlacement1Offset;
-    AUTHORED_FIELDS(_name, _name_, _priceToUpgrade, _icon, _amountPerHour, mayBeUnset(_templateForPlacement1),
+    AUTHORED_FIELDS(_name, _name_, quantity<quantities::mostCurrency>(_priceToUpgrade), _icon,
+                    quantity<quantities::mostCurrency>(_amountPerHour), mayBeUnset(_templateForPlacement1),
                     _templateForPlacement1Offset);
   };
 

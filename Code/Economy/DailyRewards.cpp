@@ -15,6 +15,8 @@ constexpr int never = -1;
 
 struct Cells {
   PrefValInt lastDayAppWasOpened{"lastDayAppWasOpened", never};
+  /// Saves made before it was kept count as this year's.
+  PrefValInt lastYearAppWasOpened{"lastYearAppWasOpened", Calendar::localYear()};
   PrefValInt lastDayStreak{"lastDayStreak", 0};
   PrefValStringArray claimedRewards{"claimedDailyRewards"};
 };
@@ -23,12 +25,6 @@ std::optional<Cells> loadedCells;
 const LoadTimeReset loadTimeReset{"DailyRewards", &DailyRewards::resetStatics, ResetOrder::Library};
 
 const Cells& cells() { return loadedCells ? *loadedCells : loadedCells.emplace(); }
-
-int daysInYear(int year) {
-  return static_cast<int>((Calendar::ticksAt(year + 1, 1, 1) - Calendar::ticksAt(year, 1, 1)) / Calendar::ticksPerDay);
-}
-
-int dayBefore(int today) { return today > 1 ? today - 1 : daysInYear(Calendar::localYear() - 1); }
 
 }  // namespace
 
@@ -39,12 +35,16 @@ void DailyRewards::resetStatics() { loadedCells.reset(); }
 
 void DailyRewards::init(const std::function<void()>& openRewards, const Rewards& rewards) {
   const int today = Calendar::localDayOfYear();
+  const int year = Calendar::localYear();
   const int lastDay = lastDayAppWasOpened().value();
-  if (today == lastDay) return;
+  const bool isSameYear = cells().lastYearAppWasOpened.value() == year;
+  if (today == lastDay && isSameYear) return;
 
-  const bool continues = lastDay == dayBefore(today);
+  // The day of the year alone would go on a year later. The turn of the year breaks a streak.
+  const bool continues = isSameYear && lastDay != never && lastDay == today - 1;
   const int streakSoFar = continues ? lastDayStreak().value() : 0;
   lastDayAppWasOpened().set(today);
+  cells().lastYearAppWasOpened.set(year);
   lastDayStreak().set(continues ? math::toInt(streakSoFar + 1.0) : 0);
   if ((continues || lastDay == never) && rewards.dayAndReward().contains(streakSoFar)) openRewards();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Code/Economy/AccessoryItem.h"
+#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Persistence/SerializedDictionary.h"
 
 namespace brisk {
@@ -64,9 +65,9 @@ class IMainUnitData : public Component {
   ReadOnlyList<Handle<PaintSlot>> _paintSlots;
   float _howGoodIsThisItem = 1;
   Placements _editorBoxPlacementDatas;
-  AUTHORED_FIELDS(_maybeTrailRenderer, _name_, _id, nonNegative(_priceSoftCurrency), nonNegative(_priceHardCurrency),
-                  _levelRequired, _health, _icon, _accessoriesParent, _paintSlots, nonZero(_howGoodIsThisItem),
-                  _editorBoxPlacementDatas);
+  AUTHORED_FIELDS(_maybeTrailRenderer, _name_, _id, quantity<quantities::mostCurrency>(_priceSoftCurrency),
+                  quantity<quantities::mostCurrency>(_priceHardCurrency), _levelRequired, _health, _icon,
+                  _accessoriesParent, _paintSlots, nonZero(_howGoodIsThisItem), _editorBoxPlacementDatas);
 };
 
 /// A player unit that knows its mode's kind of upgrade. The .cpp file that registers one includes

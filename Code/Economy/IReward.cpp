@@ -1,5 +1,7 @@
 #include "Code/Economy/IReward.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "Code/Economy/IMainUnitData.h"
 #include "Code/Economy/LootboxData.h"
 #include "Code/Economy/PaintSlot.h"
+#include "Code/Economy/Quantities.h"
 #include "Code/Economy/RewardLooks.h"
 #include "Code/Economy/TrailItem.h"
 #include "Code/Lib/Reactive/RxVal.h"
@@ -157,8 +160,17 @@ void AuthoredValue<IReward>::load(IReward& reward, const ContentValue& content) 
 }
 
 void AuthoredValue<IReward>::check(IReward& reward, ContentCheck& check) {
-  reward.match([](const IReward::SoftCurrencyReward&) {}, [](const IReward::HardCurrencyReward&) {},
-               [&](const IReward::ExtraCurrencyReward& extra) { check.visit(extra.currencyData); },
+  const auto checkCount = [&check](float count) {
+    if (!(count >= 0 && count <= quantities::mostCurrency)) {
+      check.fail(fmt::format("the amount must be a number from 0 to {:.0f}", quantities::mostCurrency));
+    }
+  };
+  reward.match([&](const IReward::SoftCurrencyReward& coins) { checkCount(coins.count); },
+               [&](const IReward::HardCurrencyReward& gems) { checkCount(gems.count); },
+               [&](const IReward::ExtraCurrencyReward& extra) {
+                 checkCount(extra.count);
+                 check.visit(extra.currencyData);
+               },
                [&](const auto& itemReward) { check.visit(itemReward.item); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Economy/RewardsSet.h"
 #include "Code/Lib/UI/Translation/TranslationsEntry.h"
 #include "Engine/Assets/Asset.h"
@@ -31,7 +32,7 @@ class LootboxData : public Asset {
   int _priceSoftCurrency = 0;
   RewardsSet _rewards;
   float _howGoodIsThisItem = 1;
-  AUTHORED_FIELDS(_id, _name, _name_, _icon, nonNegative(nonZero(_priceSoftCurrency)), _rewards,
+  AUTHORED_FIELDS(_id, _name, _name_, _icon, nonZero(quantity<quantities::mostCurrency>(_priceSoftCurrency)), _rewards,
                   nonZero(_howGoodIsThisItem));
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Code/Economy/IReward.h"
+#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Reactive/IRxVal.h"
 #include "Code/Lib/Reactive/ITracker.h"
 #include "Code/Lib/Sounds/IEffectAction.h"
@@ -50,7 +51,9 @@ class RewardsUI : public Component {
   float _interval = 1;
   float _stayTime = 5;
   float _delayBefore = 1;
-  AUTHORED_FIELDS(_itemTemplate, _onShown, _onItemSpawned, _flyOut, _onStart, _interval, _stayTime, _delayBefore);
+  AUTHORED_FIELDS(_itemTemplate, _onShown, _onItemSpawned, _flyOut, _onStart,
+                  quantity<quantities::mostSeconds>(_interval), quantity<quantities::mostSeconds>(_stayTime),
+                  quantity<quantities::mostSeconds>(_delayBefore));
 
   std::deque<Queued> _queue;
   std::shared_ptr<const RewardLooks> _looks;

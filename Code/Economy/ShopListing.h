@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Economy/StoredId.h"
 #include "Engine/Assets/AuthoredFields.h"
 #include "Engine/Scene/Handle.h"
@@ -35,7 +36,8 @@ class ShopListing : public Base {
   int _priceSoftCurrency = 0;
   int _levelRequired = 0;
   float _howGoodIsThisItem = 1;
-  AUTHORED_FIELDS(_id, _icon, nonNegative(_priceSoftCurrency), _levelRequired, nonZero(_howGoodIsThisItem));
+  AUTHORED_FIELDS(_id, _icon, quantity<quantities::mostCurrency>(_priceSoftCurrency), _levelRequired,
+                  nonZero(_howGoodIsThisItem));
 };
 
 }  // namespace brisk

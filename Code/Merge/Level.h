@@ -2,7 +2,6 @@
 
 #include "Code/Frame/CommonGameInitData.h"
 #include "Code/Frame/ICommonGameState.h"
-#include "Code/Lib/Reactive/Ref.h"
 #include "Code/Merge/Grid/GridState.h"
 #include "Code/Merge/MergeGameData.h"
 #include "Code/Merge/Prices.h"
@@ -31,11 +30,8 @@ struct Level {
   const float valueNeeded = game.armyValue(cgid.level);
   const GridState grid{game.bothChains()};
   const Prices prices{};
-  /// The clicks on Start over all runs: how far the tutorial has come. A battle's click is held back while its result
-  /// screen shows, and stored again when the screen is left, so a quit there leaves the lesson where it was.
+  /// The clicks on Start over all runs: how far the tutorial has come.
   const PrefValInt timesClickedBattle{"merge_times_clicked_battle", 0};
-  /// Whether `timesClickedBattle` holds a click of this level.
-  const Ref<bool> hasClickedBattle{false};
   /// The ids of the units that the player has ever had.
   // Kept as is: players' saves are matched on this key, its dashes beside the other keys' underscores included.
   const PrefValStringArray seenUnits{"merge-seen-units"};

@@ -17,14 +17,10 @@ bool earnsBonus(float score, float best) {
   return score - best >= (score < highScore ? leadWhenLow : leadWhenHigh);
 }
 
-FinishedLevelExit exitToNextLevel(const AnyKind<ILevelSelection>& selection) {
-  return FinishedLevelExit([selection] { selection->setLevelIndex(selection->levelIndex() + 1); });
-}
-
-Data::RewardsOrOffer rewardsOrOffer(const Run& run, const RewardList& rewards, const FinishedLevelExit& exit) {
+Data::RewardsOrOffer rewardsOrOffer(const Run& run, const FinishedLevelExit& exit) {
   const auto watch = run.dfg().adsManager->rewardedAdState().value().maybeWatch();
-  if (run.level() <= 0 || !watch) return rewards;
-  return exit.adOffer(*watch, rewards, run.game.extraRewards().rollNoDuplicates(1),
+  if (run.level() <= 0 || !watch) return exit.paid();
+  return exit.adOffer(*watch, run.game.extraRewards().rollNoDuplicates(1),
                       run.game.watchAdToGainExtraRewards().getRx());
 }
 
@@ -56,11 +52,14 @@ void RunResults::finishEndless() const {
 
 LevelFinishedRewardData RunResults::createLevelFinishedRewardData(const RewardList& rolled,
                                                                   const Option<EndlessScore>& showTraveled) const {
-  const RewardList rewards = withCollected(rolled);
-  const FinishedLevelExit exit = showTraveled ? FinishedLevelExit() : exitToNextLevel(_run.game.levelSelection());
-  const Data::RewardsOrOffer upgrade = rewardsOrOffer(_run, rewards, exit);
-  if (!showTraveled) return {Data::RegularRunner{upgrade, exit.continueButton(rewards)}};
-  return {Data::EndlessRunner{upgrade, exit.continueButton(rewards), showTraveled->traveled, showTraveled->best}};
+  Closure<void()> nextLevel;
+  if (!showTraveled) {
+    nextLevel = [selection = _run.game.levelSelection()] { selection->setLevelIndex(selection->levelIndex() + 1); };
+  }
+  const FinishedLevelExit exit = FinishedLevelExit::pay(withCollected(rolled), nextLevel);
+  const Data::RewardsOrOffer upgrade = rewardsOrOffer(_run, exit);
+  if (!showTraveled) return {Data::RegularRunner{upgrade, exit.continueButton()}};
+  return {Data::EndlessRunner{upgrade, exit.continueButton(), showTraveled->traveled, showTraveled->best}};
 }
 
 LevelFinishedRewardData RunResults::createLevelFinishedRewardData(const RewardsSet& table,

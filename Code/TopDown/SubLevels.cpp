@@ -55,14 +55,12 @@ void SubLevels::respawn() const {
 }
 
 void SubLevels::finish(CommonGameMode mode) const {
-  const FinishedLevelExit exit(
+  const FinishedLevelExit exit = FinishedLevelExit::pay(
+      {IReward::SoftCurrencyReward{softCurrencyForAWin}},
       [levels = _run.game.levelSelection()] { levels->setLevelIndex(levels->levelIndex() + 1); });
   // This layout of the screens shows the variant without a bonus as a win.
   const LevelFinishedRewardData::SpinWheelLost result{
-      {.gained = softCurrencyForAWin,
-       .upgrade = None,
-       .continueButton = exit.continueButton({IReward::SoftCurrencyReward{softCurrencyForAWin}}),
-       .gainedHC = 0}};
+      {.gained = softCurrencyForAWin, .upgrade = None, .continueButton = exit.continueButton(), .gainedHC = 0}};
   _run.game.onLevelFinished().invoke();
   _run.state.set(ICommonGameState::Finished(mode, LevelFinishedRewardData{result}));
 }

@@ -51,6 +51,8 @@ InitData initDataFor(TopDownGameData::Init& live) {
       .getStartButtonText = [](int level) { return RxVal::a(format("Start World {0} TODO", level)); },
       .gainedSoftCurrencyCount = endlessScoreRx(run.state, run.dfg().traveledRx),
       .uiType = UiScreenType::TopDown,
+      // Every run plays the first world, so the level tells nothing of the wins.
+      .hasWonALevel = Some::a(!isNewPlayer(run)),
   };
 }
 

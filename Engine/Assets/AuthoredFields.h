@@ -36,6 +36,8 @@ struct Markers {
   bool nonZero = false;
   bool nonNegative = false;
   bool requireAllKeys = false;
+  /// Above 0 for a `quantity`: the most it may be.
+  double mostAllowed = 0;
 };
 
 template <class T>
@@ -75,6 +77,15 @@ auto nonZero(Field&& field) {
 template <class Field>
 auto nonNegative(Field&& field) {
   return detail::mark(static_cast<Field&&>(field), &Markers::nonNegative);
+}
+/// A number that the rules count with, such as a price, an amount, a count, a weight or a duration: it must be finite
+/// and lie from 0 to `most`. The bound is a template argument, since the list of fields is also read as text, split at
+/// its commas.
+template <double most, class T>
+MarkedField<T> quantity(T& field) {
+  MarkedField<T> marked{field, {}};
+  marked.markers.mostAllowed = most;
+  return marked;
 }
 template <class Field>
 auto requireAllKeys(Field&& field) {

@@ -7,7 +7,8 @@
 //     static void copy(const T& from, T& to, const Remap&);   // if it may hold handles or records; else it is assigned
 //     static void check(T&, ContentCheck&);                   // if it may hold something to check: `check.visit(it)`
 //
-// The markers ask `empty()` for `nonEmpty`, compare with a `T` of zeros for `nonZero`, and with 0 for `nonNegative`.
+// The markers ask `empty()` for `nonEmpty`, compare with a `T` of zeros for `nonZero`, and with 0 for `nonNegative` and
+// `quantity`.
 
 #include <array>
 #include <concepts>
@@ -184,7 +185,7 @@ constexpr ValueType makeValueType() {
     type.isZero = [](const void* value) { return *static_cast<const T*>(value) == T{}; };
   }
   if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-    type.isNegative = [](const void* value) { return *static_cast<const T*>(value) < 0; };
+    type.asNumber = [](const void* value) { return static_cast<double>(*static_cast<const T*>(value)); };
   }
   if constexpr (std::is_convertible_v<T*, ReferableField*>) {
     type.asReferable = [](void* value) -> ReferableField* { return static_cast<T*>(value); };

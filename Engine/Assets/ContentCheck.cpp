@@ -1,5 +1,7 @@
 #include "Engine/Assets/ContentCheck.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "Engine/Assets/ContentLoad.h"
@@ -45,7 +47,11 @@ void ContentCheck::visitField(void* value, const Field& field) {
   };
   if (field.markers.nonEmpty && type.isEmpty && type.isEmpty(value)) failField(" must not be empty");
   if (field.markers.nonZero && type.isZero && type.isZero(value)) failField(" must not be zero");
-  if (field.markers.nonNegative && type.isNegative && type.isNegative(value)) failField(" must not be negative");
+  if (field.markers.nonNegative && type.asNumber && type.asNumber(value) < 0) failField(" must not be negative");
+  if (const double most = field.markers.mostAllowed; most > 0 && type.asNumber) {
+    const double number = type.asNumber(value);
+    if (!(number >= 0 && number <= most)) failField(fmt::format(" must be a number from 0 to {:.0f}", most));
+  }
 
   const std::string_view outerName = std::exchange(_fieldName, field.name);
   const Markers outerMarkers = std::exchange(_markers, field.markers);

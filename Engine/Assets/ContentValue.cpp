@@ -57,6 +57,8 @@ bool ContentValue::isWord(std::string_view word) const { return isScalar() && !_
 
 const std::string& ContentValue::text() const {
   if (!isScalar()) failExpecting("text");
+  // It would end the text early wherever the text meets C, as in the fonts and the logs.
+  if (_node->text.find('\0') != std::string::npos) fail("a text must not hold a NUL");
   return _node->text;
 }
 

@@ -32,7 +32,7 @@ struct ValueType {
   bool (*isEmpty)(const void* value) = nullptr;
   bool (*isZero)(const void* value) = nullptr;
   /// Numbers only.
-  bool (*isNegative)(const void* value) = nullptr;
+  double (*asNumber)(const void* value) = nullptr;
   ReferableField* (*asReferable)(void* value) = nullptr;
 
   // Records only.

@@ -50,6 +50,12 @@ int bindValue(sqlite3_stmt* statement, int parameter, const std::string& value) 
   return sqlite3_bind_text64(statement, parameter, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+/// In UTF-8, whatever the file's encoding.
+std::string_view textOf(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return {text, static_cast<size_t>(sqlite3_column_bytes(statement, column))};
+}
+
 std::string_view bytesOf(sqlite3_stmt* statement, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
   return {bytes, static_cast<size_t>(sqlite3_column_bytes(statement, column))};
@@ -95,14 +101,15 @@ std::optional<Preference> Database::Statement::column(int index) const {
   sqlite3_stmt* statement = _statement.get();
   switch (sqlite3_column_type(statement, index)) {
     case SQLITE_INTEGER: {
+      // Beyond an int it keeps its digits, which the preference store still reads as a number.
       const int64_t number = sqlite3_column_int64(statement, index);
-      if (!std::in_range<int>(number)) return std::nullopt;
+      if (!std::in_range<int>(number)) return std::to_string(number);
       return static_cast<int>(number);
     }
     case SQLITE_FLOAT:
       return static_cast<float>(sqlite3_column_double(statement, index));
     case SQLITE_TEXT:
-      return std::string(bytesOf(statement, index));
+      return std::string(textOf(statement, index));
     default: {
       const std::string_view bits = bytesOf(statement, index);
       float number = 0;

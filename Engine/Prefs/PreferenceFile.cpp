@@ -18,6 +18,32 @@ void verify(Database& database) {
   if (!check.step() || check.column(0) != Preference("ok")) throw DamagedDatabase("it fails the integrity check");
 }
 
+constexpr const char* tableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+
+/// Whether the file holds our table and nothing else. Another version may have added a column, a trigger or a table,
+/// which our writes would fail on or be changed by.
+bool isOurs(Database& database) {
+  auto schema = database.prepare("SELECT type, name, sql FROM sqlite_schema");
+  int objects = 0;
+  bool hasTable = false;
+  while (schema.step()) {
+    ++objects;
+    hasTable |= schema.column(0) == Preference("table") && schema.column(1) == Preference("prefs") &&
+                schema.column(2) == Preference(tableSql);
+  }
+  // The primary key comes with an index of its own.
+  return objects == 0 || (hasTable && objects == 2);
+}
+
+void insert(Database& database, const Preferences& values, const std::set<std::string, std::less<>>& keys) {
+  auto store = database.prepare("INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+  for (const std::string& key : keys) {
+    store.bind(1, key);
+    store.bind(2, values.at(key));
+    store.step();
+  }
+}
+
 Preferences readTable(Database& database) {
   Preferences values;
   const bool diedBeforeFirstCommit = !database.prepare("SELECT 1 FROM sqlite_schema").step();
@@ -44,8 +70,27 @@ Preferences PreferenceFile::read() {
   Database database(_path, exists(_path + "-wal") ? Database::Access::PrivateRead : Database::Access::FileOnlyRead);
   verify(database);
   Preferences values = readTable(database);
+  _isForeign = !isOurs(database);
   _holdsUnreadSave = false;
   return values;
+}
+
+std::string PreferenceFile::replaceWith(const Preferences& values) {
+  const std::string sound = _path + ".new";
+  for (const char* suffix : {"-journal", "-wal", "-shm", ""}) std::filesystem::remove(sound + suffix);
+  {
+    Database database(sound, Database::Access::ReadWrite);
+    database.execute("BEGIN IMMEDIATE");
+    database.execute(tableSql);
+    std::set<std::string, std::less<>> keys;
+    for (const auto& entry : values) keys.insert(entry.first);
+    insert(database, values, keys);
+    database.execute("COMMIT");
+  }
+  const std::string keptAs = setAside();
+  std::filesystem::rename(sound, _path);
+  _isForeign = false;
+  return keptAs;
 }
 
 std::string PreferenceFile::setAside() {
@@ -75,12 +120,7 @@ void PreferenceFile::write(const Preferences& values, const std::set<std::string
     Database& database = connect();
     database.execute("BEGIN IMMEDIATE");
     if (clearFirst) database.execute("DELETE FROM prefs");
-    auto store = database.prepare("INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
-    for (const std::string& key : changedKeys) {
-      store.bind(1, key);
-      store.bind(2, values.at(key));
-      store.step();
-    }
+    insert(database, values, changedKeys);
     database.execute("COMMIT");
   } catch (const std::runtime_error&) {
     _database.reset();

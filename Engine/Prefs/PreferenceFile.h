@@ -19,6 +19,11 @@ class PreferenceFile {
   Preferences read();
   /// Renames a damaged file, with its write-ahead log, to a free name, and returns that name.
   std::string setAside();
+  /// Whether the file that `read` read is laid out otherwise than ours, so that it may refuse our writes.
+  bool isForeign() const { return _isForeign; }
+  /// Writes `values` into a new file of our own, sets the old one aside as `setAside` does, and puts the new one in its
+  /// place. Returns the old one's new name.
+  std::string replaceWith(const Preferences& values);
   /// One transaction. The table is emptied first when `clearFirst` is set.
   void write(const Preferences& values, const std::set<std::string, std::less<>>& changedKeys, bool clearFirst);
 
@@ -30,6 +35,7 @@ class PreferenceFile {
   std::optional<Database> _database;
   /// A file that could not be read may hold a good save, which a game begun without it must not write into.
   bool _holdsUnreadSave = false;
+  bool _isForeign = false;
 };
 
 }  // namespace brisk

@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
+#include <climits>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "Engine/Core/EngineLog.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Prefs/PreferenceFile.h"
 #include "Engine/Prefs/SaveFolder.h"
 
@@ -15,10 +20,22 @@ namespace {
 
 constexpr int framesBetweenRetries = 60;
 
-template <class T>
-const T* findAs(const Preferences& values, std::string_view key) {
+const Preference* find(const Preferences& values, std::string_view key) {
   const auto found = values.find(key);
-  return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+/// A number written as text, with nothing but blanks around it.
+template <class Number>
+std::optional<Number> numberIn(std::string_view text) {
+  const auto isBlank = [](char letter) { return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r'; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  Number number{};
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || problem != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
 }
 
 /// Floats compare by their bits: -0 is a change from 0, and NaN is none from NaN.
@@ -69,22 +86,44 @@ void PreferenceStore::load() {
     const std::string keptAs = _file->setAside();
     EngineLog::error(fmt::format("The saved game {} is damaged ({}). It is kept as {}, and the game starts fresh.",
                                  _file->path(), damage.what(), keptAs));
+    return;
   }
+  if (!_file->isForeign()) return;
+  const std::string keptAs = _file->replaceWith(_values);
+  EngineLog::info(
+      fmt::format("The saved game {} is laid out as another version lays it out. It is kept as {}, and "
+                  "what it holds is saved anew.",
+                  _file->path(), keptAs));
 }
 
+// Another version, or a hand, may have stored a value as another kind: it is read by what it says.
+
 int PreferenceStore::getInt(std::string_view key, int fallback) const {
-  const auto* value = findAs<int>(_values, key);
-  return value != nullptr ? *value : fallback;
+  const Preference* value = find(_values, key);
+  if (value == nullptr) return fallback;
+  if (const int* number = std::get_if<int>(value)) return *number;
+  if (const float* number = std::get_if<float>(value)) return math::toInt(*number);
+  const auto& text = std::get<std::string>(*value);
+  // Whole numbers beyond the precision of a double keep their digits.
+  if (const auto whole = numberIn<int64_t>(text)) return std::clamp<int64_t>(*whole, INT_MIN, INT_MAX);
+  const auto number = numberIn<double>(text);
+  return number ? math::toInt(*number) : fallback;
 }
 
 float PreferenceStore::getFloat(std::string_view key, float fallback) const {
-  const auto* value = findAs<float>(_values, key);
-  return value != nullptr ? *value : fallback;
+  const Preference* value = find(_values, key);
+  if (value == nullptr) return fallback;
+  if (const float* number = std::get_if<float>(value)) return *number;
+  if (const int* number = std::get_if<int>(value)) return static_cast<float>(*number);
+  return numberIn<float>(std::get<std::string>(*value)).value_or(fallback);
 }
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view fallback) const {
-  const auto* value = findAs<std::string>(_values, key);
-  return value != nullptr ? *value : std::string(fallback);
+  const Preference* value = find(_values, key);
+  if (value == nullptr) return std::string(fallback);
+  if (const int* number = std::get_if<int>(value)) return std::to_string(*number);
+  if (const float* number = std::get_if<float>(value)) return fmt::format("{}", *number);
+  return std::get<std::string>(*value);
 }
 
 void PreferenceStore::setInt(std::string_view key, int value) { set(key, value); }

@@ -36,7 +36,7 @@ class PreferenceStore {
   PreferenceStore& operator=(PreferenceStore&&) noexcept;
   ~PreferenceStore();
 
-  /// A key that is absent, or holds another kind, reads as `fallback`.
+  /// A key that is absent reads as `fallback`, and so does one of another kind that does not say a value of this one.
   int getInt(std::string_view key, int fallback = 0) const;
   float getFloat(std::string_view key, float fallback = 0) const;
   std::string getString(std::string_view key, std::string_view fallback = {}) const;

@@ -78,11 +78,15 @@ bool Receipt::allows(const Belongings& after) const {
     case Deed::BuyingGoods:
       return after.coins < before.coins && after.goods > before.goods && after.goods <= before.goods + 1 &&
              after.level == before.level;
-    case Deed::Playing:
-      return after.level == before.level && after.goods >= before.goods &&
+    case Deed::Playing: {
+      // A win is saved with its reward in the frame in which it is won.
+      const bool isWon = after.level == before.level + 1 && after.coins > before.coins;
+      return (after.level == before.level || isWon) && after.goods >= before.goods &&
              (after.coins >= before.coins || after.goods > before.goods);
+    }
     case Deed::LeavingWonLevel:
-      return after.level == before.level + 1 && after.coins > before.coins && after.goods >= before.goods;
+      // Only what the result screen offers on top is still to come.
+      return after.level == before.level && after.coins >= before.coins && after.goods >= before.goods;
   }
   return false;
 }

@@ -6,8 +6,19 @@
 
 namespace brisk {
 
+namespace {
+
+/// No save holds a time from before the game was made, and a time still to come is the clock's error, not production.
+bool isPlausible(std::int64_t storedTime, std::int64_t now) {
+  static const std::int64_t gameWasMade = Calendar::ticksAt(2024, 1, 1);
+  return storedTime >= gameWasMade && storedTime <= now;
+}
+
+}  // namespace
+
 bool updateCurrencyOverTime(const CurrencyAccrual& accrual, const AccrualTimes& lastTimeRewardWasGiven) {
-  if (!lastTimeRewardWasGiven.value().contains(accrual.key)) restartAccrual(accrual.key, lastTimeRewardWasGiven);
+  const auto stored = lastTimeRewardWasGiven.value().get_(accrual.key);
+  if (!stored || !isPlausible(*stored, Calendar::utcTicks())) restartAccrual(accrual.key, lastTimeRewardWasGiven);
   const std::int64_t lastTime = lastTimeRewardWasGiven.value()[accrual.key];
   const auto seconds =
       static_cast<float>(static_cast<double>(Calendar::utcTicks() - lastTime) / Calendar::ticksPerSecond);
@@ -19,10 +30,15 @@ bool updateCurrencyOverTime(const CurrencyAccrual& accrual, const AccrualTimes& 
   const float secondsUsed = amount * accrual.giveRewardEveryXSeconds / accrual.gainPerHour;
   const bool isWorthShowing = amount > accrual.minThreshold || secondsUsed > accrual.minSecondsUsed;
   if (!(isWorthShowing ? accrual.claimAction : accrual.addSecretly)(amount)) return false;
-
-  const std::int64_t ticksUsed = math::toLong(secondsUsed * static_cast<float>(Calendar::ticksPerSecond));
-  lastTimeRewardWasGiven.set(lastTimeRewardWasGiven.value().setItem_(accrual.key, lastTime + ticksUsed));
+  markPaid(accrual, amount, lastTimeRewardWasGiven);
   return true;
+}
+
+void markPaid(const CurrencyAccrual& accrual, float amount, const AccrualTimes& lastTimeRewardWasGiven) {
+  const float secondsUsed = amount * accrual.giveRewardEveryXSeconds / accrual.gainPerHour;
+  const std::int64_t ticksUsed = math::toLong(secondsUsed * static_cast<float>(Calendar::ticksPerSecond));
+  const std::int64_t lastTime = lastTimeRewardWasGiven.value()[accrual.key];
+  lastTimeRewardWasGiven.set(lastTimeRewardWasGiven.value().setItem_(accrual.key, lastTime + ticksUsed));
 }
 
 void restartAccrual(const std::string& key, const AccrualTimes& lastTimeRewardWasGiven) {

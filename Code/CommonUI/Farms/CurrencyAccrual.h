@@ -32,8 +32,12 @@ struct CurrencyAccrual {
 };
 
 /// Pays the whole units made since the stored time, and moves that time on by what they took, so that the unit still in
-/// production carries over. Answers whether anything was paid. Without a stored time, production starts now.
+/// production carries over. Answers whether anything was paid. Without a stored time, or with one from before the game
+/// was made or after now, production starts now.
 bool updateCurrencyOverTime(const CurrencyAccrual& accrual, const AccrualTimes& lastTimeRewardWasGiven);
+
+/// Moves the stored time on by what `amount` took to make, for a payment that `claimAction` left for later.
+void markPaid(const CurrencyAccrual& accrual, float amount, const AccrualTimes& lastTimeRewardWasGiven);
 
 /// Forgets whatever has not been paid yet.
 void restartAccrual(const std::string& key, const AccrualTimes& lastTimeRewardWasGiven);

@@ -11,6 +11,7 @@
 #include "Code/Services/FirebaseInit.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Math.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Widgets/Dropdown.h"
 
@@ -42,7 +43,8 @@ void storeLevel(const Farm::Plot& plot, int level) {
 /// One plot at one level.
 struct FarmPlotPanel::Showing {
   Option<Level> current() const { return plot->upgradeLevels().get(level); }
-  Option<Level> next() const { return plot->upgradeLevels().get(level + 1); }
+  /// A spoiled save may hold the highest level there is.
+  Option<Level> next() const { return plot->upgradeLevels().get(math::toInt(level + 1.0)); }
 
   void report(const std::string& event) const {
     const int price = next().map(&Level::priceToUpgrade).getOrElse(0);

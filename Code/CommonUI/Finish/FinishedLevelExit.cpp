@@ -1,5 +1,6 @@
 #include "Code/CommonUI/Finish/FinishedLevelExit.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -34,33 +35,58 @@ void runPendingClaims() {
 
 const LoadTimeReset reset{"FinishedLevelExit", [] { pendingClaims().clear(); }, ResetOrder::Game};
 
+/// The screen shows an amount below a thousand as its ceiling, so that is what the wallet gains.
+float whole(float count) { return std::ceil(count); }
+
+IReward inWholeUnits(const IReward& reward) {
+  return reward.match(
+      [](const IReward::SoftCurrencyReward& coins) { return IReward{IReward::SoftCurrencyReward{whole(coins.count)}}; },
+      [](const IReward::HardCurrencyReward& gems) { return IReward{IReward::HardCurrencyReward{whole(gems.count)}}; },
+      [](const IReward::ExtraCurrencyReward& extra) {
+        return IReward{IReward::ExtraCurrencyReward{whole(extra.count), extra.currencyData}};
+      },
+      [&reward](const auto&) { return reward; });
+}
+
+RewardList inWholeUnits(const RewardList& rewards) {
+  std::vector<IReward> whole;
+  for (const IReward& reward : rewards) whole.push_back(inWholeUnits(reward));
+  return whole;
+}
+
 }  // namespace
 
-FinishedLevelExit::FinishedLevelExit(Closure<void()> settle) : _settle(std::move(settle)) {}
+FinishedLevelExit::FinishedLevelExit(RewardList paid) : _paid(std::move(paid)) {}
 
-void FinishedLevelExit::leave(const RewardList& rewards, Claim claim) const {
+FinishedLevelExit FinishedLevelExit::pay(const RewardList& earned, const Closure<void()>& settle) {
+  FinishedLevelExit exit{inWholeUnits(earned)};
+  if (settle) settle();
+  Currencies::instance().claimRewards(exit._paid, true);
+  return exit;
+}
+
+void FinishedLevelExit::leave(const RewardList& extra, Claim claim) const {
   if (std::exchange(_hasLeft.value(), true)) return;
-  pendingClaims().push_back({rewards, claim == Claim::Silent, PreferenceStore::instance().hold(runPendingClaims)});
-  ASync::delayedAction(claimDelaySeconds, runPendingClaims);
-  if (_settle) _settle();
+  if (!extra.empty()) {
+    pendingClaims().push_back(
+        {inWholeUnits(extra), claim == Claim::Silent, PreferenceStore::instance().hold(runPendingClaims)});
+    ASync::delayedAction(claimDelaySeconds, runPendingClaims);
+  }
   Scene::requestReload();
 }
 
-UIButton::Data FinishedLevelExit::continueButton(const RewardList& rewards, Claim claim) const {
-  return UIButton::Data([exit = *this, rewards, claim] { exit.leave(rewards, claim); });
+UIButton::Data FinishedLevelExit::continueButton() const {
+  return UIButton::Data([exit = *this] { exit.leave(); });
 }
 
 LevelFinishedRewardData::UpgradeDataUsingRewards FinishedLevelExit::adOffer(const IAdsManager::WatchRewarded& watch,
-                                                                            const RewardList& rewards,
                                                                             const RewardList& extra,
                                                                             const IRxVal<std::string>& text) const {
-  std::vector<IReward> all = extra.items();
-  all.insert(all.end(), rewards.begin(), rewards.end());
-  const auto onAdEnded = [exit = *this, all = RewardList(std::move(all))](bool earned) {
-    if (earned) exit.leave(all);
+  const auto onAdEnded = [exit = *this, extra = inWholeUnits(extra)](bool earned) {
+    if (earned) exit.leave(extra);
   };
   const auto watchAd = [watch, onAdEnded] { watch("doubleLevelRewards").subscribe(onAdEnded); };
-  return {.from = rewards, .to = extra, .text = text, .upgrade = UIButton::Data(watchAd)};
+  return {.from = _paid, .to = inWholeUnits(extra), .text = text, .upgrade = UIButton::Data(watchAd)};
 }
 
 }  // namespace brisk

@@ -6,31 +6,38 @@
 
 namespace brisk {
 
-/// The way out of one finished level. Make one for each Finished state and give a copy to every action of its screen:
-/// only the first of them to leave does anything, however late an ad answers.
+/// The end of one level, made in the frame in which the level ends. Give a copy to every action of its screen: only the
+/// first of them to leave does anything, however late an ad answers.
 ///
-/// The rewards are claimed a moment after the reload, so that the new scene shows them. Until then the preference store
-/// holds its commit, and whatever must save sooner (a pause, a quit, a purchase) claims first: the level and its
-/// rewards are saved together or not at all.
+/// What the level earned is paid at once, with whatever else the level changes, in the commit of that frame: a quit or
+/// a kill on the result screen costs the player no more than what the screen still offers on top, and a restart never
+/// pays twice. That extra is claimed a moment after the reload, so that the new scene shows it; until then the
+/// preference store holds its commit, and whatever must save sooner (a pause, a quit, a purchase) claims it first.
 class FinishedLevelExit {
  public:
   enum class Claim : bool { Shown, Silent };
 
-  /// `settle` stores what else the level changes, such as the next level after a win, in the commit of the rewards;
-  /// leave it out when there is nothing. It may run when the scene is gone, so it must not capture the live mode.
-  explicit FinishedLevelExit(Closure<void()> settle = {});
+  /// Pays `earned`, with currencies in whole units, silently, since the result screen shows it. `settle` stores the
+  /// rest, such as the next level after a win, in the same commit.
+  static FinishedLevelExit pay(const RewardList& earned, const Closure<void()>& settle = {});
 
-  void leave(const RewardList& rewards, Claim claim = Claim::Shown) const;
+  /// What `pay` gave, as the screen should show it.
+  const RewardList& paid() const { return _paid; }
 
-  UIButton::Data continueButton(const RewardList& rewards, Claim claim = Claim::Shown) const;
+  /// Reloads the scene, and then claims `extra`.
+  void leave(const RewardList& extra = {}, Claim claim = Claim::Shown) const;
 
-  /// Offers `extra` on top of `rewards` for watching an ad. An ad that is skipped leaves the screen as it is.
+  UIButton::Data continueButton() const;
+
+  /// Offers `extra` on top of what was paid for watching an ad. An ad that is skipped leaves the screen as it is.
   LevelFinishedRewardData::UpgradeDataUsingRewards adOffer(const IAdsManager::WatchRewarded& watch,
-                                                           const RewardList& rewards, const RewardList& extra,
+                                                           const RewardList& extra,
                                                            const IRxVal<std::string>& text) const;
 
  private:
-  Closure<void()> _settle;
+  explicit FinishedLevelExit(RewardList paid);
+
+  RewardList _paid;
   Ref<bool> _hasLeft{false};
 };
 

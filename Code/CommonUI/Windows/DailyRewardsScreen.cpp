@@ -35,7 +35,7 @@ void DailyRewardsScreen::setup(const CommonUIContext& context) {
   for (const Handle<UIButton> opener : _dailyRewardsButtons) {
     context.enterOnClick(opener, ICommonGameState::DailyRewards{});
   }
-  if (context.level() > 0) checkStreakSoon(context, *table);
+  if (context.initData().hasWonALevel.getOrElse(context.level() > 0)) checkStreakSoon(context, *table);
 }
 
 void DailyRewardsScreen::makeRows(const CommonUIContext& context, const DailyRewards::Rewards& table) const {

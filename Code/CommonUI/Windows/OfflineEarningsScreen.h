@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Code/Lib/Reactive/RxRef.h"
@@ -24,8 +25,11 @@ class OfflineEarningsScreen final : public Component {
   IRxObservable<Nothing> editorOpenOfflineEarnings() const { return _editorOpenOfflineEarnings; }
 
  private:
-  void setupButtons(const CommonUIContext& context) const;
-  void doubleByAd(const CommonUIContext& context, float amount) const;
+  /// Marks an offered amount as handed out, whether it was taken or refused.
+  using Settle = std::function<void(float offered)>;
+
+  void setupButtons(const CommonUIContext& context, const Settle& settle) const;
+  void doubleByAd(const CommonUIContext& context, float amount, const Settle& settle) const;
 
   Handle<TextLabel> _offlineEarningsText;
   std::vector<Handle<UIButton>> _offlineEarningsCloseButtons;

@@ -1,7 +1,6 @@
 #include "Code/Merge/Battle/BattleResults.h"
 
 #include <array>
-#include <utility>
 
 #include "Code/CommonUI/Finish/FinishedLevelExit.h"
 #include "Code/Lib/Functional/Exts/RandomChoice.h"
@@ -23,17 +22,12 @@ RewardList rewardsOf(int softCurrency, int hardCurrency) {
   return rewards;
 }
 
-void addClicks(const PrefValInt& clicks, int count) { clicks.set(math::toInt(clicks.value() + count)); }
-
-/// A win makes units dearer by a share of the untripled reward and opens the next level, and the battle's click on
-/// Start moves the tutorial on. None of it is stored before the rewards are claimed.
-FinishedLevelExit exitOf(const Level& level, bool won, int untripledReward, int heldClicks) {
-  return FinishedLevelExit([won, untripledReward, heldClicks, prices = level.prices, clicks = level.timesClickedBattle,
-                            selection = level.game.levelSelection(), next = level.index() + 1] {
-    addClicks(clicks, heldClicks);
-    if (!won) return;
-    prices.raiseAfterWin(untripledReward);
-    selection->setLevelIndex(next);
+/// A win makes units dearer by a share of the untripled reward and opens the next level, in the commit of its rewards.
+FinishedLevelExit payFor(const Level& level, bool won, int untripledReward, const RewardList& rewards) {
+  if (!won) return FinishedLevelExit::pay(rewards);
+  return FinishedLevelExit::pay(rewards, [&level, untripledReward] {
+    level.prices.raiseAfterWin(untripledReward);
+    level.game.levelSelection()->setLevelIndex(level.index() + 1);
   });
 }
 
@@ -45,14 +39,11 @@ LevelFinishedRewardData createLevelFinishedRewardData(const Level& level, bool w
   FirebaseInit::logAnalytics(won ? "won" : "lost", {{"level", level.index()}});
   const int gainedHC = won ? Exts::random(hardCurrencyBonuses) : 0;
 
-  const int heldClicks = std::exchange(level.hasClickedBattle.value(), false) ? 1 : 0;
-  addClicks(level.timesClickedBattle, -heldClicks);
-  const FinishedLevelExit exit = exitOf(level, won, reward, heldClicks);
+  const FinishedLevelExit exit = payFor(level, won, reward, rewardsOf(gained, gainedHC));
   const bool hasAd = level.dfg().adsManager->rewardedAdState().value().maybeWatch().isSome();
-  const Data::UpgradeDataUsingWheel wheel{[exit, gainedHC](int amount) { exit.leave(rewardsOf(amount, gainedHC)); }};
-  const Data::WheelResult result{gained, Some::opt(hasAd, wheel),
-                                 exit.continueButton(rewardsOf(gained, gainedHC), FinishedLevelExit::Claim::Silent),
-                                 gainedHC};
+  // The wheel's multiple includes the amount already paid.
+  const Data::UpgradeDataUsingWheel wheel{[exit, gained](int amount) { exit.leave(rewardsOf(amount - gained, 0)); }};
+  const Data::WheelResult result{gained, Some::opt(hasAd, wheel), exit.continueButton(), gainedHC};
   if (won) return {Data::SpinWheelWon{result}};
   return {Data::SpinWheelLost{result}};
 }

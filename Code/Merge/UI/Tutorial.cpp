@@ -71,10 +71,7 @@ MergeUI::Tutorial::Tutorial(Handle<MergeUI> ui, const Level& level, Handle<Merge
   const int lesson = level.timesClickedBattle.value();
   FirebaseInit::logAnalytics("ftue", {{"times", lesson}});
   ui->_commonUI->startButton()->onClick().subscribe(
-      _tracker, [times = level.timesClickedBattle, clicked = level.hasClickedBattle] {
-        times.set(math::toInt(times.value() + 1.0));
-        clicked.set(true);
-      });
+      _tracker, [times = level.timesClickedBattle] { times.set(math::toInt(times.value() + 1.0)); });
 
   ui->_spawnMergeUnitsPopupButton->owner().setActive(lesson > merging);
   ui->_rangedButton->owner().setActive(lesson == buyingRanged || lesson > merging);

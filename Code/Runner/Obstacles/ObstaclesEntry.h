@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Runner/Obstacles/DifficultyWindow.h"
 #include "Code/Runner/Obstacles/ObstacleData.h"
 #include "Engine/Assets/Asset.h"
@@ -57,8 +58,8 @@ class ObstaclesEntry final : public Asset {
   Option<float> _minCameraSpeed;
   Option<float> _maxCameraSpeed;
   std::vector<ObstacleData> _obstacles;
-  AUTHORED_FIELDS(_enabled, nonZero(_weightToRoll), _useDifficulty, _difficulty, _minLevel, _maxLevel,
-                  _limitCountPerLevel, _minTraveled, _maxTraveled, _minPlayerHealthPercentage,
+  AUTHORED_FIELDS(_enabled, nonZero(quantity<quantities::mostWeight>(_weightToRoll)), _useDifficulty, _difficulty,
+                  _minLevel, _maxLevel, _limitCountPerLevel, _minTraveled, _maxTraveled, _minPlayerHealthPercentage,
                   _maxPlayerHealthPercentage, _minCameraSpeed, _maxCameraSpeed, nonEmpty(_obstacles));
 };
 

@@ -26,9 +26,10 @@ RewardList withEarnings(const RewardList& rolled, float earnings) {
   return rewards;
 }
 
-FinishedLevelExit exitOf(const RunContext& run) {
-  if (run.state.value().runMode() == CommonGameMode::Endless) return FinishedLevelExit();
-  return FinishedLevelExit([levels = run.backing._levelSelection] { levels->setLevelIndex(levels->levelIndex() + 1); });
+FinishedLevelExit payFor(const RunContext& run, const RewardList& rewards) {
+  if (run.state.value().runMode() == CommonGameMode::Endless) return FinishedLevelExit::pay(rewards);
+  return FinishedLevelExit::pay(
+      rewards, [levels = run.backing._levelSelection] { levels->setLevelIndex(levels->levelIndex() + 1); });
 }
 
 }  // namespace
@@ -37,17 +38,16 @@ LevelFinishedRewardData createLevelFinishedRewardData(const RunContext& run, con
                                                       Option<std::pair<float, float>> showTraveled) {
   using Data = LevelFinishedRewardData;
   const float earnings = run.gainedSoftCurrencyDuringTheGame.value();
-  const RewardList rewards = withEarnings(defRewardsRolled, earnings);
-  const FinishedLevelExit exit = exitOf(run);
+  const FinishedLevelExit exit = payFor(run, withEarnings(defRewardsRolled, earnings));
 
-  Data::RewardsOrOffer upgrade = rewards;
+  Data::RewardsOrOffer upgrade = exit.paid();
   const auto watch = run.dfg().adsManager->rewardedAdState().value().maybeWatch();
   if (watch && run.level() >= firstLevelWithOffer && earnings > earningsForOffer) {
-    upgrade = exit.adOffer(*watch, rewards, run.backing._extraRewards.rollNoDuplicates(1),
+    upgrade = exit.adOffer(*watch, run.backing._extraRewards.rollNoDuplicates(1),
                            run.backing._watchAdToGainExtraRewards.getRx());
   }
-  if (!showTraveled) return {Data::RegularRunner{upgrade, exit.continueButton(rewards)}};
-  return {Data::EndlessRunner{upgrade, exit.continueButton(rewards), showTraveled->first, showTraveled->second}};
+  if (!showTraveled) return {Data::RegularRunner{upgrade, exit.continueButton()}};
+  return {Data::EndlessRunner{upgrade, exit.continueButton(), showTraveled->first, showTraveled->second}};
 }
 
 }  // namespace brisk::tank

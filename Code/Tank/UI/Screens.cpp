@@ -1,5 +1,7 @@
 #include "Code/Tank/UI/Screens.h"
 
+#include <cmath>
+
 #include "Code/Lib/UI/Translation/WordAndNumber.h"
 #include "Code/Tank/Guns/GunTable.h"
 #include "Code/Tank/Player/Tank.h"
@@ -72,8 +74,9 @@ InitData initDataFor(TankGame::Init& live) {
                                      CommonGameMode mode) { live.endings().restartSameSubLevel(type, mode); },
       .getStartButtonText = [word =
                                  run.backing._startLevel_x](int level) { return wordAndNumber(word.getRx(), level); },
+      // In whole units, as the level pays them.
       .gainedSoftCurrencyCount =
-          run.gainedSoftCurrencyDuringTheGame.map([](float earned) { return Some::a(math::toInt(earned)); }),
+          run.gainedSoftCurrencyDuringTheGame.map([](float earned) { return Some::a(math::toInt(std::ceil(earned))); }),
       .uiType = UiScreenType::Tanks,
   };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Functional/ReadOnlyList.h"
 #include "Engine/Assets/Asset.h"
 
@@ -25,7 +26,7 @@ class TopDownGameWorld final : public Asset {
 
     Handle<TopDownGameLevel> _levelDefinition;
     float _weight = 100;
-    AUTHORED_FIELDS(_levelDefinition, _weight);
+    AUTHORED_FIELDS(_levelDefinition, quantity<quantities::mostWeight>(_weight));
   };
 
   /// The layouts from which one sub-level is drawn.

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -92,11 +94,95 @@ Sprite::Metrics metricsOf(const RootElement& root) {
   return metrics;
 }
 
+/// About what drawing a sprite costs: its elements, with each `<use>` counting what it repeats. A sprite above it would
+/// stall the game for a noticeable time whenever it is drawn anew.
+constexpr std::size_t mostElementsDrawn = 20'000;
+
+/// Counts the elements that drawing the document would go through, up to a little beyond `mostElementsDrawn`.
+class DrawingCost {
+ public:
+  explicit DrawingCost(const std::string& source) {
+    GMarkupParser parser{.start_element = &DrawingCost::open, .end_element = &DrawingCost::close};
+    GMarkupParseContext* context = g_markup_parse_context_new(&parser, {}, this, nullptr);
+    g_markup_parse_context_parse(context, source.data(), static_cast<gssize>(source.size()), nullptr);
+    g_markup_parse_context_free(context);
+  }
+
+  std::size_t elements() {
+    std::vector<int> visiting;
+    return costOf(0, visiting);
+  }
+
+ private:
+  struct Element {
+    std::vector<int> children;
+    std::string uses;
+  };
+
+  static void open(GMarkupParseContext*, const char* name, const char** keys, const char** values, void* self,
+                   GError** stop) {
+    auto& cost = *static_cast<DrawingCost*>(self);
+    if (cost._elements.size() > mostElementsDrawn) {
+      g_set_error_literal(stop, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "too many elements");
+      return;
+    }
+    const int index = static_cast<int>(cost._elements.size());
+    Element& element = cost._elements.emplace_back();
+    for (; *keys; ++keys, ++values) {
+      const std::string_view key = *keys;
+      if (key == "id") cost._ids.emplace(*values, index);
+      if (std::string_view(name) == "use" && (key == "href" || key == "xlink:href") && **values == '#') {
+        element.uses = *values + 1;
+      }
+    }
+    if (!cost._open.empty()) cost._elements[static_cast<std::size_t>(cost._open.back())].children.push_back(index);
+    cost._open.push_back(index);
+  }
+
+  static void close(GMarkupParseContext*, const char*, void* self, GError**) {
+    auto& cost = *static_cast<DrawingCost*>(self);
+    if (!cost._open.empty()) cost._open.pop_back();
+  }
+
+  /// A reference back into its own element counts once, as librsvg refuses it.
+  std::size_t costOf(int index, std::vector<int>& visiting) {
+    if (static_cast<std::size_t>(index) >= _elements.size() ||
+        std::find(visiting.begin(), visiting.end(), index) != visiting.end()) {
+      return 1;
+    }
+    visiting.push_back(index);
+    std::size_t total = 1;
+    const Element& element = _elements[static_cast<std::size_t>(index)];
+    for (const int child : element.children) {
+      if (total > mostElementsDrawn) break;
+      total += costOf(child, visiting);
+    }
+    if (const auto used = _ids.find(element.uses); !element.uses.empty() && used != _ids.end()) {
+      if (total <= mostElementsDrawn) total += costOf(used->second, visiting);
+    }
+    visiting.pop_back();
+    return total;
+  }
+
+  std::vector<Element> _elements;
+  std::map<std::string, int, std::less<>> _ids;
+  std::vector<int> _open;
+};
+
+void refuseCostlyDrawing(const std::string& source) {
+  if (DrawingCost(source).elements() > mostElementsDrawn) {
+    throw std::runtime_error("drawing the SVG would go through more than " + std::to_string(mostElementsDrawn) +
+                             " elements, which would stall the game");
+  }
+}
+
 const guint8* bytesOf(const std::string& text) { return reinterpret_cast<const guint8*>(text.data()); }
 
 }  // namespace
 
-SvgDocument::SvgDocument(std::string source) : _source(std::move(source)), _metrics(metricsOf(RootElement(_source))) {}
+SvgDocument::SvgDocument(std::string source) : _source(std::move(source)), _metrics(metricsOf(RootElement(_source))) {
+  refuseCostlyDrawing(_source);
+}
 
 Bitmap SvgDocument::rasterise(int width, int height, std::optional<Color> currentColor) const {
   GError* error = nullptr;

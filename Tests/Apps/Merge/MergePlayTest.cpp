@@ -72,6 +72,17 @@ class MergePlay : public testing::Test {
   }
 
   static float coins() { return Currencies::instance().softCurrency.value(); }
+  static float offeredOfflineEarnings() {
+    return liveLevel().currentState().as<ICommonGameState::OfflineEarnings>()->softCurrency;
+  }
+
+  /// Starts the game, and comes back six hours later to the offer of what it earned meanwhile.
+  void awaitOfflineEarnings() {
+    start({});
+    game->wait(3 * second);
+    game->restart(6 * 3600 + 60);
+    game->until("OfflineEarnings", 10 * second);
+  }
 
   static long countOnScreen(const std::string& text) {
     const auto texts = UiQuery::visibleTexts();
@@ -281,7 +292,7 @@ TEST_F(MergePlay, ALossPaysAndAWinPaysTriple) {
   EXPECT_THAT(analyticsEventsWith(folder.path(), "start_game"), SizeIs(2));
 }
 
-TEST_F(MergePlay, AQuitOnTheVictoryScreenLeavesTheSaveAsBeforeTheBattle) {
+TEST_F(MergePlay, AQuitOnTheVictoryScreenKeepsTheWinAndTheLessonGoesOnWithoutATopUp) {
   game.emplace(PlaytestOptions{.game = {.game = "merge", .saveFolder = folder.path()}});
   game->wait(second / 2);
   tap("Start");
@@ -289,54 +300,50 @@ TEST_F(MergePlay, AQuitOnTheVictoryScreenLeavesTheSaveAsBeforeTheBattle) {
   tap("Continue");
   tap("BuyRanged");
   game->wait(2 * second);
-  const auto stored = [] {
-    Preferences kept = PreferenceStore::instance().entries();
-    // A new scene marks the units on its grid as seen, the lesson of hiring a slinger pays for one again, and the quit
-    // is counted.
-    std::erase_if(kept, [](const auto& entry) {
-      return entry.first.starts_with("merge-seen-units") || entry.first == "df35h14v6dfh26f" ||
-             entry.first == "numberOfQuitsOrPauses";
-    });
-    return kept;
-  };
-  const Preferences beforeTheBattle = stored();
   const float coinsBeforeTheBattle = coins();
-  ASSERT_EQ(beforeTheBattle.at("merge_times_clicked_battle"), Preference(1));
+  const float gemsBeforeTheBattle = Currencies::instance().hardCurrency.value();
+  ASSERT_EQ(PreferenceStore::instance().getInt("merge_times_clicked_battle"), 1);
 
   tap("Start");
   game->until("Finished");
   game->wait(second);
   ASSERT_EQ(countOnScreen("Victory!"), 1);
-  game->restart(5);
-  EXPECT_EQ(stored(), beforeTheBattle);
-  EXPECT_EQ(coins(), std::max<float>(coinsBeforeTheBattle, liveLevel().ui().rangedButton().priceVal.value()));
-  EXPECT_TRUE(game->canTap("BuyRanged"));
-
-  tap("BuyRanged");
-  tap("Start");
-  game->until("Finished");
   const auto finished = liveLevel().currentState().as<ICommonGameState::Finished>();
   ASSERT_TRUE(finished.isSome());
-  const float untripledReward =
-      static_cast<float>(std::get<LevelFinishedRewardData::SpinWheelWon>(finished->finishData->data).gained) / 3;
-  tap("Continue");
-  EXPECT_FLOAT_EQ(PreferenceStore::instance().getFloat("merge_buyPriceAddition"), untripledReward * 0.2333F);
+  const auto& won = std::get<LevelFinishedRewardData::SpinWheelWon>(finished->finishData->data);
+  game->restart(5);
   EXPECT_EQ(PreferenceStore::instance().getInt("levelIdx"), 1);
+  EXPECT_FLOAT_EQ(PreferenceStore::instance().getFloat("merge_buyPriceAddition"),
+                  static_cast<float>(won.gained) / 3 * 0.2333F);
   EXPECT_EQ(PreferenceStore::instance().getInt("merge_times_clicked_battle"), 2);
+  EXPECT_EQ(coins(), coinsBeforeTheBattle + static_cast<float>(won.gained));
+  EXPECT_EQ(Currencies::instance().hardCurrency.value(), gemsBeforeTheBattle + static_cast<float>(won.gainedHC));
+  if (game->state() == "DailyRewards") game->tapWhenReady("Close");
+  EXPECT_FALSE(game->canTap("BuyRanged"));
+  EXPECT_TRUE(game->canTap("BuyMelee"));
 }
 
 TEST_F(MergePlay, OfflineEarningsAreOfferedAfterSixHoursAndDoubledByAnAd) {
-  start({});
+  awaitOfflineEarnings();
   const float atStart = coins();
-  game->wait(3 * second);
-  game->restart(6 * 3600 + 60);
-  game->until("OfflineEarnings", 10 * second);
-  const float offered = liveLevel().currentState().as<ICommonGameState::OfflineEarnings>()->softCurrency;
+  const float offered = offeredOfflineEarnings();
   EXPECT_GT(offered, 0);
   game->wait(2 * second);
   tap("Double");
   tap("FinishAd");
   EXPECT_NEAR(coins(), atStart + 2 * offered, 2);
+}
+
+TEST_F(MergePlay, AQuitWhileOfflineEarningsShowLeavesThemForTheNextStart) {
+  awaitOfflineEarnings();
+  const float atStart = coins();
+  const float offered = offeredOfflineEarnings();
+  game->restart(5);
+  game->until("OfflineEarnings", 10 * second);
+  EXPECT_EQ(offeredOfflineEarnings(), offered);
+  game->wait(2 * second);
+  tap("Take");
+  EXPECT_EQ(coins(), atStart + offered);
 }
 
 TEST(MergeBot, WinsTenLevelsFromAnEmptySave) {

@@ -37,19 +37,34 @@ TEST_F(ProjectContentTest, ATableKeyedByAKindMustNameEveryKind) {
   }
 }
 
-TEST_F(ProjectContentTest, ANegativePriceAndATextThatIsNoUtf8AreMistakesOnTheirLines) {
+TEST_F(ProjectContentTest, AQuantityOutOfBoundsAndATextThatIsNoUtf8AreMistakesOnTheirLines) {
   struct Case {
     std::string id, line, replacement, mistake;
   };
   const Case cases[] = {
       {"Runner/Units/Dune", "_priceSoftCurrency", "  _priceSoftCurrency: -1200",
-       "Runner/Units/Dune.yaml:5: _priceSoftCurrency must not be negative"},
+       "Runner/Units/Dune.yaml:5: _priceSoftCurrency must be a number from 0 to 1000000000"},
+      {"Common/GameDataWithPacks", "HardCurrencyReward: 20", "      _rewards: [HardCurrencyReward: -120]",
+       "Common/GameDataWithPacks.yaml:11: the amount must be a number from 0 to 1000000000"},
+      {"Runner/Meta/Farms", "_priceToUpgrade: 150", "          _priceToUpgrade: -150",
+       "Runner/Meta/Farms.yaml:35: _priceToUpgrade must be a number from 0 to 1000000000"},
+      {"Runner/Meta/Goods", "_priceInSoftCurrency: 100", "    _priceInSoftCurrency: 1e38",
+       "Runner/Meta/Goods.yaml:14: _priceInSoftCurrency must be a number from 0 to 1000000000"},
+      {"Runner/Meta/Goods", "_recipePrice: 1200", "      - _recipePrice: -1",
+       "Runner/Meta/Goods.yaml:41: _recipePrice must be a number from 0 to 1000000000"},
+      {"Runner/Meta/Goods", "_count: 4}]}",
+       "      - {_recipePrice: 500, _minLevel: 3, _requirements: [{_item: Runner/Meta/Goods/Strawberry, _count: -4}]}",
+       "Runner/Meta/Goods.yaml:31: _count must be a number from 0 to 1000000"},
+      {"Runner/Meta/Lootboxes", "{_weight: 35,", "        - {_weight: 1e38, _rewards: [SoftCurrencyReward: 150]}",
+       "Runner/Meta/Lootboxes.yaml:13: _weight must be a number from 0 to 1000000"},
+      {"Runner/Meta/Lootboxes", "{_weight: 35,", "        - {_weight: 35, _rewards: [SoftCurrencyReward: -150]}",
+       "Runner/Meta/Lootboxes.yaml:13: the amount must be a number from 0 to 1000000000"},
       {"Common/Languages/German", "runner.unit.dune", "runner.unit.dune: Du\xc3ne",
        "Common/Languages/German.yaml:234: this line is not UTF-8 text"},
   };
   for (const Case& each : cases) {
     openWith(each.id, each.line, each.replacement);
-    EXPECT_THAT(Content::checkAll(), Contains(EndsWith(each.mistake))) << each.id;
+    EXPECT_THAT(Content::checkAll(), Contains(EndsWith(each.mistake))) << each.id << ": " << each.replacement;
   }
 }
 

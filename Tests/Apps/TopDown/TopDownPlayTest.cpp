@@ -24,6 +24,18 @@ TEST(TopDownPlay, AWinPaysAndLeadsToTheMenuFromWhichTheNextRunStarts) {
   EXPECT_THAT(game.errors(), testing::IsEmpty());
 }
 
+TEST(TopDownPlay, TheDailyGiftsCountTheDaysFromTheFirstWinOn) {
+  Playtest game({.game = {.game = "topdown", .seed = 2}});
+  Bot::win(game, 1);
+  game.wait(Playtest::framesPerSecond);
+  ASSERT_EQ(game.state(), "DailyRewards");
+  game.tapWhenReady("Claim");
+  game.restart(24 * 3600);
+  game.wait(Playtest::framesPerSecond);
+  EXPECT_EQ(game.state(), "DailyRewards");
+  EXPECT_EQ(PreferenceStore::instance().getInt("lastDayStreak"), 1);
+}
+
 // The menu and the shop lie behind the first win.
 TEST(TopDownPlay, ABeginnerWinsTheFirstRunWithOneReviveAtMost) {
   Playtest game({.game = {"topdown"}});

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Code/CommonUI/Farms/CurrencyAccrual.h"
 #include "Code/Lib/Persistence/PrefValCollections.h"
 #include "Engine/Core/Calendar.h"
@@ -34,7 +36,8 @@ TEST_F(Accrual, PaysWholeUnitsAndCarriesTheRestOver) {
            {750, 120, 25, 0, 0},
            {3600, 26, 0, 26, 0},
            {0, hour, 0, 0, hour},
-           {100, -hour, 0, 0, -hour},
+           // A clock set back counts from now.
+           {100, -hour, 0, 0, 0},
            {0x1p32f, hour, 0, 0x1p31f, hour / 2.0},
        }) {
     SCOPED_TRACE(Message() << each.gainPerHour << " an hour for " << each.seconds << " s");
@@ -95,9 +98,10 @@ TEST_F(OfflineEarnings, OpensInAMenuAfterFiveHoursOnceAScene) {
   enter(State::Settings{});
   runSeconds(1.5f);
   EXPECT_TRUE(shows("501"));
-  EXPECT_LT(secondsSince(storedTimes()["softCurrency"]), 10);
+  EXPECT_GT(secondsSince(storedTimes()["softCurrency"]), 5 * hour);
 
   tap("Close");
+  EXPECT_LT(secondsSince(storedTimes()["softCurrency"]), 10);
   comeBackAfter(6 * hour);
   EXPECT_EQ(state(), "MainMenu");
   EXPECT_EQ(earned(), 0);
@@ -118,6 +122,20 @@ TEST_F(OfflineEarnings, AMissingOrSkippedAdLeavesTheOfferOpen) {
   tap("Take");
   EXPECT_EQ(earned(), 600);
   EXPECT_EQ(state(), "MainMenu");
+}
+
+TEST_F(Accrual, ASpoiledTimeCountsAsNow) {
+  for (const std::int64_t spoiled : {std::int64_t{0}, std::numeric_limits<std::int64_t>::min(),
+                                     Calendar::ticksAt(2023, 12, 31), std::numeric_limits<std::int64_t>::max()}) {
+    SCOPED_TRACE(spoiled);
+    float paid = 0;
+    const auto pay = [&paid](float amount) { return (paid += amount) > 0; };
+    const AccrualTimes times = RxRef<ReadOnlyDict<std::string, std::int64_t>>();
+    times.set(times.value().setItem_("coins", spoiled));
+    EXPECT_FALSE(updateCurrencyOverTime({"coins", 100, 25, 120, pay, pay}, times));
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(secondsSince(times.value()["coins"]), 0);
+  }
 }
 
 class OfflineEarningsAfterTheScene : public OfflineEarnings, public WithParamInterface<bool> {};

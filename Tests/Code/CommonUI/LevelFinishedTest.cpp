@@ -28,29 +28,48 @@ class LevelFinished : public ScreensFixture {
     runSeconds(1);
   }
 
+  /// A level won for `earned`, as a mode ends one.
+  static FinishedLevelExit win(const RewardList& earned) {
+    return FinishedLevelExit::pay(earned, [] { PreferenceStore::instance().setInt("levelIdx", level() + 1); });
+  }
+
   void finishWithOffer() {
-    finish(Data::RegularRunner{exit.adOffer(ads.watch, coins(100), coins(50), RxVal::a("More?")),
-                               exit.continueButton(coins(100))});
+    const FinishedLevelExit won = win(coins(100));
+    finish(Data::RegularRunner{won.adOffer(ads.watch, coins(50), RxVal::a("More?")), won.continueButton()});
   }
 
   static int level() { return PreferenceStore::instance().getInt("levelIdx"); }
   static bool isSaved() { return !PreferenceStore::instance().hasUnsavedChanges(); }
 
-  FinishedLevelExit exit{[] { PreferenceStore::instance().setInt("levelIdx", level() + 1); }};
+  FinishedLevelExit exit = FinishedLevelExit::pay({});
 
  private:
   TemporaryFolder _folder;
 };
 
-TEST_F(LevelFinished, ASkippedAdIsNoWayOutAndAWatchedOnePaysBoth) {
+TEST_F(LevelFinished, TheWinIsSavedInTheFrameItIsWonAndAQuitOnItsScreenCostsOnlyTheExtra) {
   finishWithOffer();
   EXPECT_TRUE(shows("+100") && shows("+50") && shows("More?"));
+  EXPECT_EQ(level(), 1);
+  EXPECT_EQ(held().softCurrency.value(), 100);
+  EXPECT_TRUE(isSaved());
+  restartGame();
+  settle();
+  EXPECT_EQ(level(), 1);
+  EXPECT_EQ(held().softCurrency.value(), 100);
+}
+
+TEST_F(LevelFinished, ASkippedAdIsNoWayOutAndAWatchedOnePaysTheExtra) {
+  finishWithOffer();
+  const int loads = Scene::loadCount();
   tap("Watch");
   ads.running.tryComplete(false);
-  EXPECT_EQ(level(), 0);
+  settle();
+  EXPECT_EQ(Scene::loadCount(), loads);
   tap("Watch");
   ads.running.tryComplete(true);
   settle();
+  EXPECT_EQ(Scene::loadCount(), loads + 1);
   EXPECT_EQ(level(), 1);
   EXPECT_EQ(held().softCurrency.value(), 150);
   EXPECT_THAT(ads.purposes, testing::Each("doubleLevelRewards"));
@@ -68,17 +87,26 @@ TEST_F(LevelFinished, AnAdThatAnswersAfterContinueChangesNothing) {
   EXPECT_EQ(Scene::loadCount(), loads);
 }
 
-TEST_F(LevelFinished, TheLevelIsNotSavedBeforeItsReward) {
+TEST_F(LevelFinished, WhatIsShownIsWhatThePlayerGets) {
+  held().softCurrency.set(0.5f);
+  held().hardCurrency.set(0);
+  const FinishedLevelExit won = win({IReward::SoftCurrencyReward{92.23f}, IReward::HardCurrencyReward{1.5f}});
+  finish(Data::RegularRunner{won.paid(), won.continueButton()});
+  EXPECT_TRUE(shows("+93") && shows("+2"));
+  EXPECT_EQ(held().softCurrency.value(), 93.5f);
+  EXPECT_EQ(held().hardCurrency.value(), 2);
+}
+
+TEST_F(LevelFinished, TheExtraIsClaimedInTheNextScene) {
   exit.leave(coins(100));
   runFrames(3);
   EXPECT_EQ(held().softCurrency.value(), 0);
-  EXPECT_FALSE(isSaved());
   runFrames(5);
   EXPECT_EQ(held().softCurrency.value(), 100);
   EXPECT_TRUE(isSaved());
 }
 
-TEST_F(LevelFinished, ACommitThatCannotWaitTakesTheRewardAlong) {
+TEST_F(LevelFinished, ACommitThatCannotWaitTakesTheExtraAlong) {
   exit.leave(coins(100));
   runFrames();
   PreferenceStore::instance().commit();
@@ -96,7 +124,7 @@ TEST_F(LevelFinished, APauseOrAQuitClaimsFirstAndOnlyOnce) {
   Application::setPaused(false);
   settle();
 
-  FinishedLevelExit().leave(coins(5));
+  FinishedLevelExit::pay({}).leave(coins(5));
   restartGame();
   EXPECT_TRUE(isSaved());
   settle();
@@ -104,10 +132,10 @@ TEST_F(LevelFinished, APauseOrAQuitClaimsFirstAndOnlyOnce) {
 }
 
 TEST_F(LevelFinished, AnEndlessRunIsSetBesideTheBest) {
-  finish(Data::EndlessRunner{coins(60), exit.continueButton({}), 120.7f, 100});
+  finish(Data::EndlessRunner{coins(60), exit.continueButton(), 120.7f, 100});
   EXPECT_TRUE(shows("New record!") && shows("New: 120") && shows("Previous: 100") && shows("+60"));
   EXPECT_TRUE(reachable("Watch").empty());
-  finish(Data::EndlessRunner{coins(45), exit.continueButton({}), 100, 100});
+  finish(Data::EndlessRunner{coins(45), exit.continueButton(), 100, 100});
   EXPECT_TRUE(shows("Best: 100") && !shows("record") && shows("+45") && !shows("+60"));
 }
 
@@ -115,7 +143,7 @@ TEST_F(LevelFinished, TheWheelPaysTheMultiplierUnderItsPointer) {
   std::vector<int> paid;
   const auto offer = Some::a(Data::UpgradeDataUsingWheel{[&paid](int amount) { paid.push_back(amount); }});
   const auto spin = [&](int won) {
-    finish(Data::SpinWheelWon{{won, offer, exit.continueButton({}), 2}});
+    finish(Data::SpinWheelWon{{won, offer, exit.continueButton(), 2}});
     tap("Watch");
     ads.running.tryComplete(true);
     // The slowest spin stops after 368 frames, and pays on the frame where it stops.
@@ -136,7 +164,7 @@ TEST_F(LevelFinished, TheWheelPaysTheMultiplierUnderItsPointer) {
 }
 
 TEST_F(LevelFinished, ALossWithoutOfferOrRewardShowsNeither) {
-  finish(Data::SpinWheelLost{{0, None, exit.continueButton({}), 0}});
+  finish(Data::SpinWheelLost{{0, None, exit.continueButton(), 0}});
   EXPECT_THAT(UiQuery::visibleTexts(), testing::ElementsAre("Defeat", "Continue"));
 }
 

@@ -102,7 +102,7 @@ TEST_F(EndingsTest, AnEndlessRunThatReachesTheRoadsEndKeepsItsScoreAndItsLevel) 
   runFrames();
   const float score = traveled() / 2;
   EXPECT_EQ(held().mostTraveledDistance.value(), score);
-  EXPECT_FLOAT_EQ(leaveForCoins(), score);
+  EXPECT_EQ(leaveForCoins(), std::ceil(score));
   EXPECT_EQ(storedLevel(), 1);
 }
 

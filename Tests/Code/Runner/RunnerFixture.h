@@ -64,7 +64,10 @@ class RunnerTest : public EngineTest {
   static float health() { return live().unit().health(); }
   static std::string state() { return live().currentState().toString(); }
 
-  static void play(CommonGameMode mode = CommonGameMode::Level) { live().setState(State::Playing{mode}); }
+  static void play(CommonGameMode mode = CommonGameMode::Level) {
+    coinsBeforeTheRun() = held().softCurrency.value();
+    live().setState(State::Playing{mode});
+  }
   static void skipTo(float distance) { live().run().dfg().addToDistanceTraveled(distance - traveled()); }
   /// Also stops when the run does.
   static void driveTo(float distance) {
@@ -76,17 +79,24 @@ class RunnerTest : public EngineTest {
     return std::get<Kind>(live().currentState().as<State::Finished>()->finishData->data);
   }
 
-  /// Leaves the finish screen, and answers the coins that this pays.
+  /// Leaves the finish screen, and answers the coins that the run paid, all of them before leaving.
   static float leaveForCoins() {
-    const float before = held().softCurrency.value();
     runSeconds(2);
+    const float paid = held().softCurrency.value() - coinsBeforeTheRun();
     for (const VisibleButton& button : UiQuery::visibleButtons()) {
       if (button.object->name() != "Continue") continue;
       Input::queuePress(0, UiQuery::centerOf(*button.object));
       Input::queueRelease(0, UiQuery::centerOf(*button.object));
     }
     runSeconds(0.3F);
-    return held().softCurrency.value() - before;
+    EXPECT_EQ(held().softCurrency.value() - coinsBeforeTheRun(), paid) << "Continue paid again";
+    return paid;
+  }
+
+ private:
+  static float& coinsBeforeTheRun() {
+    static float coins = 0;
+    return coins;
   }
 };
 

@@ -94,7 +94,7 @@ TEST_F(TankTest, TheEarningsJoinTheRolledCoinsAsTheyWereGained) {
       createLevelFinishedRewardData(run(), {IReward::SoftCurrencyReward{30}}, Some::a(std::pair(7.f, 9.f)));
   const auto& result = std::get<LevelFinishedRewardData::EndlessRunner>(data.data);
   ASSERT_EQ(result.upgrade.left().size(), 1U);
-  EXPECT_EQ(result.upgrade.left()[0].as<IReward::SoftCurrencyReward>()->count, 150.5f);
+  EXPECT_EQ(result.upgrade.left()[0].as<IReward::SoftCurrencyReward>()->count, 151);
   EXPECT_EQ(result.best, 9);
 }
 

@@ -51,7 +51,9 @@ struct Gadget : Component {
   std::vector<AnyKind<Step>> _steps;
   std::optional<Link> _maybeLink;
   EventList _events;
-  AUTHORED_FIELDS(_turns, _mood, mayBeUnset(_paint), mayBeUnset(_other), _links, _steps, _maybeLink, _events);
+  float _speed = 0;
+  AUTHORED_FIELDS(_turns, _mood, mayBeUnset(_paint), mayBeUnset(_other), _links, _steps, _maybeLink, _events,
+                  quantity<10.0>(_speed));
 };
 
 struct Jumper : Gadget {
@@ -167,6 +169,9 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsLine) {
       {"Gadget:\n  _links:\n    - _to: .\n      _weight: 0", "4: _weight must not be zero"},
       {"Gadget:\n  _links:\n    - {_to: ., _weight: 100}", "3: too heavy"},
       {"Gadget:\n  _events: [{target: ., action: fly}]", "2: \".\" has no action \"fly\""},
+      {"Gadget:\n  _speed: -1", "2: _speed must be a number from 0 to 10"},
+      {"Gadget:\n\n  _speed: 1e38", "3: _speed must be a number from 0 to 10"},
+      {"\nuse: \"a\\0b\"", "2: a text must not hold a NUL"},
       {"children:\n  A: {use: Broken}", "2: \"Broken\" uses itself"},
       {"children:\n  A: {use: Needy}", "2: the parameter \"size\" must be given"},
       {"use: Needy\nwith: {size: 1, colour: 2}", "2: \"Needy\" has no parameter \"colour\""},

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Prefs/Database.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Prefs/SaveFolder.h"
 #include "Engine/Scene/Application.h"
@@ -92,7 +94,7 @@ class PreferenceStoreTest : public testing::Test {
   });
 };
 
-TEST_F(PreferenceStoreTest, ValuesComeBackExactlyAndOnlyAsTheirOwnKind) {
+TEST_F(PreferenceStoreTest, ValuesComeBackExactly) {
   const std::vector<uint32_t> floatBits{0x3dcccccd, 0x40000000, 0x80000000, 1, 0x7f800000, 0xffc01234};
   const std::string oddText("12\0'; \xff", 7);
   reopen();
@@ -100,19 +102,83 @@ TEST_F(PreferenceStoreTest, ValuesComeBackExactlyAndOnlyAsTheirOwnKind) {
   store.setInt("int", INT_MIN);
   store.setString(oddText, oddText);
   store.setString("", "");
-  store.setString("digits", "12");
   reopen();
 
   for (const uint32_t bits : floatBits) {
     EXPECT_EQ(std::bit_cast<uint32_t>(store.getFloat(std::to_string(bits), 9)), bits);
-    EXPECT_EQ(store.getInt(std::to_string(bits), 9), 9);
   }
   EXPECT_EQ(store.getInt("int"), INT_MIN);
   EXPECT_EQ(store.getString(oddText), oddText);
+  EXPECT_EQ(store.getInt(oddText, 9), 9);
   EXPECT_EQ(store.getString("", "absent"), "");
-  EXPECT_EQ(store.getInt("digits", 9), 9);
-  EXPECT_EQ(store.getFloat("int", 9), 9);
   EXPECT_THAT(errors, IsEmpty());
+}
+
+/// Writes a save as another program might have, with `sql` run after our table is made.
+void writeByHand(const fs::path& path, const std::string& sql,
+                 const char* layout = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)") {
+  fs::create_directories(path.parent_path());
+  Database database(path, Database::Access::ReadWrite);
+  database.execute(layout);
+  database.execute(sql.c_str());
+}
+
+TEST_F(PreferenceStoreTest, AValueIsReadByWhatItSaysWhateverKindItIsStoredAs) {
+  for (const char* encoding : {"UTF-8", "UTF-16le"}) {
+    SCOPED_TRACE(encoding);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Database(database, Database::Access::ReadWrite).execute(fmt::format("PRAGMA encoding = '{}'", encoding).c_str());
+    writeByHand(database,
+                "INSERT INTO prefs VALUES('whole', 7), ('real', 2.5), ('text', ' 12.5 '), ('big', 1099511627776),"
+                "('word', 'twelve'), ('huge', '1e60')");
+    reopen();
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_EQ(store.getFloat("whole"), 7);
+    EXPECT_EQ(store.getString("whole"), "7");
+    EXPECT_EQ(store.getInt("real"), 2);
+    EXPECT_EQ(store.getString("real"), "2.5");
+    EXPECT_EQ(store.getFloat("text"), 12.5);
+    EXPECT_EQ(store.getInt("text"), 12);
+    EXPECT_EQ(store.getString("big"), "1099511627776");
+    EXPECT_EQ(store.getInt("big"), INT_MAX);
+    EXPECT_EQ(store.getFloat("big"), 1099511627776.F);
+    EXPECT_EQ(store.getFloat("word", 9), 9);
+    EXPECT_EQ(store.getInt("huge"), INT_MAX);
+    EXPECT_EQ(store.getFloat("huge", 9), 9);
+    PreferenceStore::openInMemory();
+  }
+}
+
+TEST_F(PreferenceStoreTest, ASaveLaidOutByAnotherVersionIsCarriedIntoOneOfOurOwn) {
+  const struct {
+    const char* layout;
+    const char* more;
+  } layouts[] = {
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, changed INTEGER)", ""},
+      {"CREATE TABLE prefs(key TEXT, value)", ""},
+      {"CREATE TABLE stored(key TEXT, value); CREATE VIEW prefs AS SELECT key, value FROM stored", ""},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)",
+       "CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END"},
+  };
+  for (const auto& [layout, more] : layouts) {
+    SCOPED_TRACE(layout);
+    fs::remove_all(folder);
+    const bool isView = std::string_view(layout).find("VIEW") != std::string_view::npos;
+    writeByHand(database,
+                std::string(isView ? "INSERT INTO stored" : "INSERT INTO prefs(key, value)") +
+                    " VALUES('coins', 5), ('name', 'Ann');" + more,
+                layout);
+    reopen();
+    EXPECT_EQ(store.getInt("coins"), 5);
+    store.setInt("coins", 6);
+    EXPECT_TRUE(store.commit());
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_TRUE(fs::exists(folder / "prefs.db.damaged"));
+    PreferenceStore::openInMemory();
+    EXPECT_EQ(coinsOnDisk(), 6);
+    EXPECT_EQ(PreferenceStore(database).getString("name"), "Ann");
+  }
 }
 
 TEST_F(PreferenceStoreTest, DeleteAllKeepsOnlyLaterWrites) {

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <chrono>
 #include <fstream>
 #include <memory>
 
@@ -167,6 +170,23 @@ TEST_F(SpriteTest, TheContentCheckNamesABrokenFile) {
   for (auto [svg, complaint] : cases) {
     openWith(svg);
     EXPECT_THAT(Content::checkAll(), ElementsAre(testing::AllOf(HasSubstr("Panel.svg"), HasSubstr(complaint))));
+  }
+}
+
+TEST_F(SpriteTest, ADrawingThatWouldStallTheGameIsRefusedQuickly) {
+  std::string circles = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">)";
+  for (int i = 0; i < 400'000; ++i) circles += R"(<circle cx="4" cy="4" r="1"/>)";
+  circles += "</svg>";
+  std::string uses = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><g id="a0"><circle r="1"/></g>)";
+  for (int i = 1; i <= 30; ++i) {
+    uses += fmt::format(R"(<g id="a{0}"><use href="#a{1}"/><use href="#a{1}"/></g>)", i, i - 1);
+  }
+  uses += "</svg>";
+  for (const std::string& svg : {circles, uses}) {
+    const auto start = std::chrono::steady_clock::now();
+    openWith(svg);
+    EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("would stall the game")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   }
 }
 
