@@ -87,15 +87,26 @@ std::string PreferenceFile::replaceWith(const Preferences& values) {
     insert(database, values, keys);
     database.execute("COMMIT");
   }
-  const std::string keptAs = setAside();
+  // The old save stays in its place until one rename puts the new one there, so that a quit at any moment leaves a
+  // whole save to start from. Its log must be gone by then, since SQLite would read it as the new file's own.
+  const std::string keptAs = freeNameBeside();
+  std::filesystem::copy_file(_path, keptAs);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (exists(_path + suffix)) std::filesystem::rename(_path + suffix, keptAs + suffix);
+  }
   std::filesystem::rename(sound, _path);
   _isForeign = false;
   return keptAs;
 }
 
+std::string PreferenceFile::freeNameBeside() const {
+  std::string name = _path + ".damaged";
+  for (int number = 2; exists(name); ++number) name = fmt::format("{}.damaged-{}", _path, number);
+  return name;
+}
+
 std::string PreferenceFile::setAside() {
-  std::string newPath = _path + ".damaged";
-  for (int number = 2; exists(newPath); ++number) newPath = fmt::format("{}.damaged-{}", _path, number);
+  const std::string newPath = freeNameBeside();
   for (const char* suffix : {"-wal", "-shm", ""}) {
     if (exists(_path + suffix)) std::filesystem::rename(_path + suffix, newPath + suffix);
   }

@@ -21,14 +21,16 @@ class PreferenceFile {
   std::string setAside();
   /// Whether the file that `read` read is laid out otherwise than ours, so that it may refuse our writes.
   bool isForeign() const { return _isForeign; }
-  /// Writes `values` into a new file of our own, sets the old one aside as `setAside` does, and puts the new one in its
-  /// place. Returns the old one's new name.
+  /// Writes `values` into a new file of our own, keeps a copy of the old one under a name as `setAside` gives, and puts
+  /// the new one in its place. Returns the copy's name.
   std::string replaceWith(const Preferences& values);
   /// One transaction. The table is emptied first when `clearFirst` is set.
   void write(const Preferences& values, const std::set<std::string, std::less<>>& changedKeys, bool clearFirst);
 
  private:
   Database& connect();
+  /// The first of `prefs.db.damaged`, `prefs.db.damaged-2`, ... that is not taken.
+  std::string freeNameBeside() const;
 
   std::string _path;
   /// Opened by the first write, and again after each failure.
