@@ -6,6 +6,7 @@
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Text/WorldText.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -39,6 +40,17 @@ Future<Handle<DamageNumberVisual>> DamageNumberVisual::init(float value, Vector3
       [self = Handle<DamageNumberVisual>(this)](Nothing) { return Some::opt(self); });
 }
 
-float DamageNumberVisual::lineHeight() const { return _text->style().size; }
+Option<Rect> DamageNumberVisual::onScreen(const Camera& camera) const {
+  // The text faces the camera, so its box stays upright on the screen.
+  const Matrix4& transform = _text->owner().localToWorld();
+  const Rect bounds = _text->shownBounds();
+  const Vector3 centre = transform.transformPoint(Vector3(bounds.center()));
+  const Vector3 right = camera.owner().right() * (bounds.width / 2 * transform.column(0).magnitude());
+  const Vector3 up = camera.owner().up() * (bounds.height / 2 * transform.column(1).magnitude());
+  const Vector3 low = camera.worldToScreen(centre - right - up);
+  const Vector3 high = camera.worldToScreen(centre + right + up);
+  if (low.z <= 0 || high.z <= 0) return None;
+  return Some::a(Rect::fromMinMax(componentMin(low.xy(), high.xy()), componentMax(low.xy(), high.xy())));
+}
 
 }  // namespace brisk

@@ -4,11 +4,13 @@
 #include "Code/Lib/Kit/FloatRangeEffects.h"
 #include "Code/Lib/Reactive/Future.h"
 #include "Engine/Core/Color.h"
+#include "Engine/Core/Rect.h"
 #include "Engine/Core/Vector3.h"
 #include "Engine/Scene/Component.h"
 
 namespace brisk {
 
+class Camera;
 class VornetManagerV2;
 class WorldText;
 
@@ -21,8 +23,8 @@ class DamageNumberVisual : public Component {
   /// Completes when it has faded.
   Future<Handle<DamageNumberVisual>> init(float value, Vector3 entityPosition, Option<Color> colorOverride,
                                           float& maxValueSeen);
-  /// The height of a line of its text, in the world.
-  float lineHeight() const;
+  /// Where its text shows, in pixels from the bottom left; none when it reaches behind the camera.
+  Option<Rect> onScreen(const Camera& camera) const;
 
  private:
   Handle<WorldText> _text;

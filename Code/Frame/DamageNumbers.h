@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 
 #include "Code/Lib/Functional/Option.h"
@@ -12,9 +11,11 @@
 namespace brisk {
 
 class DamageNumberVisual;
+class DamageNumbersApart;
 class SceneObject;
 
-/// A mode's floating numbers, which come from a pool and go back when they have faded.
+/// A mode's floating numbers, which come from a pool and go back when they have faded. On the screen, no two cover
+/// each other.
 class DamageNumbers {
  public:
   DamageNumbers(Handle<DamageNumberVisual> original, Handle<SceneObject> parent);
@@ -26,20 +27,10 @@ class DamageNumbers {
  private:
   using Pool = ObjectPool<Handle<DamageNumberVisual>>;
 
-  struct Shown {
-    Vector3 at;
-    float time;
-  };
-
-  /// How far above its place a number starts, so that it does not run into those that have just risen near it.
-  float liftFor(Vector3 position);
-
   /// Shared with the futures of the numbers that show.
   std::shared_ptr<Pool> _pool;
   float _maxValueSeen = 1;
-  float _lineHeight;
-  /// The numbers of the last moments, oldest first.
-  std::deque<Shown> _recent;
+  Handle<DamageNumbersApart> _apart;
 };
 
 }  // namespace brisk

@@ -20,7 +20,8 @@ constexpr float fadingShare = 0.2f;
 }  // namespace
 
 DrawPlacement WorldGraphic::drawPlacement() const {
-  return {_onTop ? DrawPass::OverWorld : DrawPass::World, _order, owner().position()};
+  const DrawPass pass = _onScreen ? DrawPass::Overlay : _onTop ? DrawPass::OverWorld : DrawPass::World;
+  return {pass, _order, owner().position()};
 }
 
 void WorldGraphic::draw(DrawList& list, const DrawView& view) {
@@ -41,8 +42,17 @@ void WorldGraphic::draw(DrawList& list, const DrawView& view) {
           : 1;
   if (_readability <= 0) return;
 
+  const float pixelsPerUnit = view.pixelsPerUnitAt(centre);
+  if (_onScreen) {
+    // Where the screen layer has it, in pixels: the same place and size as in the scene, as seen face on.
+    if (pixelsPerUnit <= 0) return;
+    const Vector3 clip = view.viewProjection.projectPoint(transform.translation());
+    const Vector2 pixel = scale(Vector2(clip.x + 1, clip.y + 1) / 2, view.screenSize);
+    transform =
+        Matrix4::trs(Vector3(pixel), Quaternion::identity(), {stretch.x * pixelsPerUnit, stretch.y * pixelsPerUnit, 1});
+  }
   list.setTransform(transform);
-  drawFlat(list, view.pixelsPerUnitAt(centre) * std::max(stretch.x, stretch.y));
+  drawFlat(list, pixelsPerUnit * std::max(stretch.x, stretch.y));
 }
 
 }  // namespace brisk

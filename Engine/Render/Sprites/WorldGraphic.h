@@ -36,12 +36,15 @@ class WorldGraphic : public Component, public DrawListSource {
   bool _faceCamera = false;
   /// Is never hidden by the scene, nor fogged.
   bool _onTop = false;
+  /// Is drawn with the screen UI, over the whole scene: over a canvas whose sort order is below `_order`, and under
+  /// the others. Meant for a graphic that faces the camera, which then keeps its size on the screen.
+  bool _onScreen = false;
   /// A higher order covers a lower one, whatever their distances.
   int _order = 0;
   /// Beyond this distance from the camera the graphic could not be read, and is not drawn; it fades in over the last
   /// fifth of the way there. 0 draws it at any distance.
   float _readableWithin = 0;
-  AUTHORED_FIELDS(_color, _faceCamera, _onTop, _order, _readableWithin);
+  AUTHORED_FIELDS(_color, _faceCamera, _onTop, _onScreen, _order, _readableWithin);
 
   float _readability = 1;
 };

@@ -14,11 +14,11 @@ class WorldText : public WorldGraphic {
   void setText(std::string text) { _text = std::move(text); }
   const TextStyle& style() const { return _style; }
   void setStyle(const TextStyle& style) { _style = style; }
+  /// The text as it is laid out, in the middle of its box.
+  Rect shownBounds() const override;
 
  private:
   Rect localBounds() const override;
-  /// The text as it is laid out, in the middle of its box.
-  Rect shownBounds() const override;
   void drawFlat(DrawList& list, float pixelsPerUnit) override;
   const TextBlock& block() const;
 

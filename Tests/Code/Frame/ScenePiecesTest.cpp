@@ -2,6 +2,7 @@
 #include "Code/Frame/DamageNumbers.h"
 #include "Code/Frame/SimpleProjectile.h"
 #include "Code/Lib/Kit/Collision/Physics2DInstance.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Effects/Trail.h"
 #include "Engine/Render/Text/WorldText.h"
 #include "Tests/Support/EngineTest.h"
@@ -38,28 +39,38 @@ TEST_F(ScenePiecesTest, APooledDamageNumberIsSizedByTheLargestSoFar) {
   EXPECT_FALSE(second.isCompleted());
 }
 
-TEST_F(ScenePiecesTest, QuickHitsAtOnePlaceStartALineAboveEachOtherAndOthersDoNot) {
+TEST_F(ScenePiecesTest, QuickHitsNeverCoverEachOtherOnATiltedScreen) {
+  // Tilted as the top-down game's camera, where a lift in the world shows shortened.
+  const auto camera = spawn<Camera>("{position: [0, 14, -9], rotation: [58, 0, 0], Camera: {}}");
   const auto original = define<DamageNumberVisual>(R"(
-    WorldText: {_style: {size: 0.6}}
-    VornetManagerV2: {_timeline: [{LocalScale: [1, 0, 2], _target: .}]}
-    DamageNumberVisual: {_text: ., _tween: ., _floatRangeEffects: []})");
+    VornetManagerV2:
+      _timeline:
+        - {LocalScale: [0.4, 1, 0.15, BackOut], _target: Number}
+        - {LocalPositionY: [0, 1, 0.7, QuadOut], _target: Number}
+        - {LocalScale: [1, 0, 0.15, QuadIn], _target: Number, _startsAt: 0.55}
+    DamageNumberVisual: {_text: Number, _tween: ., _floatRangeEffects: []}
+    children: {Number: {WorldText: {_style: {size: 0.62}, _faceCamera: true}}})");
   const auto parent = SceneObject::create("Numbers");
   DamageNumbers numbers(original, parent);
-  const auto heightOfNewest = [&](Vector3 at) {
-    numbers.spawn(1, at);
-    return parent->child(parent->childCount() - 1)->position().y;
-  };
 
-  // The random scatter moves a number by up to half a line upward, and each line is one and a half.
-  float below = heightOfNewest({});
-  for (int line = 1; line <= 3; ++line) {
-    const float height = heightOfNewest({0.1F, 0, 0});
-    EXPECT_GT(height, below + 0.3F) << line;
-    below = height;
+  int overlapping = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    // Two quick hits on one enemy, and now and then one on a neighbour.
+    if (frame % 6 == 0) numbers.spawn(9, {0, 0, 0});
+    if (frame % 6 == 2) numbers.spawn(9, {0.2F, 0, 0.3F});
+    if (frame % 18 == 4) numbers.spawn(9, {1.2F, 0, 0});
+    runFrames();
+    std::vector<Rect> shown;
+    for (SceneObject* child : parent->children()) {
+      const auto number = child->component<DamageNumberVisual>();
+      if (number && child->isActiveInScene()) shown.push_back(*number->onScreen(*camera));
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) overlapping += shown[i].overlaps(shown[j]) ? 1 : 0;
+    }
   }
-  EXPECT_LT(heightOfNewest({5, 0, 0}), 0.76F) << "far off, nothing is in the way";
-  runSeconds(1);
-  EXPECT_LT(heightOfNewest({}), 0.76F) << "the others have risen out of the way";
+  EXPECT_EQ(overlapping, 0);
+  EXPECT_GT(parent->childCount(), 6U) << "several numbers showed at once";
 }
 
 TEST_F(ScenePiecesTest, AProjectilePointsAlongItsFlightAndForgetsItAtTheNextLaunch) {

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -87,6 +89,19 @@ TEST_F(WorldGraphicTest, FacingTheCameraKeepsTheScaleAndDropsTheRotation) {
   spawn(R"({position: [0, 0, 5], rotation: [30, 70, 10], scale: 2,
             WorldSprite: {_faceCamera: true, _size: [2, 1], _sprite: {asset: GlyphSprite, _glyph: A}}})");
   EXPECT_LT(distance(collect().vertices()[0].position, {-2, -1, 5}), 1e-4f);
+}
+
+TEST_F(WorldGraphicTest, OnTheScreenLayerAGraphicLiesWhereAndAsLargeAsTheSceneShowsIt) {
+  spawn(R"({position: [1, 0, 5], scale: 2,
+            WorldSprite: {_faceCamera: true, _onScreen: true, _size: [2, 1], _sprite: {asset: GlyphSprite, _glyph: A}}})");
+  EXPECT_THAT(depthsDrawn(DrawPass::World), ElementsAre());
+  EXPECT_THAT(depthsDrawn(DrawPass::OverWorld), ElementsAre());
+  // At a distance of 5 and a view of 60 degrees, one unit covers 250 / (5 tan 30) pixels.
+  const float pixelsPerUnit = 250 / (5 * std::tan(std::numbers::pi_v<float> / 6));
+  const auto drawn = collect(DrawPass::Overlay).vertices();
+  ASSERT_FALSE(drawn.empty());
+  const Vector3 corner = drawn[0].position;
+  EXPECT_LT(distance(corner, {250 + (1 - 2) * pixelsPerUnit, 250 - pixelsPerUnit, 0}), 0.01f);
 }
 
 }  // namespace
