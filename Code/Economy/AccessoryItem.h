@@ -66,7 +66,7 @@ class AccessorySlot {
  private:
   int _priceSoftCurrency = 0;
   int _levelRequired = 0;
-  AUTHORED_FIELDS(quantity<quantities::mostCurrency>(_priceSoftCurrency), _levelRequired);
+  AUTHORED_FIELDS(quantity<quantities::Currency>(_priceSoftCurrency), _levelRequired);
 };
 
 using AccessoryCatalogue = ReadOnlyDict<Handle<AccessoryItem>, AccessorySlot>;

@@ -58,8 +58,8 @@ class AutoGenCurrencyFarmData : public Component {
     float _amountPerHour = 0;
     Handle<SceneObject> _templateForPlacement1;
     Vector3 _templateForPlacement1Offset;
-    AUTHORED_FIELDS(_name, _name_, quantity<quantities::mostCurrency>(_priceToUpgrade), _icon,
-                    quantity<quantities::mostCurrency>(_amountPerHour), mayBeUnset(_templateForPlacement1),
+    AUTHORED_FIELDS(_name, _name_, quantity<quantities::Currency>(_priceToUpgrade), _icon,
+                    quantity<quantities::Currency>(_amountPerHour), mayBeUnset(_templateForPlacement1),
                     _templateForPlacement1Offset);
   };
 

@@ -28,7 +28,7 @@ class CurrencyData : public Asset {
      private:
       Handle<CurrencyData> _item;
       float _count = 0;
-      AUTHORED_FIELDS(mayBeUnset(_item), nonZero(quantity<quantities::mostCount>(_count)));
+      AUTHORED_FIELDS(mayBeUnset(_item), nonZero(quantity<quantities::Count>(_count)));
     };
 
     class UpgradeRequirement {
@@ -59,8 +59,8 @@ class CurrencyData : public Asset {
     float _recipePrice = 0;
     int _minLevel = 0;
     float _howGoodIsThisItem = 1;
-    AUTHORED_FIELDS(_requirements, _upgradeRequirements, quantity<quantities::mostCount>(_count),
-                    quantity<quantities::mostCurrency>(_recipePrice), _minLevel, nonZero(_howGoodIsThisItem));
+    AUTHORED_FIELDS(_requirements, _upgradeRequirements, quantity<quantities::Count>(_count),
+                    quantity<quantities::Currency>(_recipePrice), _minLevel, nonZero(_howGoodIsThisItem));
   };
 
   const std::string& id() const { return _id; }
@@ -88,7 +88,7 @@ class CurrencyData : public Asset {
   Handle<Sprite> _icon;
   Color _color = Color::white();
   std::vector<RecipeData> _recipesToMakeIt;
-  AUTHORED_FIELDS(_id, _name, _shopTab, _name_, _shopTab_, quantity<quantities::mostCurrency>(_priceInSoftCurrency),
+  AUTHORED_FIELDS(_id, _name, _shopTab, _name_, _shopTab_, quantity<quantities::Currency>(_priceInSoftCurrency),
                   _minLevel, _icon, _color, _recipesToMakeIt);
 };
 

@@ -65,8 +65,8 @@ class IMainUnitData : public Component {
   ReadOnlyList<Handle<PaintSlot>> _paintSlots;
   float _howGoodIsThisItem = 1;
   Placements _editorBoxPlacementDatas;
-  AUTHORED_FIELDS(_maybeTrailRenderer, _name_, _id, quantity<quantities::mostCurrency>(_priceSoftCurrency),
-                  quantity<quantities::mostCurrency>(_priceHardCurrency), _levelRequired, _health, _icon,
+  AUTHORED_FIELDS(_maybeTrailRenderer, _name_, _id, quantity<quantities::Currency>(_priceSoftCurrency),
+                  quantity<quantities::Currency>(_priceHardCurrency), _levelRequired, _health, _icon,
                   _accessoriesParent, _paintSlots, nonZero(_howGoodIsThisItem), _editorBoxPlacementDatas);
 };
 

@@ -161,8 +161,8 @@ void AuthoredValue<IReward>::load(IReward& reward, const ContentValue& content) 
 
 void AuthoredValue<IReward>::check(IReward& reward, ContentCheck& check) {
   const auto checkCount = [&check](float count) {
-    if (!(count >= 0 && count <= quantities::mostCurrency)) {
-      check.fail(fmt::format("the amount must be a number from 0 to {:.0f}", quantities::mostCurrency));
+    if (!(count >= 0 && count <= quantities::Currency::most)) {
+      check.fail(fmt::format("the amount must be a number from 0 to {:.0f}", quantities::Currency::most));
     }
   };
   reward.match([&](const IReward::SoftCurrencyReward& coins) { checkCount(coins.count); },

@@ -32,7 +32,7 @@ class LootboxData : public Asset {
   int _priceSoftCurrency = 0;
   RewardsSet _rewards;
   float _howGoodIsThisItem = 1;
-  AUTHORED_FIELDS(_id, _name, _name_, _icon, nonZero(quantity<quantities::mostCurrency>(_priceSoftCurrency)), _rewards,
+  AUTHORED_FIELDS(_id, _name, _name_, _icon, nonZero(quantity<quantities::Currency>(_priceSoftCurrency)), _rewards,
                   nonZero(_howGoodIsThisItem));
 };
 

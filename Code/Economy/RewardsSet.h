@@ -24,7 +24,7 @@ class RewardsSet : public ICustomValidation {
    private:
     float _weight = 100;
     RewardList _rewards;
-    AUTHORED_FIELDS(quantity<quantities::mostWeight>(_weight), _rewards);
+    AUTHORED_FIELDS(quantity<quantities::Weight>(_weight), _rewards);
   };
 
   RewardsSet() = default;
@@ -45,7 +45,7 @@ class RewardsSet : public ICustomValidation {
   int _minCount = 1;
   int _maxCount = 1;
   ReadOnlyList<RewardAndWeight> _rewards;
-  AUTHORED_FIELDS(quantity<quantities::mostCount>(_minCount), quantity<quantities::mostCount>(_maxCount), _rewards);
+  AUTHORED_FIELDS(quantity<quantities::Count>(_minCount), quantity<quantities::Count>(_maxCount), _rewards);
 };
 
 }  // namespace brisk

@@ -51,9 +51,8 @@ class RewardsUI : public Component {
   float _interval = 1;
   float _stayTime = 5;
   float _delayBefore = 1;
-  AUTHORED_FIELDS(_itemTemplate, _onShown, _onItemSpawned, _flyOut, _onStart,
-                  quantity<quantities::mostSeconds>(_interval), quantity<quantities::mostSeconds>(_stayTime),
-                  quantity<quantities::mostSeconds>(_delayBefore));
+  AUTHORED_FIELDS(_itemTemplate, _onShown, _onItemSpawned, _flyOut, _onStart, quantity<quantities::Seconds>(_interval),
+                  quantity<quantities::Seconds>(_stayTime), quantity<quantities::Seconds>(_delayBefore));
 
   std::deque<Queued> _queue;
   std::shared_ptr<const RewardLooks> _looks;

@@ -36,7 +36,7 @@ class ShopListing : public Base {
   int _priceSoftCurrency = 0;
   int _levelRequired = 0;
   float _howGoodIsThisItem = 1;
-  AUTHORED_FIELDS(_id, _icon, quantity<quantities::mostCurrency>(_priceSoftCurrency), _levelRequired,
+  AUTHORED_FIELDS(_id, _icon, quantity<quantities::Currency>(_priceSoftCurrency), _levelRequired,
                   nonZero(_howGoodIsThisItem));
 };
 

@@ -23,7 +23,7 @@ class UpgradableData : public Asset {
   std::string _name;
   float _basePrice = 0;
   Handle<Sprite> _icon;
-  AUTHORED_FIELDS(_id, _name, nonZero(quantity<quantities::mostCurrency>(_basePrice)), _icon);
+  AUTHORED_FIELDS(_id, _name, nonZero(quantity<quantities::Currency>(_basePrice)), _icon);
 };
 
 }  // namespace brisk

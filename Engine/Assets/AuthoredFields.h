@@ -79,12 +79,12 @@ auto nonNegative(Field&& field) {
   return detail::mark(static_cast<Field&&>(field), &Markers::nonNegative);
 }
 /// A number that the rules count with, such as a price, an amount, a count, a weight or a duration: it must be finite
-/// and lie from 0 to `most`. The bound is a template argument, since the list of fields is also read as text, split at
-/// its commas.
-template <double most, class T>
+/// and lie from 0 to `Bound::most`. The bound is a template argument, since the list of fields is also read as text,
+/// split at its commas, and a type, since not every compiler takes a floating-point one.
+template <class Bound, class T>
 MarkedField<T> quantity(T& field) {
   MarkedField<T> marked{field, {}};
-  marked.markers.mostAllowed = most;
+  marked.markers.mostAllowed = Bound::most;
   return marked;
 }
 template <class Field>

@@ -58,7 +58,7 @@ class ObstaclesEntry final : public Asset {
   Option<float> _minCameraSpeed;
   Option<float> _maxCameraSpeed;
   std::vector<ObstacleData> _obstacles;
-  AUTHORED_FIELDS(_enabled, nonZero(quantity<quantities::mostWeight>(_weightToRoll)), _useDifficulty, _difficulty,
+  AUTHORED_FIELDS(_enabled, nonZero(quantity<quantities::Weight>(_weightToRoll)), _useDifficulty, _difficulty,
                   _minLevel, _maxLevel, _limitCountPerLevel, _minTraveled, _maxTraveled, _minPlayerHealthPercentage,
                   _maxPlayerHealthPercentage, _minCameraSpeed, _maxCameraSpeed, nonEmpty(_obstacles));
 };

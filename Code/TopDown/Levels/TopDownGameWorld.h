@@ -26,7 +26,7 @@ class TopDownGameWorld final : public Asset {
 
     Handle<TopDownGameLevel> _levelDefinition;
     float _weight = 100;
-    AUTHORED_FIELDS(_levelDefinition, quantity<quantities::mostWeight>(_weight));
+    AUTHORED_FIELDS(_levelDefinition, quantity<quantities::Weight>(_weight));
   };
 
   /// The layouts from which one sub-level is drawn.

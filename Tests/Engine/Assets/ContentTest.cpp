@@ -40,6 +40,10 @@ struct Jump : Step {
   AUTHORED_FIELDS(_link);
 };
 
+struct AtMostTen {
+  static constexpr double most = 10;
+};
+
 struct Gadget : Component {
   void turn(int by) { _turns += by; }
 
@@ -53,7 +57,7 @@ struct Gadget : Component {
   EventList _events;
   float _speed = 0;
   AUTHORED_FIELDS(_turns, _mood, mayBeUnset(_paint), mayBeUnset(_other), _links, _steps, _maybeLink, _events,
-                  quantity<10.0>(_speed));
+                  quantity<AtMostTen>(_speed));
 };
 
 struct Jumper : Gadget {
