@@ -67,6 +67,9 @@ TEST_F(ProjectContentTest, AQuantityOutOfBoundsAndATextThatIsNoUtf8AreMistakesOn
        "TopDown/Heroes/Bastion.yaml:17: _projectileRicochetCount must be a number from 0 to 1000000"},
       {"TopDown/Enemies", "_attackInterval: 1.2}}", "      behaviour: {Hugger: {_moveSpeed: 2.2, _attackInterval: -1}}",
        "TopDown/Enemies.yaml:49: _attackInterval must be a number from 0 to 86400"},
+      {"Merge/Units", "_attackInterval: 1.4199684",
+       "       _levelRequired: 0, _health: 26, _damage: 8.370965, _attackInterval: -1, _priceHardCurrency: 10}",
+       "Merge/Units.yaml:8: _attackInterval must be a number from 0 to 86400"},
       {"Common/Languages/German", "runner.unit.dune", "runner.unit.dune: Du\xc3ne",
        "Common/Languages/German.yaml:234: this line is not UTF-8 text"},
   };
