@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Sounds/SingleSoundInfo.h"
 #include "Code/Lib/Vornet/Serialization/SerializedEaseV2.h"
 
@@ -33,10 +34,12 @@ struct Gun {
   Handle<ParticleSystem> _projectileLandParticleSystem;
   Handle<SingleSoundInfo> _projectileLandSound;
   Handle<SingleSoundInfo> _projectileShootSound;
-  AUTHORED_FIELDS(_projectilesCanFly, _centerProjectiles, _angleBetweenProjectiles, _attackInterval,
-                  nonZero(_projectileSpeed), _aoeRadius, nonZero(_projectilesCount), _projectileRicochetCount,
-                  _projectileTemplate, _projectileHeightEase, mayBeUnset(_projectileLandParticleSystem),
-                  mayBeUnset(_projectileLandSound), mayBeUnset(_projectileShootSound));
+  AUTHORED_FIELDS(_projectilesCanFly, _centerProjectiles, _angleBetweenProjectiles,
+                  quantity<quantities::mostSeconds>(_attackInterval), nonZero(_projectileSpeed), _aoeRadius,
+                  nonZero(quantity<quantities::mostCount>(_projectilesCount)),
+                  quantity<quantities::mostCount>(_projectileRicochetCount), _projectileTemplate, _projectileHeightEase,
+                  mayBeUnset(_projectileLandParticleSystem), mayBeUnset(_projectileLandSound),
+                  mayBeUnset(_projectileShootSound));
 };
 
 /// One pull of the trigger, upgrades included.
