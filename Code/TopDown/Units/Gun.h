@@ -35,9 +35,9 @@ struct Gun {
   Handle<SingleSoundInfo> _projectileLandSound;
   Handle<SingleSoundInfo> _projectileShootSound;
   AUTHORED_FIELDS(_projectilesCanFly, _centerProjectiles, _angleBetweenProjectiles,
-                  quantity<quantities::mostSeconds>(_attackInterval), nonZero(_projectileSpeed), _aoeRadius,
-                  nonZero(quantity<quantities::mostCount>(_projectilesCount)),
-                  quantity<quantities::mostCount>(_projectileRicochetCount), _projectileTemplate, _projectileHeightEase,
+                  quantity<quantities::Seconds>(_attackInterval), nonZero(_projectileSpeed), _aoeRadius,
+                  nonZero(quantity<quantities::Count>(_projectilesCount)),
+                  quantity<quantities::Count>(_projectileRicochetCount), _projectileTemplate, _projectileHeightEase,
                   mayBeUnset(_projectileLandParticleSystem), mayBeUnset(_projectileLandSound),
                   mayBeUnset(_projectileShootSound));
 };

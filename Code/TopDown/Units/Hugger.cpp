@@ -27,7 +27,7 @@ class Hugger final : public TopDownGameEnemyUnit::IBehaviour {
   bool _canFly = false;
   float _moveSpeed = 3;
   float _attackInterval = 1;
-  AUTHORED_FIELDS(_canFly, _moveSpeed, quantity<quantities::mostSeconds>(_attackInterval));
+  AUTHORED_FIELDS(_canFly, _moveSpeed, quantity<quantities::Seconds>(_attackInterval));
 };
 
 REGISTER_KIND(TopDownGameEnemyUnit::IBehaviour, Hugger);
