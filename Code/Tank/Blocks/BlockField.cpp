@@ -21,9 +21,10 @@ constexpr float debrisForce = 1000;
 constexpr float debrisForceRadius = 10;
 /// Blocks that slide sideways come round again this far beyond a road's width from its centre.
 constexpr float wrapMargin = 2;
-/// What a block's body and a number of two digits cover, in road units.
+/// What a block's body and a number of two digits cover, in road units. The number's height has a margin, so that the
+/// numbers of a column of blocks, seen from above, do not stand in a tower that reads as one.
 constexpr Vector3 bodySize{1, 0.9f, 1};
-constexpr Vector2 numberSize{0.9f, 0.6f};
+constexpr Vector2 numberSize{0.9f, 0.8f};
 
 /// The screen rectangle around these points, of which none lies behind the camera.
 Option<Rect> onScreen(const Camera& camera, std::initializer_list<Vector3> points) {

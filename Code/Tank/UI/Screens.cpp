@@ -81,17 +81,12 @@ InitData initDataFor(TankGame::Init& live) {
   };
 }
 
-/// From the distance at which the boss shows until the sub-level ends: a hit sets the tank back by the range seen, out
-/// of the distance that shows the banner, while the fight goes on.
+/// While the tank is at or beyond the distance at which the boss shows. A hit that sets it back out of that distance
+/// hides the banner until the tank is there again; the banner then rests in its corner, as it struck once already.
 IRxVal<bool> bossVisualOf(const RunContext& run) {
   const float from = run.backing.bossThreshold() + run.rangeSee();
-  const RxRef<bool> hasReachedBoss{false};
-  run.dfg().traveledRx.subscribe(run.mainTracker(), [hasReachedBoss, from](float traveled) {
-    if (traveled >= from) hasReachedBoss.set(true);
-  });
-  run.subLevel.subscribe(run.mainTracker(), [hasReachedBoss] { hasReachedBoss.set(false); });
-  return zip(run.state, hasReachedBoss, [](const ICommonGameState& state, bool hasReached) {
-    return state.is<ICommonGameState::Playing>() && state.runMode() == CommonGameMode::Level && hasReached;
+  return zip(run.state, run.dfg().traveledRx, [from](const ICommonGameState& state, float traveled) {
+    return state.is<ICommonGameState::Playing>() && state.runMode() == CommonGameMode::Level && traveled >= from;
   });
 }
 

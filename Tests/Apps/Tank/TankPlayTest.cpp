@@ -105,7 +105,7 @@ TEST_F(TankPlayTest, EachBossCanBeBeatenAndEndsTheWholeLevel) {
   }
 }
 
-TEST_F(TankPlayTest, TheBossBannerStaysThroughTheFightWhenAHitSetsTheTankBack) {
+TEST_F(TankPlayTest, TheBossBannerFollowsTheDistanceWhenAHitSetsTheTankBack) {
   const RunContext& run = live().run();
   const float bannerFrom = run.backing.bossThreshold() + run.rangeSee();
   startLevel(game);
@@ -114,7 +114,10 @@ TEST_F(TankPlayTest, TheBossBannerStaysThroughTheFightWhenAHitSetsTheTankBack) {
   ASSERT_TRUE(game.shows("Boss!"));
   live().endings().wasDamaged();
   game.wait(second);
-  EXPECT_LT(run.traveled(), bannerFrom);
+  ASSERT_LT(run.traveled(), bannerFrom);
+  EXPECT_FALSE(game.shows("Boss!"));
+  game.until([&] { return run.traveled() >= bannerFrom; }, "the boss's distance again", 30 * second);
+  game.wait(2);
   EXPECT_TRUE(game.shows("Boss!"));
 }
 
