@@ -6,21 +6,11 @@
 #include "Code/Lib/UI/GenericInfoPopup.h"
 
 namespace brisk {
-namespace {
-
-/// From the start of a level to its end, nothing pops up.
-Option<int> rewardScreen(const ICommonGameState& state) {
-  const bool inALevel = state.is<ICommonGameState::SpinWheel, ICommonGameState::Playing, ICommonGameState::Paused,
-                                 ICommonGameState::Dead, ICommonGameState::UpgradesWindow>();
-  return Some::opt(!inALevel, static_cast<int>(state.enm()));
-}
-
-}  // namespace
 
 CommonUI::Init::Init(Handle<CommonUI> backing, InitData initData) : _context(backing, std::move(initData)) {
   const CommonUI& ui = *backing;
   ui._genericInfoPopup->hide();
-  ui._rewardsUI->init(_context.tracker(), _context.dfg(), _context.state().map(rewardScreen));
+  ui._rewardsUI->init(_context.tracker(), _context.dfg());
 
   // The screens hear of a new state in this order. The switcher is early, so that they find themselves showing.
   for (const Handle<CommonScreen> screen :

@@ -23,62 +23,34 @@ constexpr float cellToItemWidth = 1.2F;
 
 REGISTER_KIND(Component, RewardsUI);
 
-void RewardsUI::init(const ITracker& tracker, const RewardLooks& looks, const IRxVal<Option<int>>& screen) {
+void RewardsUI::init(const ITracker& tracker, const RewardLooks& looks) {
   _itemTemplate->owner().setActive(false);
   _onShown.DoTransitionManualUpdate(false);
   _looks = std::make_shared<const RewardLooks>(looks);
-  _tracker = tracker;
-  _screen = screen;
-  Currencies::instance().onRewardsClaimed.subscribe(tracker,
-                                                    [this](const RewardList& rewards, Nothing) { enqueue(rewards); });
-  screen.subscribe(tracker, [this] {
-    ++_screenChanges;
-    _screenChangedAt = Clock::frameCount();
-  });
+  Currencies::instance().onRewardsClaimed.subscribe(
+      tracker, [this, tracker](const RewardList& rewards, Nothing) { enqueue(rewards, tracker); });
 }
 
 void RewardsUI::onFrame() { _onShown.update(); }
 
-void RewardsUI::enqueue(const RewardList& rewards) {
+void RewardsUI::enqueue(const RewardList& rewards, const ITracker& tracker) {
   const bool wasEmpty = _queue.empty();
-  for (const IReward& reward : rewards) _queue.push_back({reward, Clock::frameCount()});
-  if (wasEmpty || _takingSequences == 0) startSequence();
+  _queue.insert(_queue.end(), rewards.begin(), rewards.end());
+  if (wasEmpty) tracker.track(ASync::runRoutine(showSequence()));
 }
 
-void RewardsUI::startSequence() {
-  ++_takingSequences;
-  _tracker.track(ASync::runRoutine(showSequence()));
-}
-
-void RewardsUI::shade(int change) {
-  const bool wasShaded = _shadingSequences > 0;
-  _shadingSequences += change;
-  if (wasShaded != (_shadingSequences > 0)) _onShown.DoTransitionManualUpdate(!wasShaded);
-}
-
-void RewardsUI::dropLeftBehind() {
-  const bool onAScreen = _screen.value().isSome();
-  std::erase_if(_queue, [&](const Queued& queued) { return !onAScreen || queued.frame < _screenChangedAt; });
-}
-
-// Several may run at once: they share the queue, and each sends off only its own items. A sequence belongs to the
-// screen that shows when it first runs, after the frame of its claim, so that a window that pays as it closes shows its
-// rewards on the screen beneath it.
+// Several may run at once: they share the queue, and each sends off only its own items.
 Routine RewardsUI::showSequence() {
-  const int screen = _screenChanges;
-  const bool onAScreen = _screen.value().isSome();
-  const auto staysOnItsScreen = [this, screen, onAScreen] { return onAScreen && _screenChanges == screen; };
-  if (onAScreen) {
-    _onStart.invoke();
-    shade(1);
-  }
+  ++_runningSequences;
+  _onStart.invoke();
+  _onShown.DoTransitionManualUpdate(true);
 
   std::vector<Handle<SingleRewardUI>> items;
   std::vector<SingleRewardUI::FlyAway> flyAways;
   double nextItemAt = Clock::preciseTime() + _delayBefore;
-  while (staysOnItsScreen() && (!_queue.empty() || Clock::preciseTime() < nextItemAt + _stayTime)) {
+  while (!_queue.empty() || Clock::preciseTime() < nextItemAt + _stayTime) {
     if (!_queue.empty() && Clock::preciseTime() >= nextItemAt) {
-      const IReward reward = _queue.front().reward;
+      const IReward reward = _queue.front();
       _queue.pop_front();
       items.push_back(placeItem(items.size()));
       _onItemSpawned.invoke();
@@ -86,15 +58,6 @@ Routine RewardsUI::showSequence() {
       nextItemAt = Clock::preciseTime() + _interval;
     }
     co_await Wait::nextFrame();
-  }
-  --_takingSequences;
-
-  // What was claimed for a screen that has gone leaves with it, shade and all; what came with the new one is shown.
-  const bool cutShort = !staysOnItsScreen();
-  if (cutShort) {
-    dropLeftBehind();
-    if (onAScreen) shade(-1);
-    if (!_queue.empty() && _takingSequences == 0) startSequence();
   }
 
   std::vector<Future<Nothing>> flights;
@@ -106,7 +69,7 @@ Routine RewardsUI::showSequence() {
   }
 
   for (const auto item : items) item->owner().destroy();
-  if (!cutShort) shade(-1);
+  if (--_runningSequences == 0) _onShown.DoTransitionManualUpdate(false);
 }
 
 Handle<SingleRewardUI> RewardsUI::placeItem(std::size_t index) const {

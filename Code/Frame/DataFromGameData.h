@@ -24,8 +24,6 @@ class UiRect;
 
 /// What the frame hands to a mode and its screens. Made once for each scene, and never changed.
 struct DataFromGameData : RewardLooks {
-  /// The coin tab's bundle, which an ad pays.
-  int softCurrencyForAnAd = 0;
   Handle<SceneObject> cameraTr;
   /// The parent of everything that stands on the road.
   Handle<SceneObject> roadTr;

@@ -41,7 +41,6 @@ DataFromGameData GameData::toRecord() const {
   record.softCurrencySprite = _softCurrencyIcon;
   record.hardCurrencySprite = _hardCurrencyIcon;
   record.softCurrencyColor = _softCurrencyColor;
-  record.softCurrencyForAnAd = _softCurrencyForAnAd;
   record.hardCurrencyColor = _hardCurrencyColor;
   record.mainUnitName = _mainUnitName_;
   record.softCurrencyName = _softCurrencyName_;

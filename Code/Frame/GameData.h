@@ -100,8 +100,6 @@ class GameData final : public Asset {
   AnyKind<IGameControlData> _gameControlData;
 
   float _softCurrencyGainPerLevel = 500;
-  /// What one ad in the shop's coin tab pays: two or three level rewards.
-  int _softCurrencyForAnAd = 5000;
   int _minHealth = 250;
   int _maxHealth = 1000;
 
@@ -113,7 +111,7 @@ class GameData final : public Asset {
                   _softCurrencyName_, _hardCurrencyName_, _accessoryItemName, _trailItem, _lootboxName, _backgroundName,
                   _paintSlotName, nonZero(_roadWidth), _cameraSpeed, _maybeDailyRewards, _maybeAutoGenCurrencyFarmDatas,
                   _lootboxes, _extraCurrencies, _upgradables, _backgrounds, _accessorySlots, _gameControlData,
-                  _softCurrencyGainPerLevel, nonZero(_softCurrencyForAnAd), nonZero(_minHealth), nonZero(_maxHealth));
+                  _softCurrencyGainPerLevel, nonZero(_minHealth), nonZero(_maxHealth));
 };
 
 }  // namespace brisk

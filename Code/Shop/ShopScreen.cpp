@@ -71,7 +71,6 @@ void ShopScreen::setup(const CommonUIContext& context) {
       [this](const ReadOnlyList<ShopDescription>& offers, const ITracker& sub) { showDescriptions(offers, sub); });
   showEquipLabel(tracker);
   bindText(_shopBuyButtonText, firstOffer(_state->shopBuyButtonText), tracker);
-  bindText(_shopWatchAdText, firstOffer(_state->watchAdButtonText), tracker);
 
   for (const ShopTabData::Ptr& data : _standardTabs.allTabs(context.initData())) {
     if (auto tab = ShopTab::setup(*_state, data)) _tabs.push_back(std::move(tab));
@@ -96,7 +95,6 @@ void ShopScreen::showEquipLabel(const ITracker& tracker) const {
 void ShopScreen::onFrame() {
   _shopBuyButton->owner().setActive(!_shopBuyButtonText->text().empty());
   _shopEquipButton->owner().setActive(!_equipButtonText->text().empty());
-  _shopWatchAdText->owner().setActive(!_shopWatchAdText->text().empty());
   fitDescription();
 }
 
@@ -112,7 +110,6 @@ ShopState ShopScreen::makeState(const CommonUIContext& context) const {
       .tracker = context.dfg().tracker,
       .level = context.level(),
       .levelWord = _level_x_word.getRx(),
-      .adAgainWord = _adAgainWord.getRx(),
       .backing = context.backing(),
       .tabTemplate = _shopTabTemplate,
       .itemTemplate = _shopItemTemplate,

@@ -58,11 +58,9 @@ void bindWatchAd(const ShopItem& item, const ITracker& tracker) {
   zipSubscribeWithSubTracker(
       item.isOnOffer(), item.tab().data().adsManager->rewardedAdState(), alreadyWatchedAdToday, tracker,
       [&item](bool onOffer, const IAdsManager::IRewardedAdState& ad, bool watchedToday, const ITracker& sub) {
-        const ShopState& shop = item.shop();
-        const Handle<UIButton> button = shop.watchAdButton;
+        const Handle<UIButton> button = item.shop().watchAdButton;
         const auto watch = ad.maybeWatch();
         const bool canWatch = onOffer && !watchedToday && watch;
-        offerLabel(shop.watchAdButtonText, onOffer && watchedToday ? shop.adAgainWord : RxVal::cached(""), sub);
         if (canWatch) button->onClick().subscribe(sub, [&item, watch] { watchAdFor(item, *watch); });
         enableWhile(button, item.slot().price.map([canWatch](int price) { return canWatch && price <= maxPriceForAd; }),
                     sub);

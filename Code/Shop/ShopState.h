@@ -25,8 +25,6 @@ struct ShopState {
   int level = 0;
   /// Stands before the level that a locked item requires.
   IRxVal<std::string> levelWord;
-  /// The watch button says it while the ad for the selected item has been watched today.
-  IRxVal<std::string> adAgainWord;
   Handle<CommonUI> backing;
 
   Handle<ShopTabUI> tabTemplate;
@@ -47,7 +45,6 @@ struct ShopState {
   /// Lists, because the next item may make its offer before the last one has withdrawn its own.
   RxRef<ReadOnlyList<std::string>> equipButtonText{};
   RxRef<ReadOnlyList<std::string>> shopBuyButtonText{};
-  RxRef<ReadOnlyList<std::string>> watchAdButtonText{};
   RxRef<ReadOnlyList<ShopDescription>> shopDescriptionText{};
 };
 

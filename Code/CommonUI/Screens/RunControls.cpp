@@ -22,12 +22,9 @@ void switchOnClick(Handle<UIButton> button, const CommonUIContext& context) {
   });
 }
 
-/// Whether the player has yet to steer, by finger or by key, and has left the controls alone for a while: once they
-/// have steered, the hint has done its work for this scene.
-IRxVal<bool> waitsForFirstSteering(const IRxVal<float>& lastTouch, float touchedAtStart) {
-  return ASync::instance().onUpdate().joinDiscard(lastTouch.asObservable()).toRxVal([lastTouch, touchedAtStart] {
-    const float touched = lastTouch.value();
-    return touched == touchedAtStart && Clock::time() - touched > idleSecondsBeforeHint;
+IRxVal<bool> isIdle(const IRxVal<float>& lastTouch) {
+  return ASync::instance().onUpdate().joinDiscard(lastTouch.asObservable()).toRxVal([lastTouch] {
+    return Clock::time() - lastTouch.value() > idleSecondsBeforeHint;
   });
 }
 
@@ -45,12 +42,10 @@ void RunControls::setup(const CommonUIContext& context) {
 }
 
 void RunControls::showSteeringHint(const CommonUIContext& context) {
-  const float touchedAtStart = context.initData().lastTimeScreenWasTouchedRx.value();
-  const IRxVal<bool> isNeeded = context.state().flatMap([context, touchedAtStart](const State& state) {
+  const IRxVal<bool> isNeeded = context.state().flatMap([context](const State& state) {
     const InitData& mode = context.initData();
-    return mode.showHorizontalMovementTutorial && state.is<State::Playing>()
-               ? waitsForFirstSteering(mode.lastTimeScreenWasTouchedRx, touchedAtStart)
-               : RxVal::a(false);
+    return mode.showHorizontalMovementTutorial && state.is<State::Playing>() ? isIdle(mode.lastTimeScreenWasTouchedRx)
+                                                                             : RxVal::a(false);
   });
   isNeeded.subscribe(context.tracker(), [this](bool needed) { _stateBoolTutorial.SetInstant(needed); });
 }

@@ -16,8 +16,7 @@ class MergeUI::Init : public CommonUI::Init {
     IRxVal<int> priceVal;
   };
 
-  /// `grid` is the player's.
-  Init(Handle<MergeUI> backing, const Level& level, Handle<MergeGameGrid> grid);
+  Init(Handle<MergeUI> backing, const Level& level);
   Init(const Init&) = delete;
   Init& operator=(const Init&) = delete;
 

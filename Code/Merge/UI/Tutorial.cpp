@@ -7,8 +7,6 @@
 #include "Code/Lib/Reactive/Reactive.h"
 #include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/UIButton.h"
-#include "Code/Lib/UI/Widgets/WorldPointOnCanvas.h"
-#include "Code/Merge/Grid/MergeGameGrid.h"
 #include "Code/Merge/Level.h"
 #include "Code/Merge/UI/NewMergeUnitUnlockedPopup.h"
 #include "Code/Services/FirebaseInit.h"
@@ -21,8 +19,8 @@ enum Lesson { fighting, buyingRanged, merging, moving, longPast = 9999 };
 
 constexpr float secondsForPurchaseToArrive = 0.01F;
 constexpr float patienceSeconds = 10;
-/// The hint's finger touches the fighter's chest, in world units above its cell.
-constexpr Vector3 fingerAboveCell{0, 0.35F, 0};
+/// Where the hint of the merging lesson leaves the merged unit.
+constexpr Cell cellToMoveFrom{3, 2};
 
 template <class Predicate>
 bool anyUnit(const Arrangement& units, Predicate matches) {
@@ -40,33 +38,10 @@ bool hasPair(const Arrangement& units) {
   });
 }
 
-bool isFighter(Template<MergeMainUnit> unit) { return !unit.template_()->isRanged(); }
-
-/// The strongest fighter, which the lesson of moving teaches with; none while one stands in front already.
-Option<Template<MergeMainUnit>> fighterToMove(const Arrangement& units) {
-  Option<Template<MergeMainUnit>> strongest;
-  for (const auto& [cell, unit] : units) {
-    if (!isFighter(unit)) continue;
-    if (cell.y == 0) return None;
-    if (!strongest || unit.template_()->levelRequired() > strongest->template_()->levelRequired()) {
-      strongest = Some::a(unit);
-    }
-  }
-  return strongest;
-}
-
-/// Where a unit of the fighter's kind waits behind the front row, if one does.
-Option<Cell> cellBehindFront(const Arrangement& units, Template<MergeMainUnit> fighter) {
-  for (const auto& [cell, unit] : units) {
-    if (unit == fighter && cell.y > 0) return Some::a(cell);
-  }
-  return None;
-}
-
 }  // namespace
 
-MergeUI::Tutorial::Tutorial(Handle<MergeUI> ui, const Level& level, Handle<MergeGameGrid> grid, ITracker tracker)
-    : _ui(ui), _level(level), _grid(grid), _tracker(std::move(tracker)) {
+MergeUI::Tutorial::Tutorial(Handle<MergeUI> ui, const Level& level, ITracker tracker)
+    : _ui(ui), _level(level), _tracker(std::move(tracker)) {
   if (level.game.isAutomated()) level.timesClickedBattle.set(longPast);
   const int lesson = level.timesClickedBattle.value();
   FirebaseInit::logAnalytics("ftue", {{"times", lesson}});
@@ -129,35 +104,21 @@ void MergeUI::Tutorial::awaitMergeResult() const {
 }
 
 void MergeUI::Tutorial::teachMoving() const {
-  const auto pupil = fighterToMove(_level.grid.owned().value());
+  const auto pupil = _level.grid.shown().value().get_(cellToMoveFrom);
   if (!pupil) return;
   _ui->_moveUnitTutorial->setActive(true);
   showStart(false);
   _ui->_meleeButton->owner().setActive(false);
   _ui->_rangedButton->owner().setActive(false);
-  const DisposableTracker lesson;
-  _tracker.track(lesson);
-  followFighter(*pupil, lesson);
 
   // A unit in the hand is still owned, so only a merge can leave the lesson without its pupil.
   const auto isOver = [pupil = *pupil](const Arrangement& owned) {
     return anyUnit(owned, [&](Cell cell, Template<MergeMainUnit> unit) { return unit == pupil && cell.y == 0; }) ||
            !anyUnit(owned, [&](Cell, Template<MergeMainUnit> unit) { return unit == pupil; });
   };
-  once(_level.grid.owned().map(isOver).filterTrue(), [this, lesson] {
-    lesson.dispose();
+  once(_level.grid.owned().map(isOver).filterTrue(), [this] {
     _ui->_moveUnitTutorial->setActive(false);
     pointAtStart();
-  });
-}
-
-void MergeUI::Tutorial::followFighter(Template<MergeMainUnit> fighter, const ITracker& tracker) const {
-  const IRxVal<Option<Cell>> fighterCell =
-      _level.grid.owned().map([fighter](const Arrangement& owned) { return cellBehindFront(owned, fighter); });
-  fighterCell.subscribeWithSubTracker(tracker, [this](const Option<Cell>& cell, const ITracker& whileThere) {
-    if (!cell) return;
-    followOnCanvas(_ui->_moveUnitFrom, _grid->cell(*cell)->sceneObject(), fingerAboveCell, whileThere);
-    followOnCanvas(_ui->_moveUnitTo, _grid->cell({cell->x, 0})->sceneObject(), fingerAboveCell, whileThere);
   });
 }
 

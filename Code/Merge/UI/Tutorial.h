@@ -1,21 +1,18 @@
 #pragma once
 
 #include "Code/Lib/Functional/Closure.h"
-#include "Code/Merge/Grid/Arrangement.h"
 #include "Code/Merge/Prices.h"
 #include "Code/Merge/UI/MergeUI.h"
 
 namespace brisk::merge {
 
-class MergeGameGrid;
 struct Level;
 
 /// Opens the buttons one at a time. Each battle that the player has started, won or not, is one lesson further: fight,
 /// buy a ranged unit, buy a melee unit and merge, move a unit to the front.
 class MergeUI::Tutorial {
  public:
-  /// `grid` is the player's.
-  Tutorial(Handle<MergeUI> ui, const Level& level, Handle<MergeGameGrid> grid, ITracker tracker);
+  Tutorial(Handle<MergeUI> ui, const Level& level, ITracker tracker);
   Tutorial(const Tutorial&) = delete;
   Tutorial& operator=(const Tutorial&) = delete;
 
@@ -26,8 +23,6 @@ class MergeUI::Tutorial {
   void teachMerging() const;
   void awaitMergeResult() const;
   void teachMoving() const;
-  /// Stands the hint of moving on whichever cell the fighter has, until `tracker` ends.
-  void followFighter(Template<MergeMainUnit> fighter, const ITracker& tracker) const;
   void pointAtStart() const;
   void showStart(bool shown) const;
   /// Runs `action` for the first event only.
@@ -35,7 +30,6 @@ class MergeUI::Tutorial {
 
   Handle<MergeUI> _ui;
   const Level& _level;
-  Handle<MergeGameGrid> _grid;
   ITracker _tracker;
 };
 

@@ -11,6 +11,8 @@ namespace {
 
 using Lootbox = Handle<LootboxData>;
 
+constexpr int softCurrencyBundle = 5000;
+
 IRxVal<std::string> timesText(float count) { return RxVal::a(format("x{0:f0}", count)); }
 
 IRxVal<float> stockOf(Lootbox box) {
@@ -65,9 +67,8 @@ ShopTabData::Ptr StandardTabs::lootboxes(const InitData& data) const {
 ShopTabData::Ptr StandardTabs::softCurrency(const InitData& data) const {
   const IRxVal<std::string> currencyName = data.dfg().softCurrencyName.getRx();
   const IRxRef<float> balance = Currencies::instance().softCurrency;
-  const int bundle = data.dfg().softCurrencyForAnAd;
   return ShopTabData::a<int>({
-      .slots = {bundle},
+      .slots = {softCurrencyBundle},
       .tabName = currencyName,
       .getId = [](int amount) { return format("softCurrency-{0}", amount); },
       .getIsEquippedOrCount = forEverySlot(balance),
@@ -76,10 +77,9 @@ ShopTabData::Ptr StandardTabs::softCurrency(const InitData& data) const {
       .getSpriteIcon = forEverySlot(data.dfg().softCurrencySprite),
       .getSpritePriceIcon = forEverySlot(data.dfg().softCurrencySprite),
       .getName = forEverySlot(
-          currencyName.map([bundle](const std::string& name) { return format("+{0} {1}", bundle, name); })),
+          currencyName.map([](const std::string& name) { return format("+{0} {1}", softCurrencyBundle, name); })),
       .findUnitForPreview = chosenUnitOf(data),
-      // The wallet above shows the balance; beside the bundle it would read as a multiplier.
-      .showCount = Some::a(CountText([](float /*balance*/) { return RxVal::cached(""); })),
+      .showCount = Some::a(CountText(timesText)),
       .getBuyText = forEverySlot(RxVal::cached("")),
       .customBuyAction = [balance](int amount) { addAmount(balance, static_cast<float>(amount)); },
       .adsManager = data.dfg().adsManager,

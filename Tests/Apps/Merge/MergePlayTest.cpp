@@ -15,7 +15,6 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/UiQuery.h"
-#include "Engine/UI/UiRect.h"
 #include "Tests/Support/AnalyticsFile.h"
 
 namespace brisk::merge {
@@ -204,37 +203,12 @@ TEST_F(MergePlay, RandomDragsAndRestartsNeverChangeTheWorthOfTheArmy) {
 }
 
 TEST_F(MergePlay, TheMovingLessonEndsWhenItsUnitIsMergedAwayButNotWhenItIsPickedUp) {
-  start({{"3|2", "slinger"}, {"2|2", "brawler"}, {"0|2", "brawler"}}, 3);
-  game->press(screenPositionOf({2, 2}));
-  game->move(screenPositionOf({0, 2}));
+  start({{"3|2", "peasant"}, {"2|2", "peasant"}, {"0|2", "brawler"}}, 3);
+  game->press(screenPositionOf({3, 2}));
+  game->move(screenPositionOf({2, 2}));
   EXPECT_FALSE(game->canTap("Start"));
   game->release();
-  tap("Ok");
-  game->wait(second);
-  EXPECT_TRUE(game->canTap("Start"));
-}
-
-// Wherever a merge has left the fighter, and wherever it is moved to behind the front row, the hint drags it forward.
-TEST_F(MergePlay, TheMovingLessonFollowsTheStrongestFighter) {
-  start({{"3|2", "slinger"}, {"2|2", "brawler"}, {"4|1", "peasant"}}, 3);
-  const auto hintShows = [](Cell from) {
-    const auto near = [](const char* marker, Cell cell) {
-      const Vector2 at = UiRect::of(*Scene::find("MoveHint")->findChild(marker)).screenRect().center();
-      return distance(at, screenPositionOf(cell)) < 12;
-    };
-    return near("From", from) && near("To", {from.x, 0});
-  };
-  EXPECT_TRUE(game->shows("Drag your fighter to the front row!"));
-  EXPECT_TRUE(hintShows({2, 2}));
-
-  drag({2, 2}, {1, 1});
   game->wait();
-  EXPECT_TRUE(hintShows({1, 1}));
-  EXPECT_FALSE(game->canTap("Start"));
-
-  drag({1, 1}, {1, 0});
-  game->wait();
-  EXPECT_FALSE(game->shows("Drag your fighter to the front row!"));
   EXPECT_TRUE(game->canTap("Start"));
 }
 

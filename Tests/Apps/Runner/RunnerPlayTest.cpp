@@ -1,9 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <functional>
-#include <utility>
-#include <vector>
-
 #include "Apps/Shared/Bots/Bot.h"
 #include "Apps/Shared/Bots/RunnerBot.h"
 #include "Apps/Shared/Playtest/Playtest.h"
@@ -74,26 +70,6 @@ TEST(RunnerPlayTest, TheTenthLevelNeedsSteeringAndTheMouseOrTheKeysAloneWillDo) 
     EXPECT_EQ(game.state(), "Finished-Level");
   }
   EXPECT_THAT(game.errors(), IsEmpty());
-}
-
-TEST(RunnerPlayTest, TheSteeringHintLeavesForGoodAtTheFirstSteeringByFingerOrByKey) {
-  const auto steerings = std::vector<std::pair<const char*, std::function<void(Playtest&)>>>{
-      {"drag", [](Playtest& game) { game.drag(Playtest::at(0.5f, 0.8f), Playtest::at(0.7f, 0.8f)); }},
-      {"key",
-       [](Playtest& game) {
-         game.key(Key::Right, true);
-         game.wait(10);
-         game.key(Key::Right, false);
-       }},
-  };
-  for (const auto& [way, steer] : steerings) {
-    Playtest game(withSeed(1));
-    game.wait(3 * Playtest::framesPerSecond);
-    ASSERT_TRUE(game.shows("Slide to steer")) << way;
-    steer(game);
-    game.wait(5 * Playtest::framesPerSecond);
-    EXPECT_FALSE(game.shows("Slide to steer")) << way;
-  }
 }
 
 TEST(RunnerPlayTest, ThreeGoodLevelsPayForTheSecondUnit) {

@@ -71,7 +71,7 @@ TEST_F(ProjectContentTest, AQuantityOutOfBoundsAndATextThatIsNoUtf8AreMistakesOn
        "       _levelRequired: 0, _health: 26, _damage: 8.370965, _attackInterval: -1, _priceHardCurrency: 10}",
        "Merge/Units.yaml:8: _attackInterval must be a number from 0 to 86400"},
       {"Common/Languages/German", "runner.unit.dune", "runner.unit.dune: Du\xc3ne",
-       "Common/Languages/German.yaml:234: this line is not UTF-8 text"},
+       "Common/Languages/German.yaml:233: this line is not UTF-8 text"},
   };
   for (const Case& each : cases) {
     openWith(each.id, each.line, each.replacement);

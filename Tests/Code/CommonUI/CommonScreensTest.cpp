@@ -91,23 +91,20 @@ TEST_F(CommonScreens, BalancesAreFlooredAndNeverWrapAround) {
   EXPECT_THAT(UiQuery::visibleTexts(), testing::Contains("3.5B"));
 }
 
-TEST_F(CommonScreens, TheSteeringHintWaitsForTwoIdleSecondsAndAnySteeringEndsIt) {
+TEST_F(CommonScreens, TheSteeringHintComesAfterTwoIdleSeconds) {
   prepare(0);
   mode.showHorizontalMovementTutorial = true;
   showScreens();
+  mode.lastTimeScreenWasTouchedRx.set(Clock::time());
   mode.state.set(State::Playing{Level});
-  // Nothing has steered since the start of the clock.
-  ASSERT_LT(Clock::time(), 1.9f);
-  runSeconds(1.9f - Clock::time());
+  runSeconds(1.9f);
   EXPECT_FALSE(shows("steer"));
-  runSeconds(0.2f);
+  settle();
   EXPECT_TRUE(shows("steer"));
-
-  // A key steers without a touch of the screen.
   mode.lastTimeScreenWasTouchedRx.set(Clock::time());
   EXPECT_FALSE(shows("steer"));
-  runSeconds(5);
-  EXPECT_FALSE(shows("steer")) << "steered once in this run";
+  runSeconds(2.5f);
+  EXPECT_TRUE(shows("steer")) << "idle again";
 }
 
 TEST_F(CommonScreens, TheSteeringHintTeachesTheFirstLevelUntilTheFirstTouch) {

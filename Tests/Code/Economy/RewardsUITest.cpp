@@ -1,6 +1,5 @@
 #include "Code/Economy/RewardsUI.h"
 #include "Code/Economy/SingleRewardUI.h"
-#include "Code/Lib/Reactive/RxRef.h"
 #include "Code/Lib/UI/Translation/Translations.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
@@ -21,7 +20,7 @@ class RewardsUITest : public FakeGameTest {
         instantiate(define<RewardsUI>("{use: Common/Screens/Rewards, RewardsUI: {_delayBefore: 1, _interval: 1, "
                                       "_stayTime: 5}, children: {Cards: {children: {Item: {UiRect: {_size: 100}}}}}}"),
                     dfg().uiParent->sceneObject());
-    overlay->init(dfg().tracker, dfg(), screen);
+    overlay->init(dfg().tracker, dfg());
   }
 
   static void grant(std::initializer_list<float> amounts) {
@@ -37,8 +36,6 @@ class RewardsUITest : public FakeGameTest {
   }
   float shade() const { return overlay->owner().findChild("Shade")->component<UiGroup>()->alpha(); }
 
-  /// 1 is a menu, 2 another one; none is a level.
-  RxRef<Option<int>> screen{Some::a(1)};
   Handle<RewardsUI> overlay;
 };
 
@@ -107,46 +104,6 @@ TEST_F(RewardsUITest, AReloadEndsARunningSequence) {
   runSeconds(8);
   grant({3});
   EXPECT_EQ(held().softCurrency.value(), 506);
-}
-
-TEST_F(RewardsUITest, APopUpLeavesWithItsScreenAndWhatItHadNotShownIsDropped) {
-  grant({1, 2});
-  runSeconds(1.5F);
-  ASSERT_EQ(shown().size(), 1);
-  screen.set(Some::a(2));
-  runSeconds(0.7F);
-  EXPECT_TRUE(shown().empty());
-  EXPECT_EQ(shade(), 0);
-  runSeconds(5);
-  EXPECT_TRUE(shown().empty());
-
-  grant({3});
-  runSeconds(1.1F);
-  EXPECT_EQ(shown().size(), 1);
-}
-
-TEST_F(RewardsUITest, ALevelThatStartsBeforeThePopUpGetsNeither) {
-  for (const float startAfter : {0.5F, 0.0F}) {
-    grant({1});
-    runSeconds(startAfter);
-    screen.set(None);
-    runSeconds(2);
-    EXPECT_TRUE(shown().empty()) << startAfter;
-    EXPECT_EQ(shade(), 0) << startAfter;
-    screen.set(Some::a(1));
-  }
-  grant({2});
-  runSeconds(1.1F);
-  EXPECT_EQ(shown().size(), 1);
-}
-
-TEST_F(RewardsUITest, AWindowThatPaysAsItClosesShowsItsRewardsOnTheScreenBeneath) {
-  screen.set(Some::a(2));
-  grant({1});
-  screen.set(Some::a(1));
-  runSeconds(1.1F);
-  EXPECT_EQ(shown().size(), 1);
-  EXPECT_EQ(shade(), 1);
 }
 
 }  // namespace

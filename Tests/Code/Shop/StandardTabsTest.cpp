@@ -10,7 +10,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 using testing::Pair;
 
 class StandardTabsTest : public ShopFixture {
@@ -131,22 +130,16 @@ TEST_F(StandardTabsTest, OpeningUsesUpOneBoxAndKeepsADropOfTheSameKind) {
   EXPECT_THAT(Exts::toVector(held().lootboxes.value()), ElementsAre(Pair("dud", 0), Pair("nest", 1)));
 }
 
-TEST_F(StandardTabsTest, TheCoinBundleComesOnlyFromAnAdThatComesBackTomorrow) {
+TEST_F(StandardTabsTest, TheCoinBundleComesOnlyFromAnAd) {
   addUnit("Ant");
-  open("_softCurrencyForAnAd: 700");
-  click({"Coins", "softCurrency-700"});
-  EXPECT_THAT(UiQuery::visibleTexts(), Contains("+700 Coins"));
+  open();
+  click({"Coins", "softCurrency-5000"});
   EXPECT_EQ(labelOf("Buy") + labelOf("Equip"), "");
-  EXPECT_THAT(UiQuery::visibleTexts(), Not(Contains("Tomorrow")));
-  const float before = held().softCurrency.value();
 
   click({"Watch"});
   ads.running.tryComplete(true);
-  runFrames();
-  EXPECT_THAT(ads.purposes, ElementsAre("watchAdForItem-softCurrency-700"));
-  EXPECT_EQ(held().softCurrency.value(), before + 700);
-  EXPECT_EQ(card("softCurrency-700")->countText()->text(), "");
-  EXPECT_THAT(UiQuery::visibleTexts(), Contains("Tomorrow"));
+  EXPECT_THAT(ads.purposes, ElementsAre("watchAdForItem-softCurrency-5000"));
+  EXPECT_EQ(card("softCurrency-5000")->countText()->text(), "x5500");
   EXPECT_FALSE(shopBadgeIsOn());
 }
 
