@@ -148,17 +148,17 @@ TEST_F(LifecycleTest, AReloadEndsEverythingWhileItAllStillExists) {
 }
 
 TEST_F(LifecycleTest, AReloadKillsTheOldHandlesAtOnceAndFreesTheirMemoryOverTheNextFrames) {
+  // Static, since the last scenes are freed only when the game quits, after this test's own variables are gone.
+  static int freed;
+  freed = 0;
   struct Counted : Component {
-    explicit Counted(int& freed) : _freed(freed) {}
-    ~Counted() override { ++_freed; }
-    int& _freed;
+    ~Counted() override { ++freed; }
   };
   constexpr int many = 5000;
-  int freed = 0;
   std::vector<Handle<Counted>> old;
   Scene::load([&] {
     if (old.empty()) {
-      for (int i = 0; i < many; ++i) old.push_back(SceneObject::create("Old")->addComponent<Counted>(freed));
+      for (int i = 0; i < many; ++i) old.push_back(SceneObject::create("Old")->addComponent<Counted>());
     }
   });
   Scene::requestReload();
@@ -169,8 +169,8 @@ TEST_F(LifecycleTest, AReloadKillsTheOldHandlesAtOnceAndFreesTheirMemoryOverTheN
   EXPECT_EQ(freed, many);
 
   // Reloads in every frame keep no more than one old scene.
-  Scene::load([&] {
-    for (int i = 0; i < many; ++i) SceneObject::create("Again")->addComponent<Counted>(freed);
+  Scene::load([] {
+    for (int i = 0; i < many; ++i) SceneObject::create("Again")->addComponent<Counted>();
   });
   for (int reload = 0; reload < 10; ++reload) {
     Scene::requestReload();
