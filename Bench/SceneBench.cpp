@@ -61,5 +61,18 @@ void copyTemplate(benchmark::State& state) {
 }
 BENCHMARK(copyTemplate)->Name("template/copy");
 
+struct Waymark final : Component {};
+
+/// Every UI component looks up its object's rectangle, a final kind, when it is attached: the last of a few here.
+void findFinalComponent(benchmark::State& state) {
+  Application::start();
+  const auto object = SceneObject::create("Crossing");
+  for (int i = 0; i < 4; ++i) object->addComponent<Signpost>();
+  object->addComponent<Waymark>();
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(object->findComponent<Waymark>());
+  Application::quit();
+}
+BENCHMARK(findFinalComponent)->Name("component/final");
+
 }  // namespace
 }  // namespace brisk

@@ -2,13 +2,6 @@
 
 namespace brisk {
 
-uint32_t RandomGenerator::nextBits() {
-  uint64_t bits = _state += 0x9e3779b97f4a7c15U;
-  bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9U;
-  bits = (bits ^ bits >> 27) * 0x94d049bb133111ebU;
-  return static_cast<uint32_t>((bits ^ bits >> 31) >> 32);
-}
-
 float RandomGenerator::value() {
   constexpr float largest24Bits = 16'777'215;
   return static_cast<float>(nextBits() >> 8) / largest24Bits;

@@ -11,7 +11,13 @@ class RandomGenerator {
  public:
   constexpr explicit RandomGenerator(uint64_t seed = 0) : _state(seed) {}
 
-  uint32_t nextBits();
+  /// Inline, since a search draws it hundreds of thousands of times in one frame.
+  uint32_t nextBits() {
+    uint64_t bits = _state += 0x9e3779b97f4a7c15U;
+    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9U;
+    bits = (bits ^ bits >> 27) * 0x94d049bb133111ebU;
+    return static_cast<uint32_t>((bits ^ bits >> 31) >> 32);
+  }
   /// 0..1, both included.
   float value();
   /// `max` is excluded; equal ends give `min`. Crossed ends give a value above `max`, up to `min`.

@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -118,7 +120,13 @@ class SceneObject final : public EngineObject {
   template <class T>
   T* findComponent() const {
     for (Component* component : _components) {
-      if (auto* found = dynamic_cast<T*>(component)) return found;
+      if constexpr (std::is_final_v<T>) {
+        // A final kind is found by its type alone, a fraction of what a cast's walk over the class tree costs. This
+        // is most of assembling a screen, whose every UI component finds its rectangle.
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(component);
+      } else if (auto* found = dynamic_cast<T*>(component)) {
+        return found;
+      }
     }
     return nullptr;
   }

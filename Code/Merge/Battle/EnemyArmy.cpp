@@ -11,16 +11,35 @@ namespace {
 
 constexpr int attemptCount = 10000;
 
-/// A unit with its value, which takes a simulation to find.
+/// A unit with its value, which takes a simulation to find, and its weight in its pool.
 struct Recruit {
   Handle<MergeMainUnit> unit;
   float value;
+  float weight;
 };
 
-using Pool = std::vector<Recruit>;
+/// The weights of a pool are laid end to end once, and each draw walks them as `Exts::randomWeighted` would, with the
+/// same sums in single precision, so that the search picks the same units without weighing them again.
+struct Pool {
+  std::vector<Recruit> recruits;
+  float totalWeight = 0;
+
+  const Recruit& pick(SeededDraws& draws) const {
+    float remaining = draws.next() * totalWeight;
+    for (const Recruit& recruit : recruits) {
+      if (remaining < recruit.weight) return recruit;
+      remaining -= recruit.weight;
+    }
+    Log::error("randomWeighted: should not happen");
+    return recruits.back();
+  }
+};
+
+/// Stronger units are likelier.
+constexpr float weightAt(int index) { return static_cast<float>(150 * (index + 1)); }
 
 struct Army {
-  std::vector<Handle<MergeMainUnit>> units;
+  std::vector<const Recruit*> recruits;
   float value = 0;
 };
 
@@ -28,20 +47,23 @@ Pool poolOf(const UnitChain& chain, float valueNeeded) {
   Pool pool;
   for (const auto unit : chain) {
     const float value = unit->value();
-    if (pool.empty() || value <= valueNeeded) pool.push_back({unit, value});
+    if (!pool.recruits.empty() && value > valueNeeded) continue;
+    const float weight = weightAt(static_cast<int>(pool.recruits.size()));
+    pool.recruits.push_back({unit, value, weight});
+    pool.totalWeight += weight;
   }
   return pool;
 }
 
 struct Recruiter {
   void draw(Army& army, SeededDraws& draws) const {
-    army.units.clear();
+    army.recruits.clear();
     army.value = 0;
-    while (std::ssize(army.units) < cellCount && (army.units.empty() || army.value < valueNeeded)) {
+    while (std::ssize(army.recruits) < cellCount && (army.recruits.empty() || army.value < valueNeeded)) {
       const Pool& pool = draws.next() < 0.5F && allowsRanged ? ranged : melee;
-      if (pool.empty()) return Log::error("Failed to get a random unit from pool: ");
-      const Recruit recruit = draws.pickWeighted(pool, [](const Recruit&, int index) { return 150 * (index + 1); });
-      army.units.push_back(recruit.unit);
+      if (pool.recruits.empty()) return Log::error("Failed to get a random unit from pool: ");
+      const Recruit& recruit = pool.pick(draws);
+      army.recruits.push_back(&recruit);
       army.value += recruit.value;
     }
   }
@@ -49,9 +71,11 @@ struct Recruiter {
   Army findBest(SeededDraws& draws) const {
     Army best;
     Army attempt;
+    best.recruits.reserve(cellCount);
+    attempt.recruits.reserve(cellCount);
     for (int i = 0; i < attemptCount; ++i) {
       draw(attempt, draws);
-      if (best.units.empty() || std::abs(best.value - valueNeeded) > std::abs(attempt.value - valueNeeded))
+      if (best.recruits.empty() || std::abs(best.value - valueNeeded) > std::abs(attempt.value - valueNeeded))
         best = attempt;
     }
     return best;
@@ -68,7 +92,8 @@ Arrangement deploy(const Army& army, const UnitChain& melee, SeededDraws& draws)
   freeCells.reserve(cellCount);
   for (int i = 0; i < cellCount; ++i) freeCells.push_back(cellAt(i));
   Arrangement::Entries placed;
-  for (const auto unit : army.units) {
+  for (const Recruit* recruit : army.recruits) {
+    const auto unit = recruit->unit;
     const Cell favourite{2, melee.contains(unit) ? 0 : 1};
     const Cell cell = draws.pickWeighted(freeCells, [favourite](Cell free) {
       return 100 - 20 * (std::abs(free.x - favourite.x) + std::abs(free.y - favourite.y));
