@@ -11,8 +11,19 @@ namespace {
 /// the blocks of one row are staggered by less.
 constexpr float sameRow = 0.9f;
 
+/// Of a number's width and of its height: what a nearer block of another column grazes is less, while one that stands
+/// in front of it covers more of both. In one column any overlap hides it, so that no tower shows across a gap.
+constexpr float coveredShareAcross = 0.25f;
+
 bool besideEachOther(const ShownBlock& a, const ShownBlock& b) {
   return std::abs(a.position.y - b.position.y) < sameRow && std::abs(a.position.z - b.position.z) < sameRow;
+}
+
+bool inOneColumn(const ShownBlock& a, const ShownBlock& b) { return std::abs(a.position.x - b.position.x) < sameRow; }
+
+bool hides(const Rect& nearer, const Rect& number, float share) {
+  const Rect covered = number.intersection(nearer);
+  return covered.width > number.width * share && covered.height > number.height * share;
 }
 
 }  // namespace
@@ -30,7 +41,8 @@ std::vector<bool> coveredNumbers(const std::vector<ShownBlock>& blocks) {
         std::any_of(nearestFirst.begin(), nearestFirst.begin() + static_cast<long>(i), [&](std::size_t nearer) {
           const ShownBlock& near = blocks[nearer];
           if (besideEachOther(near, far)) return false;
-          return far.number.overlaps(near.body) || far.number.overlaps(near.number);
+          const float share = inOneColumn(near, far) ? 0 : coveredShareAcross;
+          return hides(near.body, far.number, share) || hides(near.number, far.number, share);
         });
   }
   return covered;

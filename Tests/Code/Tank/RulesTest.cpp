@@ -179,6 +179,12 @@ TEST(TankNumbersTest, ANumberBehindANearerBlockOrNumberIsNotDrawn) {
     return ShownBlock{Rect::fromCenter({x, y + 40}, {60, 30}), Rect::fromCenter({x, y}, {70, 50}), distance,
                       Vector3(x / 100, 0, roadDistance)};
   };
+  // One column to the right on the road.
+  const auto nextColumnAt = [&](float x, float y, float distance) {
+    ShownBlock block = at(x, y, distance);
+    block.position.x += 1;
+    return block;
+  };
   struct Case {
     const char* what;
     std::vector<ShownBlock> blocks;
@@ -191,6 +197,10 @@ TEST(TankNumbersTest, ANumberBehindANearerBlockOrNumberIsNotDrawn) {
       {"the same, near first", {at(5, 0, 20), at(0, 10, 30)}, {false, true}},
       {"a tower, far first", {at(0, 40, 12), at(0, 20, 11), at(0, 0, 10)}, {true, true, false}},
       {"behind a block whose own number is clear", {at(0, 0, 10), at(0, 40, 9)}, {true, false}},
+      {"grazed by a block of the next column, a row nearer",
+       {at(0, -30, 11), nextColumnAt(62, -20, 10)},
+       {false, false}},
+      {"a column with a gap, whose far number only grazes the near one", {at(0, 26, 12), at(0, 0, 10)}, {true, false}},
       {"above it, clear of its body and number", {at(0, 0, 10), at(0, 100, 20)}, {false, false}},
   };
   for (const Case& each : cases) EXPECT_EQ(coveredNumbers(each.blocks), each.covered) << each.what;
