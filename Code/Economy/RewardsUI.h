@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Code/Economy/IReward.h"
-#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Reactive/ITracker.h"
 #include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Toggles/StateToggleBool.h"
+#include "Engine/Assets/AuthoredFields.h"
 #include "Engine/Scene/Component.h"
 
 namespace brisk {

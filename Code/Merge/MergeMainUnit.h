@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "Code/Economy/IMainUnitData.h"
-#include "Code/Economy/Quantities.h"
 #include "Code/Frame/UpgradeType.h"
 #include "Code/Lib/Sounds/SingleSoundInfo.h"
+#include "Engine/Assets/AuthoredFields.h"
 
 namespace brisk {
 class Animator;

@@ -87,6 +87,22 @@ MarkedField<T> quantity(T& field) {
   marked.markers.mostAllowed = Bound::most;
   return marked;
 }
+
+namespace quantities {
+// The bounds of the kinds that every layer counts with; the shell adds its own, such as a currency's, in
+// Code/Economy/Quantities.h. Each lies far beyond what the games use, and far below what would overflow where the rules
+// add, multiply or convert it.
+
+/// A number of things, such as the rewards of a roll or the shots of a volley.
+struct Count {
+  static constexpr double most = 1e6;
+};
+/// A time in seconds.
+struct Seconds {
+  static constexpr double most = 24 * 3600;
+};
+}  // namespace quantities
+
 template <class Field>
 auto requireAllKeys(Field&& field) {
   return detail::mark(static_cast<Field&&>(field), &Markers::requireAllKeys);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Sounds/SingleSoundInfo.h"
 #include "Code/Lib/Vornet/Serialization/SerializedEaseV2.h"
+#include "Engine/Assets/AuthoredFields.h"
 
 namespace brisk {
 class ParticleSystem;

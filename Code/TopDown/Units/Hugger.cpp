@@ -1,6 +1,6 @@
-#include "Code/Economy/Quantities.h"
 #include "Code/TopDown/Units/Arena.h"
 #include "Code/TopDown/Units/Follower.h"
+#include "Engine/Assets/AuthoredFields.h"
 #include "Engine/Assets/Register.h"
 
 namespace brisk::topdown {
