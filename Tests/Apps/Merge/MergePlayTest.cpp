@@ -297,6 +297,23 @@ TEST_F(MergePlay, AQuitOnTheVictoryScreenKeepsTheWinAndTheLessonGoesOnWithoutATo
   EXPECT_TRUE(game->canTap("BuyMelee"));
 }
 
+TEST_F(MergePlay, ALessonTopsTheCoinsUpOnceAndNotAtEveryStart) {
+  PreferenceStore::open(folder.path());
+  PreferenceStore::instance().setInt("merge_melee_units_bought", 2);
+  PreferenceStore::instance().commit();
+  PreferenceStore::openInMemory();
+  start({{"2|2", "peasant"}}, 2);
+  const int price = liveLevel().ui().meleeButton().priceVal.value();
+  ASSERT_GT(price, 500);
+  EXPECT_EQ(coins(), static_cast<float>(price));
+  tap("BuyMelee");
+  ASSERT_EQ(coins(), 0);
+  for (int start = 0; start < 2; ++start) {
+    game->restart(5);
+    EXPECT_EQ(coins(), 0);
+  }
+}
+
 TEST_F(MergePlay, OfflineEarningsAreOfferedAfterSixHoursAndDoubledByAnAd) {
   awaitOfflineEarnings();
   const float atStart = coins();
