@@ -297,6 +297,45 @@ TEST_F(MergePlay, AQuitOnTheVictoryScreenKeepsTheWinAndTheLessonGoesOnWithoutATo
   EXPECT_TRUE(game->canTap("BuyMelee"));
 }
 
+TEST_F(MergePlay, TheWheelAddsToTheBaseWhatItsMultiplierAdds) {
+  start({{"2|0", "viking"}});
+  tap("Start");
+  game->until("Finished");
+  game->wait(second);
+  const float atTheEnd = coins();
+  const auto finished = liveLevel().currentState().as<ICommonGameState::Finished>();
+  ASSERT_TRUE(finished.isSome());
+  const auto& won = std::get<LevelFinishedRewardData::SpinWheelWon>(finished->finishData->data);
+  ASSERT_TRUE(won.upgrade.isSome());
+  won.upgrade->keep(4 * won.gained);
+  EXPECT_EQ(coins(), atTheEnd + static_cast<float>(3 * won.gained));
+  won.upgrade->upgrade();
+  game->wait(second);
+  EXPECT_EQ(coins(), atTheEnd + static_cast<float>(3 * won.gained));
+}
+
+TEST_F(MergePlay, AKillWhileTheWheelTurnsKeepsWhatItWillShow) {
+  start({{"2|0", "viking"}});
+  tap("Start");
+  game->until("Finished");
+  game->wait(second);
+  const float atTheEnd = coins();
+  const int gained = std::get<LevelFinishedRewardData::SpinWheelWon>(
+                         liveLevel().currentState().as<ICommonGameState::Finished>()->finishData->data)
+                         .gained;
+  tap("Watch");
+  tap("FinishAd");
+  game->wait(second);
+  ASSERT_TRUE(game->state().starts_with("Finished"));
+  game->killAndRestart(5);
+  const float extra = coins() - atTheEnd;
+  EXPECT_TRUE(extra == static_cast<float>(gained) || extra == static_cast<float>(2 * gained) ||
+              extra == static_cast<float>(3 * gained) || extra == static_cast<float>(4 * gained))
+      << extra << " on top of " << gained;
+  game->wait(3 * second);
+  EXPECT_EQ(coins(), atTheEnd + extra);
+}
+
 TEST_F(MergePlay, ALessonTopsTheCoinsUpOnceAndNotAtEveryStart) {
   PreferenceStore::open(folder.path());
   PreferenceStore::instance().setInt("merge_melee_units_bought", 2);
