@@ -83,6 +83,16 @@ class MergePlay : public testing::Test {
     game->until("OfflineEarnings", 10 * second);
   }
 
+  /// Past the tutorial, and on the victory screen.
+  LevelFinishedRewardData::WheelResult winABattle() {
+    start({{"2|0", "viking"}});
+    tap("Start");
+    game->until("Finished");
+    game->wait(second);
+    return std::get<LevelFinishedRewardData::SpinWheelWon>(
+        liveLevel().currentState().as<ICommonGameState::Finished>()->finishData->data);
+  }
+
   static long countOnScreen(const std::string& text) {
     const auto texts = UiQuery::visibleTexts();
     return std::count(texts.begin(), texts.end(), text);
@@ -298,14 +308,8 @@ TEST_F(MergePlay, AQuitOnTheVictoryScreenKeepsTheWinAndTheLessonGoesOnWithoutATo
 }
 
 TEST_F(MergePlay, TheWheelAddsToTheBaseWhatItsMultiplierAdds) {
-  start({{"2|0", "viking"}});
-  tap("Start");
-  game->until("Finished");
-  game->wait(second);
+  const LevelFinishedRewardData::WheelResult won = winABattle();
   const float atTheEnd = coins();
-  const auto finished = liveLevel().currentState().as<ICommonGameState::Finished>();
-  ASSERT_TRUE(finished.isSome());
-  const auto& won = std::get<LevelFinishedRewardData::SpinWheelWon>(finished->finishData->data);
   ASSERT_TRUE(won.upgrade.isSome());
   won.upgrade->keep(4 * won.gained);
   EXPECT_EQ(coins(), atTheEnd + static_cast<float>(3 * won.gained));
@@ -315,14 +319,8 @@ TEST_F(MergePlay, TheWheelAddsToTheBaseWhatItsMultiplierAdds) {
 }
 
 TEST_F(MergePlay, AKillWhileTheWheelTurnsKeepsWhatItWillShow) {
-  start({{"2|0", "viking"}});
-  tap("Start");
-  game->until("Finished");
-  game->wait(second);
+  const int gained = winABattle().gained;
   const float atTheEnd = coins();
-  const int gained = std::get<LevelFinishedRewardData::SpinWheelWon>(
-                         liveLevel().currentState().as<ICommonGameState::Finished>()->finishData->data)
-                         .gained;
   tap("Watch");
   tap("FinishAd");
   game->wait(second);
