@@ -66,8 +66,9 @@ class IMainUnitData : public Component {
   float _howGoodIsThisItem = 1;
   Placements _editorBoxPlacementDatas;
   AUTHORED_FIELDS(_maybeTrailRenderer, _name_, _id, quantity<quantities::Currency>(_priceSoftCurrency),
-                  quantity<quantities::Currency>(_priceHardCurrency), _levelRequired, _health, _icon,
-                  _accessoriesParent, _paintSlots, nonZero(_howGoodIsThisItem), _editorBoxPlacementDatas);
+                  quantity<quantities::Currency>(_priceHardCurrency), quantity<quantities::Count>(_levelRequired),
+                  quantity<quantities::Count>(_health), _icon, _accessoriesParent, _paintSlots,
+                  nonZero(_howGoodIsThisItem), _editorBoxPlacementDatas);
 };
 
 /// A player unit that knows its mode's kind of upgrade. The .cpp file that registers one includes

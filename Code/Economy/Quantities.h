@@ -16,5 +16,9 @@ struct Currency {
 struct Weight {
   static constexpr double most = 1e6;
 };
+/// A length in world units, such as along the road. A float this large still moves by a step of a frame.
+struct Distance {
+  static constexpr double most = 1e5;
+};
 
 }  // namespace brisk::quantities

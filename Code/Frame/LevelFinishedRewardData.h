@@ -24,9 +24,13 @@ struct LevelFinishedRewardData {
     UIButton::Data upgrade;
   };
 
+  /// Where the wheel stops is known as it starts to turn, and its prize is kept then, so that a quit in the middle of
+  /// the turn loses nothing; the screen is left once the wheel shows it.
   struct UpgradeDataUsingWheel {
-    /// Takes the multiplied soft currency.
-    Closure<void(int)> upgrade;
+    /// Takes the multiplied soft currency as the wheel starts to turn.
+    Closure<void(int)> keep;
+    /// The wheel has stopped on what `keep` took.
+    Closure<void()> upgrade;
   };
 
   using RewardsOrOffer = Either<RewardList, UpgradeDataUsingRewards>;

@@ -99,9 +99,11 @@ class MergeGameData final : public IGameControlData {
   IEffectActions _onNewUnitSpawned;
   ReadOnlyList<AutoTesterBehaviour> _autoTesterBehaviours;
   Option<AutoTesterBehaviour> autoTesterBehaviour;
-  AUTHORED_FIELDS(_generationSeed, _damagePerLevel, _meleeAttackInterval, _rangedAttackInterval,
-                  _firstMeleeUnitTemplate, _firstRangedUnitTemplate, _uiTemplate, _x_hpWord, _startBattleWord,
-                  _gridsTemplate, _damageNumberTemplate, _onNewUnitSpawnedParticle, _onNewUnitMergeParticle,
+  AUTHORED_FIELDS(_generationSeed, nonZero(quantity<quantities::Count>(_damagePerLevel)),
+                  nonZero(quantity<quantities::Seconds>(_meleeAttackInterval)),
+                  nonZero(quantity<quantities::Seconds>(_rangedAttackInterval)), _firstMeleeUnitTemplate,
+                  _firstRangedUnitTemplate, _uiTemplate, _x_hpWord, _startBattleWord, _gridsTemplate,
+                  _damageNumberTemplate, _onNewUnitSpawnedParticle, _onNewUnitMergeParticle,
                   _onRegularUnitMergeParticle, _onLevelFailed, _onLevelFinished, _onUnitPickup, _onUnitDrop,
                   _onUnitCellChange, _onUnitMerge, _onNewUnitMerge, _onNewUnitSpawned, _autoTesterBehaviours,
                   autoTesterBehaviour);

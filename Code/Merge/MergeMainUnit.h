@@ -66,9 +66,10 @@ class MergeMainUnit final : public IMainUnitDataOf<UpgradeType> {
   /// On the enemy's side, these take `_enemyMaterial` for their main paint.
   std::vector<Handle<Renderer>> _uniform;
   Handle<Material> _enemyMaterial;
-  AUTHORED_FIELDS_AFTER(IMainUnitData, mayBeUnset(_nextUnit), quantity<quantities::Seconds>(_attackInterval), _damage,
-                        _baseTransform, mayBeUnset(_diedSound), mayBeUnset(_gotHitSound), mayBeUnset(_attackSound),
-                        _diedParticles, _gotHitParticles, _animator, mayBeUnset(_projectile), _uniform, _enemyMaterial);
+  AUTHORED_FIELDS_AFTER(IMainUnitData, mayBeUnset(_nextUnit), quantity<quantities::Seconds>(_attackInterval),
+                        quantity<quantities::Count>(_damage), _baseTransform, mayBeUnset(_diedSound),
+                        mayBeUnset(_gotHitSound), mayBeUnset(_attackSound), _diedParticles, _gotHitParticles, _animator,
+                        mayBeUnset(_projectile), _uniform, _enemyMaterial);
 };
 
 /// Head first; a unit's `levelRequired` is its index.

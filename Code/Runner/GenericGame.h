@@ -93,11 +93,13 @@ class GenericGame final : public IGameControlData {
   AnyKind<IGenericGameEnding> _ending = AnyKind<IGenericGameEnding>::make<IGenericGameEnding::Nothing>();
   /// Content may name one, but the runner always keeps its level in the preference store.
   AnyKind<ILevelSelection> _levelSelection = AnyKind<ILevelSelection>::make<ILevelSelection::NoSelection>();
-  AUTHORED_FIELDS(nonZero(_sidewaysSpeed), _mapLength, _blocksRowEveryXTraveled, _maxRoadBendAngle,
-                  _obstacleStartingOffset, _roadSegments, _cameraPosMainMenu, _shopCameraPos, _sellWord, _forWord,
-                  _buyWord, _recipesWord, _x_recipeWord, _x_hpWord, _watchAdToGainExtraRewards, _startLevel_x,
-                  _roadTexture, _roadside, _damageParticles, _uiTemplate, _unitTemplates, _trailItems, _onLevelFailed,
-                  _onLevelFinished, _obstacles, _extraRewards, _rewardsOnBeatingBestDistance, _ending, _levelSelection);
+  AUTHORED_FIELDS(nonNegative(nonZero(_sidewaysSpeed)), nonZero(quantity<quantities::Distance>(_mapLength)),
+                  quantity<quantities::Distance>(_blocksRowEveryXTraveled), _maxRoadBendAngle,
+                  quantity<quantities::Distance>(_obstacleStartingOffset), quantity<quantities::Count>(_roadSegments),
+                  _cameraPosMainMenu, _shopCameraPos, _sellWord, _forWord, _buyWord, _recipesWord, _x_recipeWord,
+                  _x_hpWord, _watchAdToGainExtraRewards, _startLevel_x, _roadTexture, _roadside, _damageParticles,
+                  _uiTemplate, _unitTemplates, _trailItems, _onLevelFailed, _onLevelFinished, _obstacles, _extraRewards,
+                  _rewardsOnBeatingBestDistance, _ending, _levelSelection);
 };
 
 }  // namespace brisk::runner

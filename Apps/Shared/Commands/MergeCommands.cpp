@@ -5,6 +5,7 @@
 #include "Apps/Shared/Commands/ContentCommand.h"
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Code/Frame/GameData.h"
+#include "Engine/Assets/AuthoredFields.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Scene/SceneObject.h"
@@ -41,10 +42,21 @@ void writeNumbers(const MergeMainUnit& unit, std::string& yaml) {
   writeNumber(name, "_priceHardCurrency", unit.priceHardCurrency(), yaml);
 }
 
+/// Each unit is about twice the one before it, so settings within their bounds can still lead a chain out of them.
+void requireWithinBounds(const MergeMainUnit& unit) {
+  constexpr double most = quantities::Count::most;
+  if (unit.realDps() > 0 && unit.damage() <= most && unit.initialHealth() <= most) return;
+  throw std::runtime_error(
+      fmt::format("the settings in Merge/GameData.yaml give {} the health {}, the damage {} and {} "
+                  "damage a second; nothing is written",
+                  unit.id(), unit.initialHealth(), unit.damage(), unit.realDps()));
+}
+
 int generateProgression(CommandLine& arguments) {
   arguments.requireEmpty();
   const auto& game = dynamic_cast<const MergeGameData&>(Content::load<GameData>("Merge/GameData")->gameControlData());
   game.generateProgression();
+  for (const auto unit : game.bothChains()) requireWithinBounds(*unit);
 
   const std::string path = Content::folder() + "/Merge/Units.yaml";
   std::string yaml = ContentCommand::readInput(path);

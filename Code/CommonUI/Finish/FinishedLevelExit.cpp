@@ -72,7 +72,17 @@ void FinishedLevelExit::leave(const RewardList& extra, Claim claim) const {
         {inWholeUnits(extra), claim == Claim::Silent, PreferenceStore::instance().hold(runPendingClaims)});
     ASync::delayedAction(claimDelaySeconds, runPendingClaims);
   }
+  if (RewardList kept = std::exchange(_kept.value(), {}); !kept.empty()) {
+    ASync::delayedAction(claimDelaySeconds, [kept] { Currencies::instance().onRewardsClaimed.push({kept, nothing}); });
+  }
   Scene::requestReload();
+}
+
+void FinishedLevelExit::keep(const RewardList& extra) const {
+  if (_hasLeft.value()) return;
+  const RewardList whole = inWholeUnits(extra);
+  Currencies::instance().claimRewards(whole, true);
+  _kept.value().insert(_kept.value().end(), whole.begin(), whole.end());
 }
 
 UIButton::Data FinishedLevelExit::continueButton() const {

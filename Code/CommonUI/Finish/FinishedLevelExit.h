@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Code/Frame/LevelFinishedRewardData.h"
 #include "Code/Lib/Reactive/Ref.h"
 #include "Code/Services/IAdsManager.h"
@@ -24,8 +26,13 @@ class FinishedLevelExit {
   /// What `pay` gave, as the screen should show it.
   const RewardList& paid() const { return _paid; }
 
-  /// Reloads the scene, and then claims `extra`.
+  /// Reloads the scene, and then claims `extra` and shows what `keep` paid.
   void leave(const RewardList& extra = {}, Claim claim = Claim::Shown) const;
+
+  /// Pays `extra` at once, silently, in the commit of this frame, for `leave` to show and not to pay again: a prize
+  /// that is settled before the screen reveals it, such as where a wheel will stop, survives a quit in between. Once
+  /// the screen is left it pays nothing.
+  void keep(const RewardList& extra) const;
 
   UIButton::Data continueButton() const;
 
@@ -39,6 +46,8 @@ class FinishedLevelExit {
 
   RewardList _paid;
   Ref<bool> _hasLeft{false};
+  /// Paid by `keep`, and not yet shown.
+  Ref<std::vector<IReward>> _kept;
 };
 
 }  // namespace brisk

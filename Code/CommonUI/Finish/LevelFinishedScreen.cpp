@@ -99,15 +99,16 @@ void LevelFinishedScreen::showWheel(const Data::WheelResult& result, const Showi
 
   _levelFinishedWheelFrame->setActive(true);
   _levelFinishedUpgradeReward->owner().setActive(true);
-  const auto payOut = [upgrade = result.upgrade->upgrade, gained = result.gained](int sector) {
-    upgrade(math::toInt(static_cast<double>(spinWheelMultipliers.at(sector)) * gained));
+  const auto keep = [keep = result.upgrade->keep, gained = result.gained](int sector) {
+    keep(math::toInt(static_cast<double>(spinWheelMultipliers.at(sector)) * gained));
   };
   setupGenericSpinWheel({.spinWheelButton = _levelFinishedUpgradeReward,
                          .tracker = showing.tracker,
                          .spinWheelRt = _levelFinishedSpinWheelV2,
                          .spinWheelClickEvent = _spinWheelClickEvent,
                          .spinWheelParticles = _spinWheelParticles,
-                         .applyResult = payOut,
+                         .keepResult = keep,
+                         .applyResult = [show = result.upgrade->upgrade](int) { show(); },
                          .adsManager = showing.context.dfg().adsManager,
                          .onNoAd = [ui = showing.context.backing()] { ui->showNoAdPopup(); }});
 }

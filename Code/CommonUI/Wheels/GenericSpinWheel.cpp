@@ -21,6 +21,8 @@ constexpr float slowestStart = 900;
 constexpr float fastestStart = 1300;
 constexpr float stoppingSpeed = 5;
 constexpr float speedKeptEachFrame = 0.985f;
+/// The frame that `speedKeptEachFrame` is tuned for, in seconds.
+constexpr float tunedFrameSeconds = 1.f / 60;
 
 /// A pointer exactly on a border is over neither sector.
 bool isUnderPointer(int sector, float wheelAngle) {
@@ -28,6 +30,19 @@ bool isUnderPointer(int sector, float wheelAngle) {
   const float centredAt = 360 - halfSector - GenericSpinWheel::sectorDegrees * static_cast<float>(sector);
   return std::abs(math::deltaAngle(centredAt, wheelAngle)) < halfSector;
 }
+
+/// Where a spin stands, in degrees and degrees a second.
+struct Spin {
+  float angle = 0;
+  float velocity = 0;
+
+  /// Answers whether the spin has stopped.
+  bool step() {
+    angle = math::repeat(angle + velocity * tunedFrameSeconds, 360);
+    velocity *= speedKeptEachFrame;
+    return velocity < stoppingSpeed;
+  }
+};
 
 /// Owned by its subscriptions, and so by the wheel's tracker.
 class LiveWheel : public std::enable_shared_from_this<LiveWheel> {
@@ -67,22 +82,26 @@ class LiveWheel : public std::enable_shared_from_this<LiveWheel> {
   }
 
   void spin(const ITracker& click) {
-    _velocity = Random::range(slowestStart, fastestStart);
+    _spin = {_wheel.spinWheelRt->owner().localEulerAngles().z, Random::range(slowestStart, fastestStart)};
     _prevInRange = None;
-    _frames = ASync::instance().onUpdate().subscribe(
-        click, [self = shared_from_this()](float deltaTime) { self->step(deltaTime); });
+    Spin end = _spin;
+    while (!end.step()) {
+    }
+    for (int sector = 0; sector < _wheel.sectorCount; ++sector) {
+      if (isUnderPointer(sector, end.angle)) _wheel.keepResult(sector);
+    }
+    _frames = ASync::instance().onUpdate().subscribe(click, [self = shared_from_this()](float) { self->step(); });
   }
 
-  void step(float deltaTime) {
-    const float angle = turnBy(_velocity * deltaTime);
-    _velocity *= speedKeptEachFrame;
-    const bool hasStopped = _velocity < stoppingSpeed;
+  void step() {
+    const bool hasStopped = _spin.step();
+    _wheel.spinWheelRt->owner().setLocalEulerAngles({0, 0, _spin.angle});
     if (hasStopped) {
       _frames.dispose();
       _spinningRx.set(false);
     }
     for (int sector = 0; sector < _wheel.sectorCount; ++sector) {
-      const bool inRange = isUnderPointer(sector, angle);
+      const bool inRange = isUnderPointer(sector, _spin.angle);
       _wheel.applyInRange(sector, inRange);
       if (!inRange) continue;
       if (_prevInRange && *_prevInRange != sector) _wheel.spinWheelClickEvent.invoke();
@@ -95,21 +114,13 @@ class LiveWheel : public std::enable_shared_from_this<LiveWheel> {
     }
   }
 
-  /// Answers the new angle.
-  float turnBy(float degrees) const {
-    SceneObject& disc = _wheel.spinWheelRt->owner();
-    const float angle = math::repeat(disc.localEulerAngles().z + degrees, 360);
-    disc.setLocalEulerAngles({0, 0, angle});
-    return angle;
-  }
-
   GenericSpinWheel _wheel;
   /// From the click on, so also while the ad is showing.
   RxRef<bool> _spinningRx{false};
   int _totalSpins = 0;
 
   IDisposable _frames;
-  float _velocity = 0;
+  Spin _spin;
   Option<int> _prevInRange;
 };
 

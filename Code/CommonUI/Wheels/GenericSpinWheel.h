@@ -14,7 +14,9 @@ class UIButton;
 class UiRect;
 
 /// A wheel of fortune and its button. The pointer is at the top, and sector `i` spans the eighth of the disc that lies
-/// `i` eighths counter-clockwise from there.
+/// `i` eighths counter-clockwise from there. A spin slows down by a share in every frame, and turns in each by its
+/// speed over the frame that the share is tuned for rather than by the frame's own length, so where it stops is known
+/// as soon as it starts.
 struct GenericSpinWheel {
   static constexpr int maxSectors = 8;
   static constexpr float sectorDegrees = 360.f / maxSectors;
@@ -32,6 +34,9 @@ struct GenericSpinWheel {
   /// Ticks when the pointer reaches another sector.
   IEffectActions spinWheelClickEvent;
   Handle<ParticleSystem> spinWheelParticles;
+  /// Called as a spin starts, with the sector where it will stop, so that what it wins can be kept before it is shown.
+  std::function<void(int sector)> keepResult = [](int) {};
+  /// Called as the spin stops on `sector`.
   std::function<void(int sector)> applyResult;
   /// False keeps the button disabled.
   bool allowUpgrading = true;

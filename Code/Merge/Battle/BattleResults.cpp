@@ -42,7 +42,8 @@ LevelFinishedRewardData createLevelFinishedRewardData(const Level& level, bool w
   const FinishedLevelExit exit = payFor(level, won, reward, rewardsOf(gained, gainedHC));
   const bool hasAd = level.dfg().adsManager->rewardedAdState().value().maybeWatch().isSome();
   // The wheel's multiple includes the amount already paid.
-  const Data::UpgradeDataUsingWheel wheel{[exit, gained](int amount) { exit.leave(rewardsOf(amount - gained, 0)); }};
+  const Data::UpgradeDataUsingWheel wheel{[exit, gained](int amount) { exit.keep(rewardsOf(amount - gained, 0)); },
+                                          [exit] { exit.leave(); }};
   const Data::WheelResult result{gained, Some::opt(hasAd, wheel), exit.continueButton(), gainedHC};
   if (won) return {Data::SpinWheelWon{result}};
   return {Data::SpinWheelLost{result}};

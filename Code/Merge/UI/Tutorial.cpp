@@ -4,6 +4,7 @@
 
 #include "Code/CommonUI/CommonUI.h"
 #include "Code/Economy/Currencies.h"
+#include "Code/Lib/Persistence/PrefVal.h"
 #include "Code/Lib/Reactive/Reactive.h"
 #include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/UIButton.h"
@@ -17,6 +18,8 @@ namespace {
 
 enum Lesson { fighting, buyingRanged, merging, moving, longPast = 9999 };
 
+/// The last lesson that made sure the player could pay. Each does so once, or every restart would mint the price anew.
+constexpr const char* toppedUpLessonKey = "merge_tutorial_topped_up";
 constexpr float secondsForPurchaseToArrive = 0.01F;
 constexpr float patienceSeconds = 10;
 /// Where the hint of the merging lesson leaves the merged unit.
@@ -71,8 +74,12 @@ void MergeUI::Tutorial::teachBuying(Prices::Kind kind, Handle<UIButton> button, 
                                     const Closure<void()>& then) const {
   hint->setActive(true);
   showStart(false);
-  const IRxRef<float> coins = Currencies::instance().softCurrency;
-  coins.set(std::max(coins.value(), static_cast<float>(_level.prices.nextUnitRx(kind).value())));
+  const PrefValInt toppedUpLesson{toppedUpLessonKey, -1};
+  if (const int lesson = _level.timesClickedBattle.value(); toppedUpLesson.value() < lesson) {
+    toppedUpLesson.set(lesson);
+    const IRxRef<float> coins = Currencies::instance().softCurrency;
+    coins.set(std::max(coins.value(), static_cast<float>(_level.prices.nextUnitRx(kind).value())));
+  }
   once(button->onClick(), [button, hint, then] {
     hint->setActive(false);
     button->owner().setActive(false);

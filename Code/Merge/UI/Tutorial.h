@@ -17,7 +17,7 @@ class MergeUI::Tutorial {
   Tutorial& operator=(const Tutorial&) = delete;
 
  private:
-  /// Makes sure that the player can pay, and waits for the click.
+  /// Makes sure, once for each lesson, that the player can pay, and waits for the click.
   void teachBuying(Prices::Kind kind, Handle<UIButton> button, Handle<SceneObject> hint,
                    const Closure<void()>& then) const;
   void teachMerging() const;

@@ -38,7 +38,8 @@ class ObstaclesEntry final : public Asset {
     int _count = 0;
     /// A group counts until the unit is this far past it.
     float _distanceThatNeedToPassToForget = 10000;
-    AUTHORED_FIELDS(_count, _distanceThatNeedToPassToForget);
+    AUTHORED_FIELDS(quantity<quantities::Count>(_count),
+                    quantity<quantities::Distance>(_distanceThatNeedToPassToForget));
   };
 
   bool isAtItsLimit(float traveled, std::span<const float> spawnedAt) const;

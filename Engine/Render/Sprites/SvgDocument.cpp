@@ -94,11 +94,34 @@ Sprite::Metrics metricsOf(const RootElement& root) {
   return metrics;
 }
 
-/// About what drawing a sprite costs: its elements, with each `<use>` counting what it repeats. A sprite above it would
-/// stall the game for a noticeable time whenever it is drawn anew.
+/// About what drawing a sprite costs: its elements and the points of their outlines, with each `<use>` counting what it
+/// repeats. A sprite above it would stall the game for a noticeable time whenever it is drawn anew.
 constexpr std::size_t mostElementsDrawn = 20'000;
 
-/// Counts the elements that drawing the document would go through, up to a little beyond `mostElementsDrawn`.
+/// The points of a path's `d` or a polygon's `points`, as the pairs of numbers in it: each is a segment to draw.
+std::size_t pointsIn(std::string_view outline) {
+  std::size_t numbers = 0;
+  bool inNumber = false;
+  bool hasPoint = false;
+  char previous = ' ';
+  for (const char c : outline) {
+    const bool isDigit = c >= '0' && c <= '9';
+    const bool continues = inNumber && (isDigit || c == 'e' || c == 'E' || (c == '.' && !hasPoint) ||
+                                        ((c == '-' || c == '+') && (previous == 'e' || previous == 'E')));
+    if (!continues && (isDigit || c == '.')) {
+      ++numbers;
+      inNumber = true;
+      hasPoint = false;
+    } else if (!continues) {
+      inNumber = false;
+    }
+    hasPoint = hasPoint || (inNumber && c == '.');
+    previous = c;
+  }
+  return numbers / 2;
+}
+
+/// Counts what drawing the document would go through, up to a little beyond `mostElementsDrawn`.
 class DrawingCost {
  public:
   explicit DrawingCost(const std::string& source) {
@@ -108,7 +131,7 @@ class DrawingCost {
     g_markup_parse_context_free(context);
   }
 
-  std::size_t elements() {
+  std::size_t cost() {
     std::vector<int> visiting;
     return costOf(0, visiting);
   }
@@ -117,13 +140,15 @@ class DrawingCost {
   struct Element {
     std::vector<int> children;
     std::string uses;
+    /// Its own, without children or what it uses.
+    std::size_t cost = 1;
   };
 
   static void open(GMarkupParseContext*, const char* name, const char** keys, const char** values, void* self,
                    GError** stop) {
     auto& cost = *static_cast<DrawingCost*>(self);
-    if (cost._elements.size() > mostElementsDrawn) {
-      g_set_error_literal(stop, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "too many elements");
+    if (cost._counted > mostElementsDrawn) {
+      g_set_error_literal(stop, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "too costly");
       return;
     }
     const int index = static_cast<int>(cost._elements.size());
@@ -134,7 +159,9 @@ class DrawingCost {
       if (std::string_view(name) == "use" && (key == "href" || key == "xlink:href") && **values == '#') {
         element.uses = *values + 1;
       }
+      if (key == "d" || key == "points") element.cost += pointsIn(*values);
     }
+    cost._counted += element.cost;
     if (!cost._open.empty()) cost._elements[static_cast<std::size_t>(cost._open.back())].children.push_back(index);
     cost._open.push_back(index);
   }
@@ -151,8 +178,8 @@ class DrawingCost {
       return 1;
     }
     visiting.push_back(index);
-    std::size_t total = 1;
     const Element& element = _elements[static_cast<std::size_t>(index)];
+    std::size_t total = element.cost;
     for (const int child : element.children) {
       if (total > mostElementsDrawn) break;
       total += costOf(child, visiting);
@@ -167,12 +194,14 @@ class DrawingCost {
   std::vector<Element> _elements;
   std::map<std::string, int, std::less<>> _ids;
   std::vector<int> _open;
+  /// Every element's own cost once: the least that drawing the document goes through.
+  std::size_t _counted = 0;
 };
 
 void refuseCostlyDrawing(const std::string& source) {
-  if (DrawingCost(source).elements() > mostElementsDrawn) {
+  if (DrawingCost(source).cost() > mostElementsDrawn) {
     throw std::runtime_error("drawing the SVG would go through more than " + std::to_string(mostElementsDrawn) +
-                             " elements, which would stall the game");
+                             " elements and points, which would stall the game");
   }
 }
 

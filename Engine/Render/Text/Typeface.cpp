@@ -1,5 +1,6 @@
 #include "Engine/Render/Text/Typeface.h"
 
+#include <fmt/core.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Engine/Core/EngineLog.h"
 #include "Engine/Render/Sprites/GObjectPtr.h"
 #include "Engine/Render/Text/Glyph.h"
 #include "Engine/Render/Text/Markup.h"
@@ -134,6 +136,18 @@ std::string withoutMarkedSpaces(std::string text) {
 
 bool isMissing(const PangoGlyphInfo& info) { return (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0; }
 
+/// Whether a font that `layout` finds can draw a letter. Without one every text is invisible, which nothing else tells.
+bool drawsLetters(PangoLayout* layout) {
+  pango_layout_set_text(layout, "A", -1);
+  bool draws = false;
+  forEachLine(layout, [&](const PangoLayoutLine& line) {
+    forEachGlyph(line, [&](const PangoItem& item, const PangoGlyphInfo& info, int) {
+      draws = draws || (item.analysis.font && info.glyph != PANGO_GLYPH_EMPTY && !isMissing(info));
+    });
+  });
+  return draws;
+}
+
 void appendLine(TextLayout& layout, const PangoLayoutLine& line, const Markup& markup, float spacing) {
   float pen = 0;
   float scale = line.runs ? 0 : markup.spanAt(line.start_index).scale;
@@ -191,8 +205,13 @@ Typeface::Typeface(const std::string& font, const std::string& language) : _shap
   cairo_font_options_destroy(options);
   pango_context_set_round_glyph_positions(context.get(), FALSE);
   pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
-  pango_context_set_font_description(context.get(), describe(font, language).get());
+  const FontDescription description = describe(font, language);
+  pango_context_set_font_description(context.get(), description.get());
   _shaper->layout.reset(pango_layout_new(context.get()));
+  if (!drawsLetters(_shaper->layout.get())) {
+    EngineLog::error(fmt::format("No installed font can draw text, so none is shown: install one of {}",
+                                 pango_font_description_get_family(description.get())));
+  }
 }
 
 Typeface::~Typeface() = default;

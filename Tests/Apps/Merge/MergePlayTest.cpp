@@ -83,6 +83,16 @@ class MergePlay : public testing::Test {
     game->until("OfflineEarnings", 10 * second);
   }
 
+  /// Past the tutorial, and on the victory screen.
+  LevelFinishedRewardData::WheelResult winABattle() {
+    start({{"2|0", "viking"}});
+    tap("Start");
+    game->until("Finished");
+    game->wait(second);
+    return std::get<LevelFinishedRewardData::SpinWheelWon>(
+        liveLevel().currentState().as<ICommonGameState::Finished>()->finishData->data);
+  }
+
   static long countOnScreen(const std::string& text) {
     const auto texts = UiQuery::visibleTexts();
     return std::count(texts.begin(), texts.end(), text);
@@ -295,6 +305,50 @@ TEST_F(MergePlay, AQuitOnTheVictoryScreenKeepsTheWinAndTheLessonGoesOnWithoutATo
   if (game->state() == "DailyRewards") game->tapWhenReady("Close");
   EXPECT_FALSE(game->canTap("BuyRanged"));
   EXPECT_TRUE(game->canTap("BuyMelee"));
+}
+
+TEST_F(MergePlay, TheWheelAddsToTheBaseWhatItsMultiplierAdds) {
+  const LevelFinishedRewardData::WheelResult won = winABattle();
+  const float atTheEnd = coins();
+  ASSERT_TRUE(won.upgrade.isSome());
+  won.upgrade->keep(4 * won.gained);
+  EXPECT_EQ(coins(), atTheEnd + static_cast<float>(3 * won.gained));
+  won.upgrade->upgrade();
+  game->wait(second);
+  EXPECT_EQ(coins(), atTheEnd + static_cast<float>(3 * won.gained));
+}
+
+TEST_F(MergePlay, AKillWhileTheWheelTurnsKeepsWhatItWillShow) {
+  const int gained = winABattle().gained;
+  const float atTheEnd = coins();
+  tap("Watch");
+  tap("FinishAd");
+  game->wait(second);
+  ASSERT_TRUE(game->state().starts_with("Finished"));
+  game->killAndRestart(5);
+  const float extra = coins() - atTheEnd;
+  EXPECT_TRUE(extra == static_cast<float>(gained) || extra == static_cast<float>(2 * gained) ||
+              extra == static_cast<float>(3 * gained) || extra == static_cast<float>(4 * gained))
+      << extra << " on top of " << gained;
+  game->wait(3 * second);
+  EXPECT_EQ(coins(), atTheEnd + extra);
+}
+
+TEST_F(MergePlay, ALessonTopsTheCoinsUpOnceAndNotAtEveryStart) {
+  PreferenceStore::open(folder.path());
+  PreferenceStore::instance().setInt("merge_melee_units_bought", 2);
+  PreferenceStore::instance().commit();
+  PreferenceStore::openInMemory();
+  start({{"2|2", "peasant"}}, 2);
+  const int price = liveLevel().ui().meleeButton().priceVal.value();
+  ASSERT_GT(price, 500);
+  EXPECT_EQ(coins(), static_cast<float>(price));
+  tap("BuyMelee");
+  ASSERT_EQ(coins(), 0);
+  for (int start = 0; start < 2; ++start) {
+    game->restart(5);
+    EXPECT_EQ(coins(), 0);
+  }
 }
 
 TEST_F(MergePlay, OfflineEarningsAreOfferedAfterSixHoursAndDoubledByAnAd) {

@@ -139,28 +139,60 @@ TEST_F(LevelFinished, AnEndlessRunIsSetBesideTheBest) {
   EXPECT_TRUE(shows("Best: 100") && !shows("record") && shows("+45") && !shows("+60"));
 }
 
-TEST_F(LevelFinished, TheWheelPaysTheMultiplierUnderItsPointer) {
-  std::vector<int> paid;
-  const auto offer = Some::a(Data::UpgradeDataUsingWheel{[&paid](int amount) { paid.push_back(amount); }});
+TEST_F(LevelFinished, TheWheelKeepsTheMultiplierUnderItsPointerAsItStartsAndShowsItAsItStops) {
+  std::vector<int> kept;
+  int stops = 0;
+  const auto offer =
+      Some::a(Data::UpgradeDataUsingWheel{[&kept](int amount) { kept.push_back(amount); }, [&stops] { ++stops; }});
   const auto spin = [&](int won) {
     finish(Data::SpinWheelWon{{won, offer, exit.continueButton(), 2}});
     tap("Watch");
     ads.running.tryComplete(true);
-    // The slowest spin stops after 368 frames, and pays on the frame where it stops.
+    runFrames();
+    EXPECT_EQ(kept.size(), static_cast<std::size_t>(stops) + 1) << "kept as the spin starts";
+    // The slowest spin stops after 368 frames.
     runFrames(370);
   };
 
   for (int round = 0; round < 4; ++round) {
     spin(50);
-    ASSERT_EQ(paid.size(), static_cast<std::size_t>(round) + 1);
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(round) + 1);
+    ASSERT_EQ(stops, round + 1);
     Handle<TextLabel> top;
     for (const auto label : Scene::find("WheelFrame")->componentsInChildren<TextLabel>()) {
       if (!top || UiQuery::centerOf(label->owner()).y > UiQuery::centerOf(top->owner()).y) top = label;
     }
-    EXPECT_EQ("x" + std::to_string(paid.at(round) / 50), top->text());
+    EXPECT_EQ("x" + std::to_string(kept.at(round) / 50), top->text());
   }
   spin(2'000'000'000);
-  EXPECT_EQ(paid.back(), std::numeric_limits<int>::max());
+  EXPECT_EQ(kept.back(), std::numeric_limits<int>::max());
+}
+
+TEST_F(LevelFinished, AKeptPrizeIsSavedAtOnceAndShownButNotPaidAgainOnLeaving) {
+  exit.keep(coins(29.5f));
+  EXPECT_EQ(held().softCurrency.value(), 30);
+  runFrames();
+  EXPECT_TRUE(isSaved());
+  restartGame();
+  settle();
+  EXPECT_EQ(held().softCurrency.value(), 30);
+
+  std::vector<std::string> shown;
+  const DisposableTracker tracker;
+  held().onRewardsClaimed.subscribe(tracker, [&shown](const RewardList& rewards, Nothing) {
+    for (const IReward& reward : rewards) shown.push_back(reward.asDebugString());
+  });
+  const FinishedLevelExit next = FinishedLevelExit::pay({});
+  next.keep(coins(10));
+  next.leave(coins(5));
+  settle();
+  EXPECT_EQ(held().softCurrency.value(), 45);
+  EXPECT_THAT(shown, testing::UnorderedElementsAre("SoftCurrency(10)", "SoftCurrency(5)"));
+  next.keep(coins(10));
+  settle();
+  EXPECT_EQ(held().softCurrency.value(), 45);
+  EXPECT_THAT(shown, testing::SizeIs(2));
+  tracker.dispose();
 }
 
 TEST_F(LevelFinished, ALossWithoutOfferOrRewardShowsNeither) {

@@ -71,7 +71,7 @@ class StateToggleBase : public ReferableField {
   /// Seconds of game time.
   float _duration = 0.1f;
   ToggleElements _elements;
-  AUTHORED_FIELDS(_duration, _elements);
+  AUTHORED_FIELDS(quantity<quantities::Seconds>(_duration), _elements);
 
   Option<int> _currentIndex;
   Option<float> _transitionStart;

@@ -45,7 +45,6 @@ TweenMove NestedTimeline::convert(TweenMove move) const {
 void NestedTimeline::loadShorthand(const ContentValue& target) { target.loadInto(_target); }
 
 void NestedTimeline::check(ContentCheck& check) const {
-  SerializedTweenerV2Base::check(check);
   check.require(_customDuration || _timeScale > 0, "_timeScale must be above 0");
 }
 

@@ -37,7 +37,7 @@ class SerializedTweenTimelineV2 final : public Invalidatable {
     /// The row on which a tool draws it.
     int _timelineChannelIdx = 0;
     AnyElement _element;
-    AUTHORED_FIELDS(_startsAt, _timelineChannelIdx, _element);
+    AUTHORED_FIELDS(quantity<quantities::Seconds>(_startsAt), _timelineChannelIdx, _element);
   };
 
   /// Built once. Invalid elements are logged against `parent` and left out.

@@ -38,11 +38,9 @@ class SerializedTweenerV2Base : public ISerializedTweenTimelineElement, public I
   }
 
  protected:
-  void check(ContentCheck& check) const { check.require(_duration >= 0, "_duration must not be negative"); }
-
   Handle<TObject> _target;
   float _duration = 1;
-  AUTHORED_FIELDS(_target, _duration);
+  AUTHORED_FIELDS(_target, quantity<quantities::Seconds>(_duration));
 };
 
 }  // namespace brisk

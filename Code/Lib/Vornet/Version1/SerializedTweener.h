@@ -70,7 +70,7 @@ class ConvertingSerializedTweener : public SerializedTweenTimelineElement {
   float _duration = 1;
   SerializedEase _ease;
   std::vector<Handle<Target>> _targets{nullptr};
-  AUTHORED_FIELDS(_mode, _start, _end, _duration, _ease, _targets);
+  AUTHORED_FIELDS(_mode, _start, _end, quantity<quantities::Seconds>(_duration), _ease, _targets);
 
   Ops _ops;
   Add _add;

@@ -181,7 +181,10 @@ TEST_F(SpriteTest, ADrawingThatWouldStallTheGameIsRefusedBeforeItIsDrawn) {
     uses += fmt::format(R"(<g id="a{0}"><use href="#a{1}"/><use href="#a{1}"/></g>)", i, i - 1);
   }
   uses += "</svg>";
-  for (const std::string& svg : {circles, uses}) {
+  std::string path = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><path d="M0 0L)";
+  for (int i = 0; i < 30'000; ++i) path += i % 2 == 0 ? "9,.5 " : "-1e-1-.5.5 ";
+  path += R"("/></svg>)";
+  for (const std::string& svg : {circles, uses, path}) {
     openWith(svg);
     EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("would stall the game")));
   }
