@@ -1,18 +1,27 @@
 #include "Apps/Shared/GameCatalogue.h"
 
-#include <array>
+#include <string_view>
 
 namespace brisk {
+namespace {
+
+struct Listed {
+  std::string_view name;
+  std::string_view folder;
+  std::string_view title;
+};
+
+constexpr Listed games[] = {
+#include "Apps/Shared/Games.inc"
+};
+
+}  // namespace
 
 CatalogueEntry lookUpGame(const std::string& name) {
-  const std::array<CatalogueEntry, 4> games{{
-      {"runner", "Brisk Runner", "Runner/Scene"},
-      {"merge", "Brisk Merge", "Merge/Scene"},
-      {"tank", "Brisk Tank", "Tank/Scene"},
-      {"topdown", "Brisk Top-down", "TopDown/Scene"},
-  }};
-  for (const CatalogueEntry& game : games) {
-    if (game.name == name) return game;
+  for (const Listed& game : games) {
+    if (game.name == name) {
+      return {std::string(game.name), std::string(game.title), std::string(game.folder) + "/Scene"};
+    }
   }
   return {"scenes", "Brisk: " + name, name};
 }

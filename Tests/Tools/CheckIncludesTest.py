@@ -6,6 +6,7 @@ import importlib.machinery
 import importlib.util
 import tempfile
 import unittest
+from unittest import mock
 from pathlib import Path
 
 TOOL = Path(__file__).resolve().parents[2] / "Tools/check-includes"
@@ -107,6 +108,11 @@ class CheckIncludesTest(unittest.TestCase):
             self.assertEqual(check.problems(check.sources(Path(root))), [
                 'Engine/Core/Bridge.inl:2: "Code/Frame/GameController.h" is in the layer shell, which engine must not '
                 "know"])
+
+    def test_a_game_of_the_catalogue_needs_the_order_of_its_parts(self):
+        with mock.patch.dict(check.MODES, {"racer": "Racer"}):
+            self.assertEqual(check.problems(self.texts),
+                             ["Tools/check-includes: the game racer has no order of its parts in ORDER"])
 
 
 if __name__ == "__main__":
