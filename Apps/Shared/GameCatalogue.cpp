@@ -1,24 +1,18 @@
 #include "Apps/Shared/GameCatalogue.h"
 
-#include <string_view>
-
 namespace brisk {
 namespace {
 
-struct Listed {
-  std::string_view name;
-  std::string_view folder;
-  std::string_view title;
-};
-
-constexpr Listed games[] = {
+constexpr ListedGame games[] = {
 #include "Apps/Shared/Games.inc"
 };
 
 }  // namespace
 
+std::span<const ListedGame> listedGames() { return games; }
+
 CatalogueEntry lookUpGame(const std::string& name) {
-  for (const Listed& game : games) {
+  for (const ListedGame& game : games) {
     if (game.name == name) {
       return {std::string(game.name), std::string(game.title), std::string(game.folder) + "/Scene"};
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Apps/Shared/GameCatalogue.h"
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Apps/Shared/Playtest/Script.h"
 #include "Code/Lib/UI/Translation/Language.h"
@@ -28,16 +29,6 @@
 
 namespace brisk {
 namespace {
-
-struct Listed {
-  std::string_view name;
-  std::string_view folder;
-  std::string_view title;
-};
-
-constexpr Listed games[] = {
-#include "Apps/Shared/Games.inc"
-};
 
 TextBlock blockOf(const std::string& text, const TextStyle& style, Vector2 box) {
   TextBlock block;
@@ -211,7 +202,7 @@ class ShortLabels {
 TEST(ShortLabels, EveryLanguageFitsEachShortLabelOnOneLineInTheBoxWhereItIsDrawn) {
   std::vector<std::string> misfits;
   int measured = 0;
-  for (const Listed& game : games) {
+  for (const ListedGame& game : listedGames()) {
     Playtest playtest({.game = {.game = std::string(game.name)}});
     ShortLabels labels;
     std::ifstream script(fmt::format("Tests/Playtests/{}/Screens.script", game.folder));
