@@ -24,3 +24,18 @@ function(brisk_program name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${arg_ON})
 endfunction()
+
+# brisk_games(NAMES FOLDERS) sets NAMES to the games of Apps/Shared/Games.inc and FOLDERS to the folders of their code
+# under Code/, in its order.
+function(brisk_games names folders)
+  set(catalogue ${PROJECT_SOURCE_DIR}/Apps/Shared/Games.inc)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
+  file(STRINGS ${catalogue} entries REGEX "^{\"")
+  foreach(entry IN LISTS entries)
+    string(REGEX MATCH "^{\"([a-z]+)\", \"([A-Za-z]+)\"" match "${entry}")
+    list(APPEND listed_names ${CMAKE_MATCH_1})
+    list(APPEND listed_folders ${CMAKE_MATCH_2})
+  endforeach()
+  set(${names} ${listed_names} PARENT_SCOPE)
+  set(${folders} ${listed_folders} PARENT_SCOPE)
+endfunction()

@@ -25,8 +25,9 @@ constexpr std::string_view usage = R"(Usage: brisk-playtest GAME [options] scrip
 
 Plays GAME (runner, merge, tank, topdown, or the id of a scene) without a window, as fast as it
 goes. The last line is a JSON report. The exit code is 1 when a step failed or an error was logged.
-A trial plays level N once from a save that stands at it, untouched or by the bot, and prints a JSON
-line with whether it was won and, untouched, for how many seconds (Tools/difficulty runs many).
+A trial plays level N once where a player stands at it, after the bot has won the levels before it,
+untouched or by the bot, and prints a JSON line with whether it was won and, untouched, for how
+many seconds (Tools/difficulty runs many).
 
   --save-dir DIR   keep the progress and game.log here (default: a fresh temporary folder)
   --content DIR    read the content from here

@@ -1,18 +1,21 @@
 #include "Apps/Shared/GameCatalogue.h"
 
-#include <array>
-
 namespace brisk {
+namespace {
+
+constexpr ListedGame games[] = {
+#include "Apps/Shared/Games.inc"
+};
+
+}  // namespace
+
+std::span<const ListedGame> listedGames() { return games; }
 
 CatalogueEntry lookUpGame(const std::string& name) {
-  const std::array<CatalogueEntry, 4> games{{
-      {"runner", "Brisk Runner", "Runner/Scene"},
-      {"merge", "Brisk Merge", "Merge/Scene"},
-      {"tank", "Brisk Tank", "Tank/Scene"},
-      {"topdown", "Brisk Top-down", "TopDown/Scene"},
-  }};
-  for (const CatalogueEntry& game : games) {
-    if (game.name == name) return game;
+  for (const ListedGame& game : games) {
+    if (game.name == name) {
+      return {std::string(game.name), std::string(game.title), std::string(game.folder) + "/Scene"};
+    }
   }
   return {"scenes", "Brisk: " + name, name};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace brisk {
 
@@ -11,7 +13,18 @@ struct CatalogueEntry {
   std::string scene;
 };
 
-/// One of the four games; any other name stands for the scene with that id.
+/// A game as Apps/Shared/Games.inc lists it.
+struct ListedGame {
+  std::string_view name;
+  /// Of its code, its content and its playtests.
+  std::string_view folder;
+  std::string_view title;
+};
+
+/// The games, in the catalogue's order.
+std::span<const ListedGame> listedGames();
+
+/// One of the games; any other name stands for the scene with that id.
 CatalogueEntry lookUpGame(const std::string& name);
 
 }  // namespace brisk

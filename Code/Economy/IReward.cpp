@@ -1,7 +1,5 @@
 #include "Code/Economy/IReward.h"
 
-#include <fmt/core.h>
-
 #include <array>
 #include <string_view>
 #include <utility>
@@ -17,6 +15,7 @@
 #include "Code/Economy/TrailItem.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Engine/Assets/AuthoredValue.h"
+#include "Engine/Assets/ValueType.h"
 #include "Engine/Core/Format.h"
 
 namespace brisk {
@@ -160,15 +159,16 @@ void AuthoredValue<IReward>::load(IReward& reward, const ContentValue& content) 
 }
 
 void AuthoredValue<IReward>::check(IReward& reward, ContentCheck& check) {
-  const auto checkCount = [&check](float count) {
-    if (!(count >= 0 && count <= quantities::Currency::most)) {
-      check.fail(fmt::format("the amount must be a number from 0 to {:.0f}", quantities::Currency::most));
-    }
+  // An amount is written without a field of its own, and checked as one marked a quantity of a currency.
+  const auto checkAmount = [&check](float amount) {
+    check.visitField(&amount, {.name = "the amount",
+                               .type = &valueTypeOf<float>(),
+                               .markers = quantity<quantities::Currency>(amount).markers});
   };
-  reward.match([&](const IReward::SoftCurrencyReward& coins) { checkCount(coins.count); },
-               [&](const IReward::HardCurrencyReward& gems) { checkCount(gems.count); },
+  reward.match([&](const IReward::SoftCurrencyReward& coins) { checkAmount(coins.count); },
+               [&](const IReward::HardCurrencyReward& gems) { checkAmount(gems.count); },
                [&](const IReward::ExtraCurrencyReward& extra) {
-                 checkCount(extra.count);
+                 checkAmount(extra.count);
                  check.visit(extra.currencyData);
                },
                [&](const auto& itemReward) { check.visit(itemReward.item); });

@@ -54,14 +54,21 @@ void UiQuery::hitsAt(Vector2 point, std::vector<Handle<SceneObject>>& hits) {
 
 std::vector<std::string> UiQuery::visibleTexts() {
   std::vector<std::string> texts;
-  for (const ShownComponent& shown : visible({.graphic = true})) {
-    const auto* label = dynamic_cast<const TextLabel*>(shown.component);
-    if (!label || label->color().a <= 0) continue;
+  for (const TextLabel* label : visibleLabels()) {
     if (std::string readable = Markup::parse(label->text()).visibleText(); !readable.empty()) {
       texts.push_back(std::move(readable));
     }
   }
   return texts;
+}
+
+std::vector<const TextLabel*> UiQuery::visibleLabels() {
+  std::vector<const TextLabel*> labels;
+  for (const ShownComponent& shown : visible({.graphic = true})) {
+    const auto* label = dynamic_cast<const TextLabel*>(shown.component);
+    if (label && label->color().a > 0) labels.push_back(label);
+  }
+  return labels;
 }
 
 std::vector<VisibleButton> UiQuery::visibleButtons() {

@@ -10,6 +10,7 @@
 namespace brisk {
 
 class SceneObject;
+class TextLabel;
 
 struct VisibleButton {
   Handle<SceneObject> object;
@@ -29,9 +30,10 @@ class UiQuery {
   /// Replaces the contents of `hits` with every object that catches a pointer at `point`, topmost first.
   static void hitsAt(Vector2 point, std::vector<Handle<SceneObject>>& hits);
 
-  /// Visible means active, not faded or scaled to nothing, and not wholly off the screen or masked away. Both lists
-  /// are in drawing order.
+  /// Visible means active, not faded or scaled to nothing, and not wholly off the screen or masked away. The lists are
+  /// in drawing order.
   static std::vector<std::string> visibleTexts();
+  static std::vector<const TextLabel*> visibleLabels();
   static std::vector<VisibleButton> visibleButtons();
 
   /// The middle of the object's UI rect.

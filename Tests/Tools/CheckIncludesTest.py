@@ -4,7 +4,9 @@ Tools/check-includes to name each one's file, line and rule, and nothing else.""
 
 import importlib.machinery
 import importlib.util
+import tempfile
 import unittest
+from unittest import mock
 from pathlib import Path
 
 TOOL = Path(__file__).resolve().parents[2] / "Tools/check-includes"
@@ -53,18 +55,31 @@ PLANTS = [
      '"Code/Runner/Run.h" is in the layer runner, which tank must not know'),
     ("Code/Lib/UI/UIButton.h", "#include <SDL2/SDL.h>",
      "<SDL2/SDL.h> may only be included by a .cpp file outside Code/, and only if it is not ours"),
+    # Declarations in other layouts than the tree's own: a namespace on one line, an indented line in a block, and a
+    # declaration over two lines.
+    ("Code/Economy/Currencies.h", "namespace brisk { class CommonUI; }",
+     'declares CommonUI, whose header "Code/CommonUI/CommonUI.h" points up from Code/Economy to Code/CommonUI'),
+    ("Code/Economy/Currencies.h", "  class CommonUI;",
+     'declares CommonUI, whose header "Code/CommonUI/CommonUI.h" points up from Code/Economy to Code/CommonUI'),
+    ("Code/Economy/Currencies.h", "enum class\n    FinishScreenType : int;",
+     'declares FinishScreenType, whose header "Code/Frame/LevelFinishedRewardData.h" points up from Code/Economy to '
+     "Code/Frame"),
+    # A path that a macro hides would pass whatever it names.
+    ("Code/Economy/StoredId.cpp", '#define CONTROLLER "Code/Frame/GameController.h"\n#include CONTROLLER',
+     "#include CONTROLLER names no path in quotes or brackets"),
 ]
 
 
-def planted(text, line):
-    """`text` with `line` before its first include, or, for a declaration, at the start of its first namespace; and
-    the number of that line."""
+def planted(text, plant):
+    """`text` with the lines of `plant` before its first include, or, for a declaration, at the start of its first
+    namespace (before it, for a namespace); and the number of the first line planted."""
     lines = text.split("\n")
-    if line.startswith("#include"):
+    if plant.startswith("#"):
         at = next(number for number, each in enumerate(lines) if each.startswith("#include"))
     else:
-        at = next(number for number, each in enumerate(lines) if each.startswith("namespace ")) + 1
-    return "\n".join(lines[:at] + [line] + lines[at:]), at + 1
+        at = next(number for number, each in enumerate(lines) if each.startswith("namespace "))
+        at += not plant.startswith("namespace ")
+    return "\n".join(lines[:at] + [plant] + lines[at:]), at + 1
 
 
 class CheckIncludesTest(unittest.TestCase):
@@ -74,13 +89,30 @@ class CheckIncludesTest(unittest.TestCase):
         self.assertEqual(check.problems(self.texts), [])
 
     def test_each_plant_fails_at_its_file_and_line(self):
-        for path, line, message in PLANTS:
-            with self.subTest(path=path, line=line):
-                text, number = planted(self.texts[path], line)
+        for path, plant, message in PLANTS:
+            with self.subTest(path=path, plant=plant):
+                text, number = planted(self.texts[path], plant)
+                number += plant.startswith("#define")  # the message names the include, not the macro
                 found = check.problems({**self.texts, path: text})
                 self.assertEqual(len(found), 1, found)
                 self.assertTrue(found[0].startswith(f"{path}:{number}: "), found[0])
                 self.assertIn(message, found[0])
+
+    def test_a_file_reached_by_an_include_is_read_whatever_its_extension(self):
+        with tempfile.TemporaryDirectory() as root:
+            bridge = Path(root) / "Engine/Core/Bridge.inl"
+            bridge.parent.mkdir(parents=True)
+            bridge.write_text('#pragma once\n#include "Code/Frame/GameController.h"\n')
+            text, _ = planted(self.texts["Engine/Core/Clock.cpp"], '#include "Engine/Core/Bridge.inl"')
+            (bridge.parent / "Clock.cpp").write_text(text)
+            self.assertEqual(check.problems(check.sources(Path(root))), [
+                'Engine/Core/Bridge.inl:2: "Code/Frame/GameController.h" is in the layer shell, which engine must not '
+                "know"])
+
+    def test_a_game_of_the_catalogue_needs_the_order_of_its_parts(self):
+        with mock.patch.dict(check.MODES, {"racer": "Racer"}):
+            self.assertEqual(check.problems(self.texts),
+                             ["Tools/check-includes: the game racer has no order of its parts in ORDER"])
 
 
 if __name__ == "__main__":

@@ -1,10 +1,10 @@
 #include "Code/Merge/UI/SpawnMergeUnitsPopup.h"
 
 #include "Code/Economy/Currencies.h"
+#include "Code/Economy/PriceColors.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Code/Lib/Vornet/VornetManagerV2.h"
 #include "Code/Merge/Level.h"
-#include "Code/Shop/PriceColors.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"

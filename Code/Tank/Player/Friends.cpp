@@ -13,19 +13,35 @@
 namespace brisk::tank {
 namespace {
 
+// The rules of how a friend drives. Lengths are road units, where a block is 1 wide; a lane's score is in the same
+// units, as a lane one unit farther to the side scores one less.
+
+/// How fast a friend slides sideways to the lane that it chose, in units a second: slow enough to read as driving.
 constexpr float steeringSpeed = 3;
 /// They bob between level with the tank and twice this far behind it.
 constexpr float lag = 0.5f;
+/// A friend chooses its lane once in this many frames, since a choice asks two boxes of the field for each lane; the
+/// choices of friends one apart in the list are this many frames apart, so that no two choose in the same frame.
 constexpr int framesPerChoice = 15;
 constexpr int framesBetweenFriends = 4;
 
+/// How far apart the lanes that a friend weighs are: a quarter of a block, so that it finds a gap beside a block to
+/// within that.
 constexpr float laneStep = 0.25f;
+/// How far along the road each look ahead reaches, and where the two end: the near one from 0.5 behind the friend
+/// to 7.5 ahead, as wide as a friend (0.3) with a margin on each side, finds the blocks that it would run into; the
+/// far one, from 3.5 to 11.5 ahead and a line thin enough to be one lane, finds a block for its rifle.
 constexpr float probeLength = 8;
 constexpr float nearFront = 8;
 constexpr float nearWidth = 0.5f;
 constexpr float farFront = 16;
 constexpr float farWidth = 0.05f;
+/// What a block close ahead takes from a lane's score: more than any lane gains over another on a road up to 12 wide
+/// (half the road of steering, the road's width for a block far ahead and 1 for each of two other friends), so a friend
+/// always leaves a lane that would crash it for a free one.
 constexpr float blockedPenalty = 20;
+/// A lane is crowded by each other friend whose middle is nearer than this, which costs the lane 1: a friend's width
+/// (0.3) and a margin, so that two friends keep out of each other's way.
 constexpr float elbowRoom = 0.4f;
 
 }  // namespace

@@ -14,6 +14,8 @@ class WorldText : public WorldGraphic {
   void setText(std::string text) { _text = std::move(text); }
   const TextStyle& style() const { return _style; }
   void setStyle(const TextStyle& style) { _style = style; }
+  /// The box that the text wraps and shrinks to, where a side is above 0.
+  Vector2 box() const { return _box; }
   /// The text as it is laid out, in the middle of its box.
   Rect shownBounds() const override;
 
