@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -49,19 +50,31 @@ class PreferenceStore {
   void setString(std::string_view key, std::string_view value);
   void deleteAll();
 
-  /// Writes now. After a failure, which is logged once, the writes are kept for the next try.
+  /// Writes now. After a failure, which is logged once, the writes are kept for the next try. A file laid out by
+  /// another version is never written into: the first commit that can carries all the values into a file of our own.
   bool commit();
   /// The commit at the end of a frame: skipped during a hold, and tried only now and then while the disk fails.
   void commitFrame();
   /// Pause, quit and `commit` cannot wait for a hold: they call its `finish`, to take the second step now, and write.
   [[nodiscard]] Hold hold(std::function<void()> finish = {});
-  bool hasUnsavedChanges() const { return _wasCleared || !_changedKeys.empty(); }
+  bool hasUnsavedChanges() const;
+  /// Whether the last try to save failed, so that what changed since lives only in memory.
+  bool isFailing() const { return _isFailing; }
+
+  enum class ListenerToken : uint64_t { None };
+  /// Hears each change of `instance().isFailing()`, also when another store becomes the instance. Main thread only.
+  static ListenerToken addFailingListener(std::function<void(bool isFailing)> listener);
+  static void removeFailingListener(ListenerToken token);
 
  private:
   void set(std::string_view key, Preference value);
   void load();
   void finishHolds() const;
+  void carryOver();
   void noteFailure(std::string_view problem);
+  void setFailing(bool isFailing);
+  /// Tells the listeners when the instance's `isFailing` is not what they heard last.
+  static void announceFailing();
 
   Preferences _values;
   std::set<std::string, std::less<>> _changedKeys;
