@@ -60,6 +60,14 @@ bool identical(const Preference& a, const Preference& b) {
 
 }  // namespace
 
+std::optional<int64_t> wholeNumberIn(std::string_view text) {
+  // Whole numbers beyond the precision of a double keep their digits.
+  if (const auto whole = numberIn<int64_t>(text)) return whole;
+  const auto number = numberIn<double>(text);
+  if (!number) return std::nullopt;
+  return math::toLong(*number);
+}
+
 PreferenceStore& PreferenceStore::instance() {
   static PreferenceStore store;
   return store;
@@ -120,11 +128,8 @@ int PreferenceStore::getInt(std::string_view key, int fallback) const {
   if (value == nullptr) return fallback;
   if (const int* number = std::get_if<int>(value)) return *number;
   if (const float* number = std::get_if<float>(value)) return math::toInt(*number);
-  const auto& text = std::get<std::string>(*value);
-  // Whole numbers beyond the precision of a double keep their digits.
-  if (const auto whole = numberIn<int64_t>(text)) return std::clamp<int64_t>(*whole, INT_MIN, INT_MAX);
-  const auto number = numberIn<double>(text);
-  return number ? math::toInt(*number) : fallback;
+  const auto whole = wholeNumberIn(std::get<std::string>(*value));
+  return whole ? static_cast<int>(std::clamp<int64_t>(*whole, INT_MIN, INT_MAX)) : fallback;
 }
 
 float PreferenceStore::getFloat(std::string_view key, float fallback) const {
@@ -132,7 +137,8 @@ float PreferenceStore::getFloat(std::string_view key, float fallback) const {
   if (value == nullptr) return fallback;
   if (const float* number = std::get_if<float>(value)) return *number;
   if (const int* number = std::get_if<int>(value)) return static_cast<float>(*number);
-  return numberIn<float>(std::get<std::string>(*value)).value_or(fallback);
+  const auto number = numberIn<double>(std::get<std::string>(*value));
+  return number ? math::toFloat(*number) : fallback;
 }
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view fallback) const {

@@ -104,7 +104,7 @@ TEST_F(ProjectContentTest, AQuantityOutOfBoundsAndATextThatIsNoUtf8AreMistakesOn
       {"Common/UI/BlankButton", "_startsAt: 0.08", "        - {LocalScale: [1.05, 1, 0.16, QuadInOut], _startsAt: -1}",
        "Common/UI/BlankButton.yaml:27: _startsAt must be a number from 0 to 86400"},
       {"Common/Languages/German", "runner.unit.dune", "runner.unit.dune: Du\xc3ne",
-       "Common/Languages/German.yaml:233: this line is not UTF-8 text"},
+       "Common/Languages/German.yaml:235: this line is not UTF-8 text"},
   };
   for (const Case& each : cases) {
     openWith(each.id, each.line, each.replacement);

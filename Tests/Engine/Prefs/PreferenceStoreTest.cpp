@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "Engine/Core/EngineLog.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Prefs/Database.h"
 #include "Engine/Prefs/PreferenceStore.h"
@@ -166,9 +167,10 @@ TEST_F(PreferenceStoreTest, AValueIsReadByWhatItSaysWhateverKindItIsStoredAs) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     Database(database, Database::Access::ReadWrite).execute(fmt::format("PRAGMA encoding = '{}'", encoding).c_str());
-    writeByHand(database,
-                "INSERT INTO prefs VALUES('whole', 7), ('real', 2.5), ('text', ' 12.5 '), ('big', 1099511627776),"
-                "('word', 'twelve'), ('huge', '1e60')");
+    writeByHand(
+        database,
+        "INSERT INTO prefs VALUES('whole', 7), ('real', 2.5), ('text', ' 12.5 '), ('big', 1099511627776),"
+        "('word', 'twelve'), ('huge', '1e60'), ('beyond', 1e300), ('unending', '-inf'), ('ticks', '6.3934365e17')");
     reopen();
     EXPECT_THAT(errors, IsEmpty());
     EXPECT_EQ(store.getFloat("whole"), 7);
@@ -182,7 +184,14 @@ TEST_F(PreferenceStoreTest, AValueIsReadByWhatItSaysWhateverKindItIsStoredAs) {
     EXPECT_EQ(store.getFloat("big"), 1099511627776.F);
     EXPECT_EQ(store.getFloat("word", 9), 9);
     EXPECT_EQ(store.getInt("huge"), INT_MAX);
-    EXPECT_EQ(store.getFloat("huge", 9), 9);
+    EXPECT_EQ(store.getFloat("huge", 9), math::infinity);
+    EXPECT_EQ(store.getFloat("beyond", 9), math::infinity);
+    EXPECT_EQ(store.getFloat("unending", 9), -math::infinity);
+    EXPECT_EQ(store.getInt("beyond"), INT_MAX);
+    EXPECT_EQ(store.getFloat("ticks"), 6.3934365e17F);
+    EXPECT_EQ(wholeNumberIn(store.getString("ticks")), 639'343'650'000'000'000);
+    EXPECT_EQ(wholeNumberIn("nan"), 0);
+    EXPECT_EQ(wholeNumberIn("twelve"), std::nullopt);
     PreferenceStore::openInMemory();
   }
 }
