@@ -62,6 +62,7 @@ class CommonUI final : public PurchaseFailureTexts {
   Handle<CommonScreen> _upgradesWindow;
   Handle<CommonScreen> _farms;
   Handle<OfflineEarningsScreen> _offlineEarnings;
+  Handle<CommonScreen> _savingNotice;
 
   Handle<RewardsUI> _rewardsUI;
   Handle<GenericInfoPopup> _genericInfoPopup;
@@ -80,8 +81,8 @@ class CommonUI final : public PurchaseFailureTexts {
   TranslationKey _purchaseError;
 
   AUTHORED_FIELDS(_appearance, _switcher, _hud, _mainMenu, _run, _dead, _levelFinished, _spinWheel, _shop,
-                  _dailyRewards, _settings, _upgradesWindow, _farms, _offlineEarnings, _rewardsUI, _genericInfoPopup,
-                  _simpleBuyHardCurrencyPopup, _debugText, _onBuySomething, _level_x_word, _bestWord,
+                  _dailyRewards, _settings, _upgradesWindow, _farms, _offlineEarnings, _savingNotice, _rewardsUI,
+                  _genericInfoPopup, _simpleBuyHardCurrencyPopup, _debugText, _onBuySomething, _level_x_word, _bestWord,
                   _watchAddErrorTitle, _watchAddErrorMessage, _adWatchFailedTitle, _adWatchFailedMessage, _noInternet,
                   _networkError, _purchaseError);
 };

@@ -15,7 +15,7 @@ CommonUI::Init::Init(Handle<CommonUI> backing, InitData initData) : _context(bac
   // The screens hear of a new state in this order. The switcher is early, so that they find themselves showing.
   for (const Handle<CommonScreen> screen :
        {ui._appearance, ui._switcher, ui._hud, Handle<CommonScreen>(ui._mainMenu), ui._run, ui._levelFinished, ui._dead,
-        ui._spinWheel, ui._shop, ui._dailyRewards, ui._settings, ui._upgradesWindow, ui._farms}) {
+        ui._spinWheel, ui._shop, ui._dailyRewards, ui._settings, ui._upgradesWindow, ui._farms, ui._savingNotice}) {
     screen->setup(_context);
   }
   startFirstLevelAutomatically();

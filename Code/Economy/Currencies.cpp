@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Economy/StoredId.h"
 #include "Code/Lib/Functional/Exts/Strings.h"
 #include "Code/Lib/Persistence/PrefVal.h"
@@ -87,10 +88,15 @@ Option<CraftingPlot> parseCraftingPlot(const std::string& text) {
   return parseNumberAndId(text).map([](const auto& entry) { return CraftingPlot{entry.first, entry.second}; });
 }
 
-/// A stored NaN or infinity would swallow all that the player earns or buys from then on.
+/// A stored NaN or infinity would swallow all that the player earns or buys from then on. An infinity, or a number
+/// stored beyond the range of a float, says more than any amount, and saturates at the currency's bound. NaN says no
+/// amount at all, and so reads as an absent balance does.
 IRxRef<float> storedBalance(const std::string& key, float atStart) {
   IRxRef<float> balance = PrefValFloat(key, atStart);
-  if (!std::isfinite(balance.value())) balance.set(atStart);
+  const float stored = balance.value();
+  constexpr auto bound = static_cast<float>(quantities::Currency::most);
+  if (std::isnan(stored)) balance.set(atStart);
+  if (std::isinf(stored)) balance.set(std::copysign(bound, stored));
   return balance;
 }
 

@@ -69,6 +69,11 @@ constexpr Integer saturate(double value) {
   return value < 0 ? Limits::min() : 0;
 }
 constexpr int toInt(double value) { return saturate<int>(value); }
+/// A value beyond the range of a float gives the infinity of its sign, as float arithmetic would.
+constexpr float toFloat(double value) {
+  if (value > std::numeric_limits<float>::max()) return infinity;
+  return value < std::numeric_limits<float>::lowest() ? -infinity : static_cast<float>(value);
+}
 constexpr int64_t toLong(double value) { return saturate<int64_t>(value); }
 inline int floorToInt(double value) { return toInt(std::floor(value)); }
 inline int ceilToInt(double value) { return toInt(std::ceil(value)); }

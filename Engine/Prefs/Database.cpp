@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "Engine/Core/Math.h"
+
 namespace brisk {
 namespace {
 
@@ -107,7 +109,7 @@ std::optional<Preference> Database::Statement::column(int index) const {
       return static_cast<int>(number);
     }
     case SQLITE_FLOAT:
-      return static_cast<float>(sqlite3_column_double(statement, index));
+      return math::toFloat(sqlite3_column_double(statement, index));
     case SQLITE_TEXT:
       return std::string(textOf(statement, index));
     default: {

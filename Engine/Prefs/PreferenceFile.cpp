@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <utility>
 
 namespace brisk {
@@ -41,6 +42,18 @@ void insert(Database& database, const Preferences& values, const std::set<std::s
     store.bind(1, key);
     store.bind(2, values.at(key));
     store.step();
+  }
+}
+
+/// Makes the file alone hold all that was committed to it. A log that SQLite would not read, beside a file that is not
+/// in WAL mode, is left as it is.
+void foldLog(const std::string& path) {
+  if (!exists(path + "-wal")) return;
+  Database database(path, Database::Access::ReadWrite);
+  auto checkpoint = database.prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+  constexpr int notBusy = 0;
+  if (!checkpoint.step() || checkpoint.column(0) != Preference(notBusy)) {
+    throw std::runtime_error("the write-ahead log of the saved game could not be folded into it");
   }
 }
 
@@ -88,8 +101,10 @@ std::string PreferenceFile::replaceWith(const Preferences& values) {
     database.execute("COMMIT");
   }
   // The old save stays in its place until one rename puts the new one there, so that a quit at any moment leaves a
-  // whole save to start from. Its log must be gone by then, since SQLite would read it as the new file's own.
-  const std::string keptAs = freeNameBeside();
+  // whole save to start from: it is copied, not moved, and with its log folded in, so that the file holds all of it.
+  // Whatever log is left must be gone by then, since SQLite would read it as the new file's own.
+  foldLog(_path);
+  const std::string keptAs = freeNameBeside("other-version");
   std::filesystem::copy_file(_path, keptAs);
   for (const char* suffix : {"-wal", "-shm"}) {
     if (exists(_path + suffix)) std::filesystem::rename(_path + suffix, keptAs + suffix);
@@ -99,14 +114,14 @@ std::string PreferenceFile::replaceWith(const Preferences& values) {
   return keptAs;
 }
 
-std::string PreferenceFile::freeNameBeside() const {
-  std::string name = _path + ".damaged";
-  for (int number = 2; exists(name); ++number) name = fmt::format("{}.damaged-{}", _path, number);
+std::string PreferenceFile::freeNameBeside(std::string_view kind) const {
+  std::string name = fmt::format("{}.{}", _path, kind);
+  for (int number = 2; exists(name); ++number) name = fmt::format("{}.{}-{}", _path, kind, number);
   return name;
 }
 
 std::string PreferenceFile::setAside() {
-  const std::string newPath = freeNameBeside();
+  const std::string newPath = freeNameBeside("damaged");
   for (const char* suffix : {"-wal", "-shm", ""}) {
     if (exists(_path + suffix)) std::filesystem::rename(_path + suffix, newPath + suffix);
   }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "Engine/Prefs/Database.h"
 
@@ -17,20 +18,23 @@ class PreferenceFile {
 
   /// Empty when there is no file yet. Changes nothing on disk.
   Preferences read();
-  /// Renames a damaged file, with its write-ahead log, to a free name, and returns that name.
+  /// Renames a damaged file, with its write-ahead log, to a free name (`prefs.db.damaged`, `prefs.db.damaged-2`, ...),
+  /// and returns that name.
   std::string setAside();
-  /// Whether the file that `read` read is laid out otherwise than ours, so that it may refuse our writes.
+  /// Whether the file that `read` read is laid out otherwise than ours, so that it may refuse or change our writes.
+  /// Nothing is written into such a file until `replaceWith` has put one of our own in its place.
   bool isForeign() const { return _isForeign; }
-  /// Writes `values` into a new file of our own, keeps a copy of the old one under a name as `setAside` gives, and puts
-  /// the new one in its place. Returns the copy's name.
+  /// Writes `values` into a new file of our own, keeps a copy of the old one, with its write-ahead log folded in, under
+  /// a free name (`prefs.db.other-version`, `prefs.db.other-version-2`, ...), and puts the new one in its place.
+  /// Returns the copy's name.
   std::string replaceWith(const Preferences& values);
   /// One transaction. The table is emptied first when `clearFirst` is set.
   void write(const Preferences& values, const std::set<std::string, std::less<>>& changedKeys, bool clearFirst);
 
  private:
   Database& connect();
-  /// The first of `prefs.db.damaged`, `prefs.db.damaged-2`, ... that is not taken.
-  std::string freeNameBeside() const;
+  /// The first name of the file's own followed by `.kind`, `.kind-2`, ... that is not taken.
+  std::string freeNameBeside(std::string_view kind) const;
 
   std::string _path;
   /// Opened by the first write, and again after each failure.

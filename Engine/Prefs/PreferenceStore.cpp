@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Math.h"
@@ -19,6 +20,17 @@ namespace brisk {
 namespace {
 
 constexpr int framesBetweenRetries = 60;
+
+struct FailingListeners {
+  std::vector<std::pair<PreferenceStore::ListenerToken, std::function<void(bool)>>> listeners;
+  uint64_t lastToken = 0;
+  bool lastHeard = false;
+};
+
+FailingListeners& failingListeners() {
+  static FailingListeners everyone;
+  return everyone;
+}
 
 const Preference* find(const Preferences& values, std::string_view key) {
   const auto found = values.find(key);
@@ -48,6 +60,14 @@ bool identical(const Preference& a, const Preference& b) {
 
 }  // namespace
 
+std::optional<int64_t> wholeNumberIn(std::string_view text) {
+  // Whole numbers beyond the precision of a double keep their digits.
+  if (const auto whole = numberIn<int64_t>(text)) return whole;
+  const auto number = numberIn<double>(text);
+  if (!number) return std::nullopt;
+  return math::toLong(*number);
+}
+
 PreferenceStore& PreferenceStore::instance() {
   static PreferenceStore store;
   return store;
@@ -57,12 +77,14 @@ void PreferenceStore::open(const std::string& saveDir) {
   openInMemory();
   SaveFolder::claim(saveDir);
   instance() = PreferenceStore(saveDir + "/prefs.db");
+  announceFailing();
 }
 
 void PreferenceStore::openInMemory() {
   instance().commit();
   instance() = PreferenceStore();
   SaveFolder::release();
+  announceFailing();
 }
 
 PreferenceStore::PreferenceStore() = default;
@@ -88,7 +110,10 @@ void PreferenceStore::load() {
                                  _file->path(), damage.what(), keptAs));
     return;
   }
-  if (!_file->isForeign()) return;
+  if (_file->isForeign()) carryOver();
+}
+
+void PreferenceStore::carryOver() {
   const std::string keptAs = _file->replaceWith(_values);
   EngineLog::info(
       fmt::format("The saved game {} is laid out as another version lays it out. It is kept as {}, and "
@@ -103,11 +128,8 @@ int PreferenceStore::getInt(std::string_view key, int fallback) const {
   if (value == nullptr) return fallback;
   if (const int* number = std::get_if<int>(value)) return *number;
   if (const float* number = std::get_if<float>(value)) return math::toInt(*number);
-  const auto& text = std::get<std::string>(*value);
-  // Whole numbers beyond the precision of a double keep their digits.
-  if (const auto whole = numberIn<int64_t>(text)) return std::clamp<int64_t>(*whole, INT_MIN, INT_MAX);
-  const auto number = numberIn<double>(text);
-  return number ? math::toInt(*number) : fallback;
+  const auto whole = wholeNumberIn(std::get<std::string>(*value));
+  return whole ? static_cast<int>(std::clamp<int64_t>(*whole, INT_MIN, INT_MAX)) : fallback;
 }
 
 float PreferenceStore::getFloat(std::string_view key, float fallback) const {
@@ -115,7 +137,8 @@ float PreferenceStore::getFloat(std::string_view key, float fallback) const {
   if (value == nullptr) return fallback;
   if (const float* number = std::get_if<float>(value)) return *number;
   if (const int* number = std::get_if<int>(value)) return static_cast<float>(*number);
-  return numberIn<float>(std::get<std::string>(*value)).value_or(fallback);
+  const auto number = numberIn<double>(std::get<std::string>(*value));
+  return number ? math::toFloat(*number) : fallback;
 }
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view fallback) const {
@@ -143,11 +166,19 @@ void PreferenceStore::deleteAll() {
   _wasCleared = true;
 }
 
+bool PreferenceStore::hasUnsavedChanges() const {
+  return _wasCleared || !_changedKeys.empty() || (_file && _file->isForeign());
+}
+
 bool PreferenceStore::commit() {
   finishHolds();
   if (!hasUnsavedChanges()) return true;
   try {
-    if (_file) _file->write(_values, _changedKeys, _wasCleared);
+    if (_file && _file->isForeign()) {
+      carryOver();
+    } else if (_file) {
+      _file->write(_values, _changedKeys, _wasCleared);
+    }
   } catch (const std::runtime_error& error) {
     noteFailure(error.what());
     return false;
@@ -155,7 +186,8 @@ bool PreferenceStore::commit() {
   _changedKeys.clear();
   _wasCleared = false;
   _framesUntilRetry = 0;
-  if (std::exchange(_isFailing, false)) EngineLog::info("Saving works again.");
+  if (_isFailing) EngineLog::info("Saving works again.");
+  setFailing(false);
   return true;
 }
 
@@ -183,9 +215,34 @@ void PreferenceStore::finishHolds() const {
 
 void PreferenceStore::noteFailure(std::string_view problem) {
   _framesUntilRetry = framesBetweenRetries;
-  if (std::exchange(_isFailing, true)) return;
+  if (_isFailing) return;
   EngineLog::error(
       fmt::format("Progress cannot be saved to {}: {}. The game plays on and keeps trying.", _file->path(), problem));
+  setFailing(true);
+}
+
+void PreferenceStore::setFailing(bool isFailing) {
+  _isFailing = isFailing;
+  if (this == &instance()) announceFailing();
+}
+
+PreferenceStore::ListenerToken PreferenceStore::addFailingListener(std::function<void(bool isFailing)> listener) {
+  FailingListeners& everyone = failingListeners();
+  const auto token = static_cast<ListenerToken>(++everyone.lastToken);
+  everyone.listeners.emplace_back(token, std::move(listener));
+  return token;
+}
+
+void PreferenceStore::removeFailingListener(ListenerToken token) {
+  std::erase_if(failingListeners().listeners, [token](const auto& entry) { return entry.first == token; });
+}
+
+void PreferenceStore::announceFailing() {
+  FailingListeners& everyone = failingListeners();
+  const bool isFailing = instance().isFailing();
+  if (std::exchange(everyone.lastHeard, isFailing) == isFailing) return;
+  const auto listeners = everyone.listeners;  // A listener may remove itself, or another.
+  for (const auto& [token, listener] : listeners) listener(isFailing);
 }
 
 }  // namespace brisk

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +14,10 @@
 namespace brisk {
 
 class PreferenceFile;
+
+/// The whole number that `text` says, with blanks around it, in digits or in any notation of a real number: truncated
+/// toward zero and saturated, and 0 for NaN. Nothing when it says no number.
+std::optional<int64_t> wholeNumberIn(std::string_view text);
 
 /// The player's saved values. Reads come from memory; a frame's writes reach the disk as one transaction,
 /// so a price and the item it bought land together or not at all. Main thread only.
@@ -49,19 +55,31 @@ class PreferenceStore {
   void setString(std::string_view key, std::string_view value);
   void deleteAll();
 
-  /// Writes now. After a failure, which is logged once, the writes are kept for the next try.
+  /// Writes now. After a failure, which is logged once, the writes are kept for the next try. A file laid out by
+  /// another version is never written into: the first commit that can carries all the values into a file of our own.
   bool commit();
   /// The commit at the end of a frame: skipped during a hold, and tried only now and then while the disk fails.
   void commitFrame();
   /// Pause, quit and `commit` cannot wait for a hold: they call its `finish`, to take the second step now, and write.
   [[nodiscard]] Hold hold(std::function<void()> finish = {});
-  bool hasUnsavedChanges() const { return _wasCleared || !_changedKeys.empty(); }
+  bool hasUnsavedChanges() const;
+  /// Whether the last try to save failed, so that what changed since lives only in memory.
+  bool isFailing() const { return _isFailing; }
+
+  enum class ListenerToken : uint64_t { None };
+  /// Hears each change of `instance().isFailing()`, also when another store becomes the instance. Main thread only.
+  static ListenerToken addFailingListener(std::function<void(bool isFailing)> listener);
+  static void removeFailingListener(ListenerToken token);
 
  private:
   void set(std::string_view key, Preference value);
   void load();
   void finishHolds() const;
+  void carryOver();
   void noteFailure(std::string_view problem);
+  void setFailing(bool isFailing);
+  /// Tells the listeners when the instance's `isFailing` is not what they heard last.
+  static void announceFailing();
 
   Preferences _values;
   std::set<std::string, std::less<>> _changedKeys;

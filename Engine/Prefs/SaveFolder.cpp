@@ -17,6 +17,13 @@ constexpr int noDescriptor = -1;
 
 std::optional<std::string> claimedPath;
 int lockedFolder = noDescriptor;
+int lockedFile = noDescriptor;
+
+/// Answers false when another process holds the lock. What cannot be opened locks nothing.
+bool lock(int& descriptor, const std::string& path, int flags) {
+  descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  return descriptor == noDescriptor || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
 
 std::filesystem::path dataHome() {
   if (const char* configured = std::getenv("XDG_DATA_HOME"); configured != nullptr && *configured == '/')
@@ -33,9 +40,12 @@ void SaveFolder::claim(const std::string& path) {
   release();
   std::error_code reportedWhenSaving;
   std::filesystem::create_directories(path, reportedWhenSaving);
-  // Locking the folder itself also works when it is read-only, and a crash leaves no stale lock behind.
-  lockedFolder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lockedFolder != noDescriptor && flock(lockedFolder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  // A crash leaves no stale lock behind. The folder itself can be locked when it is read-only, and a file in it when
+  // the folder cannot be opened for reading. Each instance locks both that it can, so that any two meet on one.
+  const bool isFree =
+      lock(lockedFolder, path, O_RDONLY | O_DIRECTORY) &&
+      lock(lockedFile, (std::filesystem::path(path) / "lock").string(), O_RDONLY | O_CREAT | O_NONBLOCK);
+  if (!isFree) {
     release();
     throw SaveFolderInUse(
         fmt::format("The game is already running with the save folder {}. Close it first, or choose another folder "
@@ -46,7 +56,9 @@ void SaveFolder::claim(const std::string& path) {
 }
 
 void SaveFolder::release() {
-  if (lockedFolder != noDescriptor) close(std::exchange(lockedFolder, noDescriptor));
+  for (int* descriptor : {&lockedFolder, &lockedFile}) {
+    if (*descriptor != noDescriptor) close(std::exchange(*descriptor, noDescriptor));
+  }
   claimedPath.reset();
 }
 

@@ -19,7 +19,8 @@ class SaveFolder {
   /// $XDG_DATA_HOME/brisk/GAME, or the same under ~/.local/share.
   static std::string defaultPath(std::string_view game);
 
-  /// Creates the folder and locks it against other instances until `release` or the end of the process.
+  /// Creates the folder and locks it against other instances until `release` or the end of the process: the folder
+  /// itself, and the file `lock` in it.
   /// Throws `SaveFolderInUse`. A folder that cannot be made is no reason not to play: saving reports that.
   static void claim(const std::string& path);
   static void release();

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Code/Lib/Functional/Exts/Strings.h"
+#include "Code/Lib/Persistence/StoredNumber.h"
 #include "Engine/Core/EngineLog.h"
 
 namespace brisk {
@@ -26,7 +26,7 @@ class DecimalCell final : public rx::Cell {
 
   static rx::Rc<rx::Cell> load(const std::string& key, std::int64_t default_) {
     const std::string text = store().getString(key, std::to_string(default_));
-    return rx::makeRc<DecimalCell>(key, text, Exts::parseLong(text).getOrElse(0));
+    return rx::makeRc<DecimalCell>(key, text, storedLong(text).getOrElse(0));
   }
 
   void subscribe(const ITracker& tracker, rx::Handler onEvent, ISubscription& subscription) override {
@@ -51,7 +51,7 @@ class DecimalCell final : public rx::Cell {
     return previous != _text;
   }
 
-  bool isDamaged() const { return Exts::parseLong(_text).isNone(); }
+  bool isDamaged() const { return storedLong(_text).isNone(); }
   std::string complaint() const { return "Failed to parse long from string: " + _text; }
 
   std::string _text;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Code/Lib/Functional/Exts/Strings.h"
+#include "Code/Lib/Persistence/StoredNumber.h"
 
 namespace brisk {
 
@@ -25,9 +25,9 @@ PrefValStringDictionary::PrefValStringDictionary(const std::string& key)
     : PrefValDictionary(key, unchanged, unchanged, unchanged, unchanged) {}
 
 PrefValStringIntDictionary::PrefValStringIntDictionary(const std::string& key)
-    : PrefValDictionary(key, unchanged, unchanged, decimalText, Exts::parseInt) {}
+    : PrefValDictionary(key, unchanged, unchanged, decimalText, storedInt) {}
 
 PrefValStringLongDictionary::PrefValStringLongDictionary(const std::string& key)
-    : PrefValDictionary(key, unchanged, unchanged, decimalText, Exts::parseLong) {}
+    : PrefValDictionary(key, unchanged, unchanged, decimalText, storedLong) {}
 
 }  // namespace brisk

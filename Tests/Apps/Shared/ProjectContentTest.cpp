@@ -97,14 +97,14 @@ TEST_F(ProjectContentTest, AQuantityOutOfBoundsAndATextThatIsNoUtf8AreMistakesOn
        "    _limitCountPerLevel: {_count: 2, _distanceThatNeedToPassToForget: -1}",
        "Runner/Rules/Pickups.yaml:49: _distanceThatNeedToPassToForget must be a number from 0 to 100000"},
       {"Common/CommonUI", "_duration: 0.18", "    _duration: 1e30",
-       "Common/CommonUI.yaml:36: _duration must be a number from 0 to 86400"},
+       "Common/CommonUI.yaml:37: _duration must be a number from 0 to 86400"},
       {"Common/UI/BlankButton", "_startsAt: 0.08",
        "        - {LocalScale: [1.05, 1, 1e30, QuadInOut], _startsAt: 0.08}",
        "Common/UI/BlankButton.yaml:27: _duration must be a number from 0 to 86400"},
       {"Common/UI/BlankButton", "_startsAt: 0.08", "        - {LocalScale: [1.05, 1, 0.16, QuadInOut], _startsAt: -1}",
        "Common/UI/BlankButton.yaml:27: _startsAt must be a number from 0 to 86400"},
       {"Common/Languages/German", "runner.unit.dune", "runner.unit.dune: Du\xc3ne",
-       "Common/Languages/German.yaml:233: this line is not UTF-8 text"},
+       "Common/Languages/German.yaml:235: this line is not UTF-8 text"},
   };
   for (const Case& each : cases) {
     openWith(each.id, each.line, each.replacement);

@@ -1,4 +1,5 @@
 #include "Code/CommonUI/Popups/SimpleBuyHardCurrencyPopupItem.h"
+#include "Code/CommonUI/Screens/SavingNotice.h"
 #include "Code/Lib/UI/Translation/Translations.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Audio/Audio.h"
@@ -6,11 +7,13 @@
 #include "Engine/Core/Device.h"
 #include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Widgets/Dropdown.h"
 #include "Platform/LocalServices.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 #include "Tests/Support/AnalyticsFile.h"
+#include "Tests/Support/FullDisk.h"
 
 namespace brisk {
 namespace {
@@ -36,6 +39,28 @@ TEST_F(CommonScreens, ButtonsLeadThroughARun) {
   const int loads = Scene::loadCount();
   tap("ToMenu");
   EXPECT_EQ(Scene::loadCount(), loads + 1);
+}
+
+TEST_F(CommonScreens, EveryScreenSaysWhileProgressCannotBeSavedAndOnceItIsAgain) {
+  const TemporaryFolder folder;
+  PreferenceStore::open(folder.path());
+  prepare(2);
+  showScreens();
+  EXPECT_FALSE(shows("progress"));
+  {
+    const FullDisk full;
+    held().softCurrency.set(7);
+    settle();
+    EXPECT_TRUE(shows("Your progress cannot be saved."));
+    enter(State::Shop{});
+    EXPECT_TRUE(shows("Your progress cannot be saved."));
+  }
+  runSeconds(2);
+  EXPECT_TRUE(shows("Your progress is saved again"));
+  runSeconds(SavingNotice::secondsShownOnceSaved + 1);
+  EXPECT_FALSE(shows("progress"));
+  EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+  PreferenceStore::openInMemory();
 }
 
 TEST_F(CommonScreens, AScreenThatFadesOutTakesNoInput) {

@@ -1,3 +1,8 @@
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <variant>
+
 #include "Code/Economy/Currencies.h"
 #include "Code/Lib/Persistence/PrefValCollections.h"
 #include "Engine/Prefs/PreferenceStore.h"
@@ -45,6 +50,36 @@ TEST_F(CurrenciesTest, SkipsWhatDoesNotDecode) {
   EXPECT_EQ(held().autoGenPlotLevelsCrafting.value().size(), 1);
   EXPECT_EQ(held().horizontalControlType.value(), HorizontalControlType::Swipe);
   EXPECT_EQ(takeErrors().size(), 4);
+}
+
+TEST_F(CurrenciesTest, ABalanceBeyondEveryAmountSaturatesAtTheCurrencysBound) {
+  using Floats = std::numeric_limits<float>;
+  constexpr float starting = 500;
+  const struct {
+    Preference stored;
+    float soft;
+    float hard;
+  } balances[] = {
+      {Floats::infinity(), 1e9F, 1e9F},    {"1e39", 1e9F, 1e9F},  {"inf", 1e9F, 1e9F},
+      {-Floats::infinity(), -1e9F, -1e9F}, {3e38F, 3e38F, 3e38F}, {" 12.5 ", 12.5F, 12.5F},
+      {Floats::quiet_NaN(), starting, 0},  {"nan", starting, 0},
+  };
+  for (const auto& [stored, soft, hard] : balances) {
+    SCOPED_TRACE(testing::PrintToString(stored));
+    for (const char* key : {"df35h14v6dfh26f", "s64g4s4fs4g4d5s"}) {
+      std::visit(
+          [&](const auto& value) {
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, float>) PreferenceStore::instance().setFloat(key, value);
+            if constexpr (std::is_same_v<Value, std::string>) PreferenceStore::instance().setString(key, value);
+          },
+          stored);
+    }
+    Currencies::resetStatics();
+    EXPECT_EQ(held().softCurrency.value(), soft);
+    EXPECT_EQ(held().hardCurrency.value(), hard);
+    EXPECT_EQ(PreferenceStore::instance().getFloat("df35h14v6dfh26f"), soft);
+  }
 }
 
 TEST_F(CurrenciesTest, AnnouncesWholeListsUnlessSilent) {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 
 #include "Engine/Core/EngineLog.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Prefs/Database.h"
 #include "Engine/Prefs/PreferenceStore.h"
@@ -28,15 +30,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Root ignores permissions, so a test run by root becomes another user meanwhile.
-class ReadOnlyFolder {
+class FolderPermissions {
  public:
-  explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
-    fs::permissions(_folder, fs::perms{0555});
+  FolderPermissions(fs::path folder, fs::perms permissions) : _folder(std::move(folder)) {
+    fs::permissions(_folder, permissions);
     if (getuid() == 0) {
       EXPECT_EQ(seteuid(nobody), 0);
     }
   }
-  ~ReadOnlyFolder() {
+  ~FolderPermissions() {
     EXPECT_EQ(seteuid(getuid()), 0);
     fs::permissions(_folder, fs::perms::owner_all);
   }
@@ -45,6 +47,42 @@ class ReadOnlyFolder {
   static constexpr uid_t nobody = 65534;
   fs::path _folder;
 };
+
+class ReadOnlyFolder : public FolderPermissions {
+ public:
+  explicit ReadOnlyFolder(fs::path folder) : FolderPermissions(std::move(folder), fs::perms{0555}) {}
+};
+
+/// Runs `work` in another process, which is killed as it enters its `number`th system call, as a power cut or the
+/// kernel could end it there. Answers false when `work` was done before.
+bool killedAtSystemCall(int number, const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    raise(SIGSTOP);
+    work();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  constexpr int systemCallStop = SIGTRAP | 0x80;
+  int signal = 0;
+  for (int entered = 0;;) {
+    ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+    waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status)) return false;
+    signal = WSTOPSIG(status) == systemCallStop ? 0 : WSTOPSIG(status);
+    __ptrace_syscall_info call{};
+    if (signal != 0 || ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0 ||
+        call.op != PTRACE_SYSCALL_INFO_ENTRY || ++entered < number) {
+      continue;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return true;
+  }
+}
 
 class PreferenceStoreTest : public testing::Test {
  protected:
@@ -129,9 +167,10 @@ TEST_F(PreferenceStoreTest, AValueIsReadByWhatItSaysWhateverKindItIsStoredAs) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     Database(database, Database::Access::ReadWrite).execute(fmt::format("PRAGMA encoding = '{}'", encoding).c_str());
-    writeByHand(database,
-                "INSERT INTO prefs VALUES('whole', 7), ('real', 2.5), ('text', ' 12.5 '), ('big', 1099511627776),"
-                "('word', 'twelve'), ('huge', '1e60')");
+    writeByHand(
+        database,
+        "INSERT INTO prefs VALUES('whole', 7), ('real', 2.5), ('text', ' 12.5 '), ('big', 1099511627776),"
+        "('word', 'twelve'), ('huge', '1e60'), ('beyond', 1e300), ('unending', '-inf'), ('ticks', '6.3934365e17')");
     reopen();
     EXPECT_THAT(errors, IsEmpty());
     EXPECT_EQ(store.getFloat("whole"), 7);
@@ -145,7 +184,14 @@ TEST_F(PreferenceStoreTest, AValueIsReadByWhatItSaysWhateverKindItIsStoredAs) {
     EXPECT_EQ(store.getFloat("big"), 1099511627776.F);
     EXPECT_EQ(store.getFloat("word", 9), 9);
     EXPECT_EQ(store.getInt("huge"), INT_MAX);
-    EXPECT_EQ(store.getFloat("huge", 9), 9);
+    EXPECT_EQ(store.getFloat("huge", 9), math::infinity);
+    EXPECT_EQ(store.getFloat("beyond", 9), math::infinity);
+    EXPECT_EQ(store.getFloat("unending", 9), -math::infinity);
+    EXPECT_EQ(store.getInt("beyond"), INT_MAX);
+    EXPECT_EQ(store.getFloat("ticks"), 6.3934365e17F);
+    EXPECT_EQ(wholeNumberIn(store.getString("ticks")), 639'343'650'000'000'000);
+    EXPECT_EQ(wholeNumberIn("nan"), 0);
+    EXPECT_EQ(wholeNumberIn("twelve"), std::nullopt);
     PreferenceStore::openInMemory();
   }
 }
@@ -174,11 +220,98 @@ TEST_F(PreferenceStoreTest, ASaveLaidOutByAnotherVersionIsCarriedIntoOneOfOurOwn
     store.setInt("coins", 6);
     EXPECT_TRUE(store.commit());
     EXPECT_THAT(errors, IsEmpty());
-    EXPECT_TRUE(fs::exists(folder / "prefs.db.damaged"));
+    EXPECT_TRUE(fs::exists(folder / "prefs.db.other-version"));
+    EXPECT_FALSE(fs::exists(folder / "prefs.db.damaged"));
     PreferenceStore::openInMemory();
     EXPECT_EQ(coinsOnDisk(), 6);
     EXPECT_EQ(PreferenceStore(database).getString("name"), "Ann");
   }
+}
+
+/// What a file and its log hold, read without a store, which would carry a foreign file over.
+Preferences rowsIn(const fs::path& path) {
+  Database file(path, Database::Access::PrivateRead);
+  Preferences rows;
+  for (auto row = file.prepare("SELECT key, value FROM prefs"); row.step();) {
+    rows.emplace(std::get<std::string>(*row.column(0)), *row.column(1));
+  }
+  return rows;
+}
+
+/// While it exists, the carry-over cannot write the new file where it writes it first.
+class FolderInTheWay {
+ public:
+  explicit FolderInTheWay(fs::path path) : _path(std::move(path)) { fs::create_directories(_path / "x"); }
+  ~FolderInTheWay() { fs::remove_all(_path); }
+
+ private:
+  fs::path _path;
+};
+
+TEST_F(PreferenceStoreTest, ASaveThatCannotBeCarriedOverYetIsNeverWrittenIntoAndIsCarriedOverOnceItCanBe) {
+  const struct {
+    const char* problem;
+    std::function<std::shared_ptr<void>()> cause;
+  } problems[] = {
+      {"the new file's name is taken", [&] { return std::make_shared<FolderInTheWay>(folder / "prefs.db.new"); }},
+      {"a full disk", [] { return std::make_shared<FullDisk>(); }},
+      {"a read-only folder", [&] { return std::make_shared<ReadOnlyFolder>(folder); }},
+  };
+  for (const auto& [problem, cause] : problems) {
+    SCOPED_TRACE(problem);
+    fs::remove_all(folder);
+    writeByHand(database,
+                "INSERT INTO prefs VALUES('coins', 5), ('name', 'Ann');"
+                "CREATE TRIGGER emptying AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
+    const Preferences foreign = rowsIn(database);
+    std::vector<bool> heard;
+    const auto listening = PreferenceStore::addFailingListener([&](bool isFailing) { heard.push_back(isFailing); });
+    {
+      const auto trouble = cause();
+      reopen();
+      store.setInt("coins", 6);
+      EXPECT_FALSE(store.commit());
+      for (int frame = 0; frame < 200; ++frame) store.commitFrame();
+      EXPECT_EQ(rowsIn(database), foreign);
+    }
+    for (int frame = 0; frame < 200; ++frame) store.commitFrame();
+    PreferenceStore::openInMemory();
+    PreferenceStore::removeFailingListener(listening);
+
+    EXPECT_EQ(coinsOnDisk(), 6);
+    EXPECT_EQ(PreferenceStore(database).getString("name"), "Ann");
+    EXPECT_EQ(rowsIn(folder / "prefs.db.other-version"), foreign);
+    EXPECT_THAT(heard, ElementsAre(true, false));
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot be saved")));
+  }
+}
+
+TEST_F(PreferenceStoreTest, AKillAtAnyMomentOfACarryOverLosesNothing) {
+  writeByHand(database, "PRAGMA journal_mode = WAL; INSERT INTO prefs(key, value) VALUES('level', 3), ('coins', 5)",
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, changed INTEGER)");
+  // The other version was killed after its last commit, which so lives only in the write-ahead log.
+  if (fork() == 0) {
+    Database writer(database, Database::Access::ReadWrite);
+    writer.execute("UPDATE prefs SET value = 9 WHERE key = 'level'");
+    _exit(0);
+  }
+  wait(nullptr);
+  ASSERT_TRUE(fs::exists(folder / "prefs.db-wal"));
+  const fs::path asLeft = folder.string() + " as left";
+  fs::copy(folder, asLeft);
+
+  bool wasKilled = true;
+  for (int systemCall = 1; wasKilled; ++systemCall) {
+    fs::remove_all(folder);
+    fs::copy(asLeft, folder);
+    wasKilled = killedAtSystemCall(systemCall, [&] { reopen(); });
+    const Preferences survivor = rowsIn(database);
+    ASSERT_EQ(survivor.at("level"), Preference(9)) << "killed at system call " << systemCall;
+    ASSERT_EQ(survivor.at("coins"), Preference(5)) << "killed at system call " << systemCall;
+  }
+  fs::remove_all(asLeft);
+  EXPECT_EQ(rowsIn(folder / "prefs.db.other-version").at("level"), Preference(9));
+  EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(PreferenceStoreTest, DeleteAllKeepsOnlyLaterWrites) {
@@ -283,7 +416,6 @@ TEST_F(PreferenceStoreTest, TheLastCommitBeforeACrashIsReadEvenFromAFailingDisk)
 }
 
 TEST_F(PreferenceStoreTest, ASecondInstanceIsRefused) {
-  reopen();
   const auto startAnother = [&] {
     try {
       reopen();
@@ -292,7 +424,15 @@ TEST_F(PreferenceStoreTest, ASecondInstanceIsRefused) {
       _exit(1);
     }
   };
-  EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "already running");
+  // The second folder can be written to, but not read.
+  for (const fs::perms permissions : {fs::perms{0755}, fs::perms{0333}}) {
+    SCOPED_TRACE(static_cast<int>(permissions));
+    fs::create_directories(folder);
+    const FolderPermissions lockedDown(folder, permissions);
+    reopen();
+    EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "already running");
+    PreferenceStore::openInMemory();
+  }
 }
 
 TEST_F(PreferenceStoreTest, ATransferIsWholeOrAbsentAfterAKill) {

@@ -1,3 +1,5 @@
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "Code/Lib/Functional/Exts/Strings.h"
@@ -112,6 +114,17 @@ TEST_F(PrefVal, AnUnreadableValueIsSkippedAndALaterKeyWins) {
   EXPECT_THAT(takeErrors(),
               ElementsAre("Failed to parse value at index 1 for key 'abc' in PrefValStringStringDictionary. "
                           "Key: p, Value: x"));
+}
+
+TEST_F(PrefVal, AStoredWholeNumberIsReadInAnyNotation) {
+  storeEntries({{"away", "6.3934365e17"}, {"huge", "1e30"}, {"spaced", " 12.9 "}, {"word", "soon"}});
+  EXPECT_THAT(PrefValStringLongDictionary("abc").value().entries(),
+              ElementsAre(Pair("away", 639'343'650'000'000'000), Pair("huge", INT64_MAX), Pair("spaced", 12)));
+  EXPECT_THAT(PrefValStringIntDictionary("abc").value().entries(),
+              ElementsAre(Pair("away", INT_MAX), Pair("huge", INT_MAX), Pair("spaced", 12)));
+  EXPECT_EQ(takeErrors().size(), 2U);
+  store().setString("ticks", "6.3934365e17");
+  EXPECT_EQ(PrefValLong("ticks", 0).value(), 639'343'650'000'000'000);
 }
 
 TEST_F(PrefVal, AConverterThatRefusesOrThrowsCostsOnlyItsEntry) {
