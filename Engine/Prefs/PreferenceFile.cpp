@@ -89,8 +89,7 @@ Preferences PreferenceFile::read() {
 }
 
 std::string PreferenceFile::replaceWith(const Preferences& values) {
-  const std::string sound = _path + ".new";
-  for (const char* suffix : {"-journal", "-wal", "-shm", ""}) std::filesystem::remove(sound + suffix);
+  const std::string sound = scratchName();
   {
     Database database(sound, Database::Access::ReadWrite);
     database.execute("BEGIN IMMEDIATE");
@@ -112,6 +111,18 @@ std::string PreferenceFile::replaceWith(const Preferences& values) {
   std::filesystem::rename(sound, _path);
   _isForeign = false;
   return keptAs;
+}
+
+std::string PreferenceFile::scratchName() const {
+  // What a carry-over cut short left is ours to remove; anything else in the way, such as a folder, is left alone, and
+  // the next name taken, so that it cannot keep the progress of a session from reaching the disk.
+  std::string name = _path + ".new";
+  for (int number = 2;; ++number) {
+    std::error_code notOurs;
+    for (const char* suffix : {"-journal", "-wal", "-shm", ""}) std::filesystem::remove(name + suffix, notOurs);
+    if (!exists(name)) return name;
+    name = fmt::format("{}.new-{}", _path, number);
+  }
 }
 
 std::string PreferenceFile::freeNameBeside(std::string_view kind) const {

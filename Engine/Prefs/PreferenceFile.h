@@ -33,6 +33,9 @@ class PreferenceFile {
 
  private:
   Database& connect();
+  /// Where a carry-over writes the new file before it puts it in place: `prefs.db.new`, or `prefs.db.new-2`, ... when
+  /// something that is not a file stands there.
+  std::string scratchName() const;
   /// The first name of the file's own followed by `.kind`, `.kind-2`, ... that is not taken.
   std::string freeNameBeside(std::string_view kind) const;
 

@@ -238,22 +238,11 @@ Preferences rowsIn(const fs::path& path) {
   return rows;
 }
 
-/// While it exists, the carry-over cannot write the new file where it writes it first.
-class FolderInTheWay {
- public:
-  explicit FolderInTheWay(fs::path path) : _path(std::move(path)) { fs::create_directories(_path / "x"); }
-  ~FolderInTheWay() { fs::remove_all(_path); }
-
- private:
-  fs::path _path;
-};
-
 TEST_F(PreferenceStoreTest, ASaveThatCannotBeCarriedOverYetIsNeverWrittenIntoAndIsCarriedOverOnceItCanBe) {
   const struct {
     const char* problem;
     std::function<std::shared_ptr<void>()> cause;
   } problems[] = {
-      {"the new file's name is taken", [&] { return std::make_shared<FolderInTheWay>(folder / "prefs.db.new"); }},
       {"a full disk", [] { return std::make_shared<FullDisk>(); }},
       {"a read-only folder", [&] { return std::make_shared<ReadOnlyFolder>(folder); }},
   };
@@ -284,6 +273,22 @@ TEST_F(PreferenceStoreTest, ASaveThatCannotBeCarriedOverYetIsNeverWrittenIntoAnd
     EXPECT_THAT(heard, ElementsAre(true, false));
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot be saved")));
   }
+}
+
+TEST_F(PreferenceStoreTest, AFolderWhereTheCarryOverWritesFirstIsLeftAloneAndAnotherNameTaken) {
+  writeByHand(database,
+              "INSERT INTO prefs VALUES('coins', 5);"
+              "CREATE TRIGGER emptying AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
+  fs::create_directories(folder / "prefs.db.new" / "x");
+  writeByHand(folder / "prefs.db.new-2", "INSERT INTO prefs VALUES('left', 1)");
+  reopen();
+  store.setInt("coins", 6);
+  EXPECT_TRUE(store.commit());
+  PreferenceStore::openInMemory();
+  EXPECT_EQ(coinsOnDisk(), 6);
+  EXPECT_TRUE(fs::exists(folder / "prefs.db.new" / "x"));
+  EXPECT_FALSE(fs::exists(folder / "prefs.db.new-2"));
+  EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(PreferenceStoreTest, AKillAtAnyMomentOfACarryOverLosesNothing) {
