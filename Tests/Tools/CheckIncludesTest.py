@@ -64,6 +64,11 @@ PLANTS = [
     ("Code/Economy/Currencies.h", "enum class\n    FinishScreenType : int;",
      'declares FinishScreenType, whose header "Code/Frame/LevelFinishedRewardData.h" points up from Code/Economy to '
      "Code/Frame"),
+    # A class named after its keyword in a declaration of something else is declared there.
+    ("Code/Economy/Currencies.h", "void show(class CommonUI* ui);",
+     'declares CommonUI, whose header "Code/CommonUI/CommonUI.h" points up from Code/Economy to Code/CommonUI'),
+    ("Code/Economy/Currencies.h", "typedef class CommonUI Ui;",
+     'declares CommonUI, whose header "Code/CommonUI/CommonUI.h" points up from Code/Economy to Code/CommonUI'),
     # A path that a macro hides would pass whatever it names.
     ("Code/Economy/StoredId.cpp", '#define CONTROLLER "Code/Frame/GameController.h"\n#include CONTROLLER',
      "#include CONTROLLER names no path in quotes or brackets"),
