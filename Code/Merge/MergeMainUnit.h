@@ -67,7 +67,7 @@ class MergeMainUnit final : public IMainUnitDataOf<UpgradeType> {
   std::vector<Handle<Renderer>> _uniform;
   Handle<Material> _enemyMaterial;
   AUTHORED_FIELDS_AFTER(IMainUnitData, mayBeUnset(_nextUnit), quantity<quantities::Seconds>(_attackInterval),
-                        quantity<quantities::Count>(_damage), _baseTransform, mayBeUnset(_diedSound),
+                        nonZero(quantity<quantities::Count>(_damage)), _baseTransform, mayBeUnset(_diedSound),
                         mayBeUnset(_gotHitSound), mayBeUnset(_attackSound), _diedParticles, _gotHitParticles, _animator,
                         mayBeUnset(_projectile), _uniform, _enemyMaterial);
 };

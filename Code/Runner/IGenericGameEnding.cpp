@@ -47,8 +47,4 @@ void ThreeTierRewards::drawZones(const RoadPoints& road, float mapLength, Handle
   drawZone(_lineRendererGold, road, goldStart, goldStart + _distanceGold + goldOverrun, roadTr);
 }
 
-void ThreeTierRewards::check(ContentCheck& check) const {
-  check.require(distance() > 0, "the three zones together need a length");
-}
-
 }  // namespace brisk::runner

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Economy/RewardsSet.h"
 
 namespace brisk {
@@ -38,8 +39,6 @@ class IGenericGameEnding::ThreeTierRewards final : public IGenericGameEnding {
   void drawZones(const RoadPoints& road, float mapLength, Handle<SceneObject> roadTr) const;
 
  private:
-  void check(ContentCheck& check) const;
-
   float _distanceBronze = 0;
   float _distanceSilver = 0;
   float _distanceGold = 0;
@@ -49,8 +48,10 @@ class IGenericGameEnding::ThreeTierRewards final : public IGenericGameEnding {
   Handle<Line> _lineRendererBronze;
   Handle<Line> _lineRendererSilver;
   Handle<Line> _lineRendererGold;
-  AUTHORED_FIELDS(nonZero(_distanceBronze), nonZero(_distanceSilver), nonZero(_distanceGold), _bronzeRewards,
-                  _silverRewards, _goldRewards, _lineRendererBronze, _lineRendererSilver, _lineRendererGold);
+  AUTHORED_FIELDS(nonZero(quantity<quantities::Distance>(_distanceBronze)),
+                  nonZero(quantity<quantities::Distance>(_distanceSilver)),
+                  nonZero(quantity<quantities::Distance>(_distanceGold)), _bronzeRewards, _silverRewards, _goldRewards,
+                  _lineRendererBronze, _lineRendererSilver, _lineRendererGold);
 };
 
 }  // namespace brisk::runner

@@ -20,7 +20,7 @@ class CountUpText final : public Component {
   Handle<TextLabel> _label;
   float _seconds = 0.8f;
   IEffectActions _onCounted;
-  AUTHORED_FIELDS(_label, nonZero(_seconds), _onCounted);
+  AUTHORED_FIELDS(_label, nonZero(quantity<quantities::Seconds>(_seconds)), _onCounted);
 };
 
 }  // namespace brisk

@@ -78,11 +78,11 @@ void FinishedLevelExit::leave(const RewardList& extra, Claim claim) const {
   Scene::requestReload();
 }
 
-void FinishedLevelExit::keep(const RewardList& extra) const {
+void FinishedLevelExit::keep(const RewardList& extra, const RewardList& shownAs) const {
   if (_hasLeft.value()) return;
-  const RewardList whole = inWholeUnits(extra);
-  Currencies::instance().claimRewards(whole, true);
-  _kept.value().insert(_kept.value().end(), whole.begin(), whole.end());
+  Currencies::instance().claimRewards(inWholeUnits(extra), true);
+  const RewardList shown = inWholeUnits(shownAs);
+  _kept.value().insert(_kept.value().end(), shown.begin(), shown.end());
 }
 
 UIButton::Data FinishedLevelExit::continueButton() const {

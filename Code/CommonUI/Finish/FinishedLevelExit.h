@@ -26,13 +26,13 @@ class FinishedLevelExit {
   /// What `pay` gave, as the screen should show it.
   const RewardList& paid() const { return _paid; }
 
-  /// Reloads the scene, and then claims `extra` and shows what `keep` paid.
+  /// Reloads the scene, and then claims `extra` and shows what `keep` was told to.
   void leave(const RewardList& extra = {}, Claim claim = Claim::Shown) const;
 
-  /// Pays `extra` at once, silently, in the commit of this frame, for `leave` to show and not to pay again: a prize
-  /// that is settled before the screen reveals it, such as where a wheel will stop, survives a quit in between. Once
-  /// the screen is left it pays nothing.
-  void keep(const RewardList& extra) const;
+  /// Pays `extra` at once, silently, in the commit of this frame, for `leave` to show as `shownAs` and not to pay
+  /// again: a prize that is settled before the screen reveals it, such as where a wheel will stop, survives a quit in
+  /// between. `shownAs` may be the whole prize, of which `pay` gave a part. Once the screen is left it pays nothing.
+  void keep(const RewardList& extra, const RewardList& shownAs) const;
 
   UIButton::Data continueButton() const;
 
@@ -46,7 +46,7 @@ class FinishedLevelExit {
 
   RewardList _paid;
   Ref<bool> _hasLeft{false};
-  /// Paid by `keep`, and not yet shown.
+  /// What `keep` paid, as it is to be shown.
   Ref<std::vector<IReward>> _kept;
 };
 

@@ -41,9 +41,11 @@ LevelFinishedRewardData createLevelFinishedRewardData(const Level& level, bool w
 
   const FinishedLevelExit exit = payFor(level, won, reward, rewardsOf(gained, gainedHC));
   const bool hasAd = level.dfg().adsManager->rewardedAdState().value().maybeWatch().isSome();
-  // The wheel's multiple includes the amount already paid.
-  const Data::UpgradeDataUsingWheel wheel{[exit, gained](int amount) { exit.keep(rewardsOf(amount - gained, 0)); },
-                                          [exit] { exit.leave(); }};
+  // The wheel's multiple includes the amount already paid, and is shown whole, with the gems of the win.
+  const auto keep = [exit, gained, gainedHC](int amount) {
+    exit.keep(rewardsOf(amount - gained, 0), rewardsOf(amount, gainedHC));
+  };
+  const Data::UpgradeDataUsingWheel wheel{keep, [exit] { exit.leave(); }};
   const Data::WheelResult result{gained, Some::opt(hasAd, wheel), exit.continueButton(), gainedHC};
   if (won) return {Data::SpinWheelWon{result}};
   return {Data::SpinWheelLost{result}};

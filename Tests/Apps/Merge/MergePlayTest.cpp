@@ -307,15 +307,24 @@ TEST_F(MergePlay, AQuitOnTheVictoryScreenKeepsTheWinAndTheLessonGoesOnWithoutATo
   EXPECT_TRUE(game->canTap("BuyMelee"));
 }
 
-TEST_F(MergePlay, TheWheelAddsToTheBaseWhatItsMultiplierAdds) {
+TEST_F(MergePlay, TheWheelAddsToTheBaseWhatItsMultiplierAddsAndShowsTheWholePrize) {
   const LevelFinishedRewardData::WheelResult won = winABattle();
   const float atTheEnd = coins();
   ASSERT_TRUE(won.upgrade.isSome());
+  ASSERT_GT(won.gainedHC, 0);
+  std::vector<std::string> shownRewards;
+  const DisposableTracker tracker;
+  Currencies::instance().onRewardsClaimed.subscribe(tracker, [&shownRewards](const RewardList& rewards, Nothing) {
+    for (const IReward& reward : rewards) shownRewards.push_back(reward.asDebugString());
+  });
   won.upgrade->keep(4 * won.gained);
   EXPECT_EQ(coins(), atTheEnd + static_cast<float>(3 * won.gained));
   won.upgrade->upgrade();
   game->wait(second);
   EXPECT_EQ(coins(), atTheEnd + static_cast<float>(3 * won.gained));
+  EXPECT_THAT(shownRewards, testing::ElementsAre("SoftCurrency(" + std::to_string(4 * won.gained) + ")",
+                                                 "HardCurrency(" + std::to_string(won.gainedHC) + ")"));
+  tracker.dispose();
 }
 
 TEST_F(MergePlay, AKillWhileTheWheelTurnsKeepsWhatItWillShow) {

@@ -2,6 +2,7 @@
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Application.h"
+#include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/TextLabel.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
@@ -144,32 +145,40 @@ TEST_F(LevelFinished, TheWheelKeepsTheMultiplierUnderItsPointerAsItStartsAndShow
   int stops = 0;
   const auto offer =
       Some::a(Data::UpgradeDataUsingWheel{[&kept](int amount) { kept.push_back(amount); }, [&stops] { ++stops; }});
-  const auto spin = [&](int won) {
+  /// Every other frame lasts `slowFrameSeconds`.
+  const auto spin = [&](int won, float slowFrameSeconds = frameSeconds) {
     finish(Data::SpinWheelWon{{won, offer, exit.continueButton(), 2}});
     tap("Watch");
     ads.running.tryComplete(true);
     runFrames();
     EXPECT_EQ(kept.size(), static_cast<std::size_t>(stops) + 1) << "kept as the spin starts";
-    // The slowest spin stops after 368 frames.
-    runFrames(370);
+    // The slowest spin stops after 368 frames, however long they last.
+    for (int frame = 0; frame < 370; ++frame) FrameLoop::step(frame % 2 == 0 ? frameSeconds : slowFrameSeconds);
+  };
+  const auto underPointer = [] {
+    Handle<TextLabel> top;
+    for (const auto label : Scene::find("WheelFrame")->componentsInChildren<TextLabel>()) {
+      if (!top || UiQuery::centerOf(label->owner()).y > UiQuery::centerOf(top->owner()).y) top = label;
+    }
+    return top->text();
   };
 
   for (int round = 0; round < 4; ++round) {
     spin(50);
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(round) + 1);
     ASSERT_EQ(stops, round + 1);
-    Handle<TextLabel> top;
-    for (const auto label : Scene::find("WheelFrame")->componentsInChildren<TextLabel>()) {
-      if (!top || UiQuery::centerOf(label->owner()).y > UiQuery::centerOf(top->owner()).y) top = label;
-    }
-    EXPECT_EQ("x" + std::to_string(kept.at(round) / 50), top->text());
+    EXPECT_EQ("x" + std::to_string(kept.at(round) / 50), underPointer());
+  }
+  for (const float slowFrameSeconds : {0.05f, 0.25f}) {
+    spin(50, slowFrameSeconds);
+    EXPECT_EQ("x" + std::to_string(kept.back() / 50), underPointer()) << "with frames of " << slowFrameSeconds << " s";
   }
   spin(2'000'000'000);
   EXPECT_EQ(kept.back(), std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelFinished, AKeptPrizeIsSavedAtOnceAndShownButNotPaidAgainOnLeaving) {
-  exit.keep(coins(29.5f));
+  exit.keep(coins(29.5f), coins(29.5f));
   EXPECT_EQ(held().softCurrency.value(), 30);
   runFrames();
   EXPECT_TRUE(isSaved());
@@ -182,15 +191,15 @@ TEST_F(LevelFinished, AKeptPrizeIsSavedAtOnceAndShownButNotPaidAgainOnLeaving) {
   held().onRewardsClaimed.subscribe(tracker, [&shown](const RewardList& rewards, Nothing) {
     for (const IReward& reward : rewards) shown.push_back(reward.asDebugString());
   });
-  const FinishedLevelExit next = FinishedLevelExit::pay({});
-  next.keep(coins(10));
+  const FinishedLevelExit next = FinishedLevelExit::pay(coins(20));
+  next.keep(coins(10), coins(29.5f));
   next.leave(coins(5));
   settle();
-  EXPECT_EQ(held().softCurrency.value(), 45);
-  EXPECT_THAT(shown, testing::UnorderedElementsAre("SoftCurrency(10)", "SoftCurrency(5)"));
-  next.keep(coins(10));
+  EXPECT_EQ(held().softCurrency.value(), 65);
+  EXPECT_THAT(shown, testing::UnorderedElementsAre("SoftCurrency(30)", "SoftCurrency(5)"));
+  next.keep(coins(10), coins(10));
   settle();
-  EXPECT_EQ(held().softCurrency.value(), 45);
+  EXPECT_EQ(held().softCurrency.value(), 65);
   EXPECT_THAT(shown, testing::SizeIs(2));
   tracker.dispose();
 }
