@@ -113,7 +113,14 @@ std::string PreferenceFile::replaceWith(const Preferences& values) {
   // Whatever log is left must be gone by then, since SQLite would read it as the new file's own.
   foldLog(_path);
   const std::string keptAs = freeNameBeside("other-version");
-  std::filesystem::copy_file(_path, keptAs);
+  try {
+    std::filesystem::copy_file(_path, keptAs);
+  } catch (const std::filesystem::filesystem_error&) {
+    // A copy that a full disk cut short is no save, and must not be kept under a name that says it is one.
+    std::error_code alreadyGone;
+    std::filesystem::remove(keptAs, alreadyGone);
+    throw;
+  }
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {
     if (exists(_path + suffix)) std::filesystem::rename(_path + suffix, keptAs + suffix);
   }

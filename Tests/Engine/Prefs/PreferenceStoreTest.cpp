@@ -275,6 +275,25 @@ TEST_F(PreferenceStoreTest, ASaveThatCannotBeCarriedOverYetIsNeverWrittenIntoAnd
   }
 }
 
+TEST_F(PreferenceStoreTest, ACopyOfASaveOfAnotherVersionThatTheDiskCutShortIsNotKept) {
+  writeByHand(database,
+              "INSERT INTO prefs VALUES('coins', 5); CREATE TABLE history(entry);"
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
+              "INSERT INTO history SELECT randomblob(4000) FROM n");
+  {
+    const FullDisk roomForOurSaveAlone(64 * 1024);
+    reopen();
+    store.setInt("coins", 6);
+    EXPECT_FALSE(store.commit());
+  }
+  EXPECT_TRUE(store.commit());
+  PreferenceStore::openInMemory();
+  EXPECT_EQ(coinsOnDisk(), 6);
+  EXPECT_FALSE(fs::exists(folder / "prefs.db.other-version-2"));
+  EXPECT_EQ(rowsIn(folder / "prefs.db.other-version").at("coins"), Preference(5));
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be saved")));
+}
+
 TEST_F(PreferenceStoreTest, AFolderWhereTheCarryOverWritesFirstIsLeftAloneAndAnotherNameTaken) {
   writeByHand(database,
               "INSERT INTO prefs VALUES('coins', 5);"
