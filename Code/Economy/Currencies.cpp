@@ -89,14 +89,15 @@ Option<CraftingPlot> parseCraftingPlot(const std::string& text) {
 }
 
 /// A stored NaN or infinity would swallow all that the player earns or buys from then on. An infinity, or a number
-/// stored beyond the range of a float, says more than any amount, and saturates at the currency's bound. NaN says no
+/// stored beyond the range of a float, says more or less than any amount, and saturates at that end of a currency's
+/// range, from 0 to its bound: a debt without end would shut the player out of every purchase for good. NaN says no
 /// amount at all, and so reads as an absent balance does.
 IRxRef<float> storedBalance(const std::string& key, float atStart) {
   IRxRef<float> balance = PrefValFloat(key, atStart);
   const float stored = balance.value();
   constexpr auto bound = static_cast<float>(quantities::Currency::most);
   if (std::isnan(stored)) balance.set(atStart);
-  if (std::isinf(stored)) balance.set(std::copysign(bound, stored));
+  if (std::isinf(stored)) balance.set(stored > 0 ? bound : 0);
   return balance;
 }
 

@@ -79,8 +79,17 @@ Preferences PreferenceFile::read() {
   std::error_code unreachable;
   if (!std::filesystem::is_regular_file(_path, unreachable)) throw DamagedDatabase("it is not a regular file");
   _holdsUnreadSave = true;
-  // Only a run that was cut short leaves a write-ahead log behind.
-  Database database(_path, exists(_path + "-wal") ? Database::Access::PrivateRead : Database::Access::FileOnlyRead);
+  // Only a run that was cut short leaves a log behind. A write-ahead log holds commits, and is read from memory. A
+  // rollback journal, which another version may write, holds what a write cut short overwrote: it must go back into
+  // the file before the file says what was committed, and must never be left beside a file of ours, which it would
+  // overwrite in turn.
+  Database::Access access = Database::Access::FileOnlyRead;
+  if (exists(_path + "-wal")) {
+    access = Database::Access::PrivateRead;
+  } else if (std::filesystem::is_regular_file(_path + "-journal", unreachable)) {
+    access = Database::Access::ReadWrite;
+  }
+  Database database(_path, access);
   verify(database);
   Preferences values = readTable(database);
   _isForeign = !isOurs(database);
@@ -104,8 +113,15 @@ std::string PreferenceFile::replaceWith(const Preferences& values) {
   // Whatever log is left must be gone by then, since SQLite would read it as the new file's own.
   foldLog(_path);
   const std::string keptAs = freeNameBeside("other-version");
-  std::filesystem::copy_file(_path, keptAs);
-  for (const char* suffix : {"-wal", "-shm"}) {
+  try {
+    std::filesystem::copy_file(_path, keptAs);
+  } catch (const std::filesystem::filesystem_error&) {
+    // A copy that a full disk cut short is no save, and must not be kept under a name that says it is one.
+    std::error_code alreadyGone;
+    std::filesystem::remove(keptAs, alreadyGone);
+    throw;
+  }
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
     if (exists(_path + suffix)) std::filesystem::rename(_path + suffix, keptAs + suffix);
   }
   std::filesystem::rename(sound, _path);
@@ -133,7 +149,7 @@ std::string PreferenceFile::freeNameBeside(std::string_view kind) const {
 
 std::string PreferenceFile::setAside() {
   const std::string newPath = freeNameBeside("damaged");
-  for (const char* suffix : {"-wal", "-shm", ""}) {
+  for (const char* suffix : {"-journal", "-wal", "-shm", ""}) {
     if (exists(_path + suffix)) std::filesystem::rename(_path + suffix, newPath + suffix);
   }
   _holdsUnreadSave = false;

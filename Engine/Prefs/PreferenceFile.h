@@ -16,9 +16,10 @@ class PreferenceFile {
 
   const std::string& path() const { return _path; }
 
-  /// Empty when there is no file yet. Changes nothing on disk.
+  /// Empty when there is no file yet. Changes nothing on disk but to undo a write of another version that was cut
+  /// short.
   Preferences read();
-  /// Renames a damaged file, with its write-ahead log, to a free name (`prefs.db.damaged`, `prefs.db.damaged-2`, ...),
+  /// Renames a damaged file, with its logs, to a free name (`prefs.db.damaged`, `prefs.db.damaged-2`, ...),
   /// and returns that name.
   std::string setAside();
   /// Whether the file that `read` read is laid out otherwise than ours, so that it may refuse or change our writes.

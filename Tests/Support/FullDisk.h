@@ -6,13 +6,13 @@
 
 namespace brisk {
 
-/// While it exists, no file can be written to.
+/// While it exists, no file can be written to, or none can grow beyond `room` bytes.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t room = 0) {
     getrlimit(RLIMIT_FSIZE, &_previous);
-    const rlimit nothing{0, _previous.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
+    const rlimit limit{room, _previous.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
   ~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &_previous);

@@ -60,9 +60,15 @@ TEST_F(CurrenciesTest, ABalanceBeyondEveryAmountSaturatesAtTheCurrencysBound) {
     float soft;
     float hard;
   } balances[] = {
-      {Floats::infinity(), 1e9F, 1e9F},    {"1e39", 1e9F, 1e9F},  {"inf", 1e9F, 1e9F},
-      {-Floats::infinity(), -1e9F, -1e9F}, {3e38F, 3e38F, 3e38F}, {" 12.5 ", 12.5F, 12.5F},
-      {Floats::quiet_NaN(), starting, 0},  {"nan", starting, 0},
+      {Floats::infinity(), 1e9F, 1e9F},
+      {"1e39", 1e9F, 1e9F},
+      {"inf", 1e9F, 1e9F},
+      {-Floats::infinity(), 0, 0},
+      {"-1e39", 0, 0},
+      {3e38F, 3e38F, 3e38F},
+      {" 12.5 ", 12.5F, 12.5F},
+      {Floats::quiet_NaN(), starting, 0},
+      {"nan", starting, 0},
   };
   for (const auto& [stored, soft, hard] : balances) {
     SCOPED_TRACE(testing::PrintToString(stored));

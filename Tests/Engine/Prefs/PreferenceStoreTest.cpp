@@ -275,6 +275,25 @@ TEST_F(PreferenceStoreTest, ASaveThatCannotBeCarriedOverYetIsNeverWrittenIntoAnd
   }
 }
 
+TEST_F(PreferenceStoreTest, ACopyOfASaveOfAnotherVersionThatTheDiskCutShortIsNotKept) {
+  writeByHand(database,
+              "INSERT INTO prefs VALUES('coins', 5); CREATE TABLE history(entry);"
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
+              "INSERT INTO history SELECT randomblob(4000) FROM n");
+  {
+    const FullDisk roomForOurSaveAlone(64 * 1024);
+    reopen();
+    store.setInt("coins", 6);
+    EXPECT_FALSE(store.commit());
+  }
+  EXPECT_TRUE(store.commit());
+  PreferenceStore::openInMemory();
+  EXPECT_EQ(coinsOnDisk(), 6);
+  EXPECT_FALSE(fs::exists(folder / "prefs.db.other-version-2"));
+  EXPECT_EQ(rowsIn(folder / "prefs.db.other-version").at("coins"), Preference(5));
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be saved")));
+}
+
 TEST_F(PreferenceStoreTest, AFolderWhereTheCarryOverWritesFirstIsLeftAloneAndAnotherNameTaken) {
   writeByHand(database,
               "INSERT INTO prefs VALUES('coins', 5);"
@@ -317,6 +336,38 @@ TEST_F(PreferenceStoreTest, AKillAtAnyMomentOfACarryOverLosesNothing) {
   fs::remove_all(asLeft);
   EXPECT_EQ(rowsIn(folder / "prefs.db.other-version").at("level"), Preference(9));
   EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(PreferenceStoreTest, AWriteOfAVersionWithARollbackJournalThatWasCutShortIsUndoneBeforeTheSaveIsRead) {
+  for (const char* layout :
+       {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, extra)"}) {
+    SCOPED_TRACE(layout);
+    fs::remove_all(folder);
+    // Enough rows that the cut write has already put some of its pages into the file itself.
+    writeByHand(database,
+                "PRAGMA journal_mode = DELETE; INSERT INTO prefs(key, value) VALUES('coins', 5), ('name', 'Ann');"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+                "INSERT INTO prefs(key, value) SELECT 'pad' || i, hex(randomblob(1500)) FROM n",
+                layout);
+    if (fork() == 0) {
+      Database writer(database, Database::Access::ReadWrite);
+      writer.execute(
+          "PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 9 WHERE key = 'coins';"
+          "UPDATE prefs SET value = hex(randomblob(1500)) WHERE key LIKE 'pad%'");
+      _exit(0);
+    }
+    wait(nullptr);
+    ASSERT_TRUE(fs::exists(folder / "prefs.db-journal"));
+
+    reopen();
+    EXPECT_EQ(store.getInt("coins"), 5);
+    store.setInt("coins", 6);
+    EXPECT_TRUE(store.commit());
+    PreferenceStore::openInMemory();
+    EXPECT_EQ(coinsOnDisk(), 6);
+    EXPECT_EQ(PreferenceStore(database).getString("name"), "Ann");
+    EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
+  }
 }
 
 TEST_F(PreferenceStoreTest, DeleteAllKeepsOnlyLaterWrites) {
