@@ -63,10 +63,12 @@ bool identical(const Preference& a, const Preference& b) {
 std::optional<int64_t> wholeNumberIn(std::string_view text) {
   // Whole numbers beyond the precision of a double keep their digits.
   if (const auto whole = numberIn<int64_t>(text)) return whole;
-  const auto number = numberIn<double>(text);
+  const auto number = realNumberIn(text);
   if (!number) return std::nullopt;
   return math::toLong(*number);
 }
+
+std::optional<double> realNumberIn(std::string_view text) { return numberIn<double>(text); }
 
 PreferenceStore& PreferenceStore::instance() {
   static PreferenceStore store;

@@ -18,6 +18,8 @@ class PreferenceFile;
 /// The whole number that `text` says, with blanks around it, in digits or in any notation of a real number: truncated
 /// toward zero and saturated, and 0 for NaN. Nothing when it says no number.
 std::optional<int64_t> wholeNumberIn(std::string_view text);
+/// The real number that `text` says, with blanks around it, in any notation, NaN and infinities included.
+std::optional<double> realNumberIn(std::string_view text);
 
 /// The player's saved values. Reads come from memory; a frame's writes reach the disk as one transaction,
 /// so a price and the item it bought land together or not at all. Main thread only.

@@ -1,21 +1,26 @@
 #include "Code/Lib/Persistence/StoredNumber.h"
 
-#include <algorithm>
 #include <limits>
 
+#include "Code/Lib/Functional/Exts/Strings.h"
 #include "Engine/Prefs/PreferenceStore.h"
 
 namespace brisk {
 
 Option<std::int64_t> storedLong(std::string_view text) {
-  const std::optional<std::int64_t> number = wholeNumberIn(text);
-  return Some::opt(number.has_value(), number.value_or(0));
+  if (Option<std::int64_t> digits = Exts::parseLong(text); digits.isSome()) return digits;
+  constexpr double longsEnd = 0x1p63;
+  const std::optional<double> number = realNumberIn(text);
+  const bool isLong = number && *number >= -longsEnd && *number < longsEnd;
+  return Some::opt(isLong, isLong ? static_cast<std::int64_t>(*number) : 0);
 }
 
 Option<int> storedInt(std::string_view text) {
   using Ints = std::numeric_limits<int>;
-  return storedLong(text).map(
-      [](std::int64_t number) { return static_cast<int>(std::clamp<std::int64_t>(number, Ints::min(), Ints::max())); });
+  const Option<std::int64_t> number = storedLong(text);
+  const std::int64_t whole = number.getOrElse(0);
+  const bool isInt = number.isSome() && whole >= Ints::min() && whole <= Ints::max();
+  return Some::opt(isInt, static_cast<int>(isInt ? whole : 0));
 }
 
 }  // namespace brisk

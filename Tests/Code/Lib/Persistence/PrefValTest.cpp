@@ -1,4 +1,3 @@
-#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -119,10 +118,13 @@ TEST_F(PrefVal, AnUnreadableValueIsSkippedAndALaterKeyWins) {
 TEST_F(PrefVal, AStoredWholeNumberIsReadInAnyNotation) {
   storeEntries({{"away", "6.3934365e17"}, {"huge", "1e30"}, {"spaced", " 12.9 "}, {"word", "soon"}});
   EXPECT_THAT(PrefValStringLongDictionary("abc").value().entries(),
-              ElementsAre(Pair("away", 639'343'650'000'000'000), Pair("huge", INT64_MAX), Pair("spaced", 12)));
-  EXPECT_THAT(PrefValStringIntDictionary("abc").value().entries(),
-              ElementsAre(Pair("away", INT_MAX), Pair("huge", INT_MAX), Pair("spaced", 12)));
+              ElementsAre(Pair("away", 639'343'650'000'000'000), Pair("spaced", 12)));
   EXPECT_EQ(takeErrors().size(), 2U);
+  EXPECT_THAT(PrefValStringIntDictionary("abc").value().entries(), ElementsAre(Pair("spaced", 12)));
+  EXPECT_EQ(takeErrors().size(), 3U);
+  storeEntries({{"most", "9223372036854775807"}, {"nan", "nan"}, {"inf", "inf"}, {"beyond", "9.3e18"}});
+  EXPECT_THAT(PrefValStringLongDictionary("abc").value().entries(), ElementsAre(Pair("most", INT64_MAX)));
+  EXPECT_EQ(takeErrors().size(), 3U);
   store().setString("ticks", "6.3934365e17");
   EXPECT_EQ(PrefValLong("ticks", 0).value(), 639'343'650'000'000'000);
 }
