@@ -114,19 +114,21 @@ const TextureRegion* Sprite::known(float wanted) const {
 
 TextureRegion Sprite::region(float density) const {
   const float wanted = wantedDensity(size(), density);
-  if (!_ahead.empty()) takeFinished();
   if (const TextureRegion* found = known(wanted)) return *found;
 
-  const float chosen = densityFor(wanted);
+  float chosen = densityFor(wanted);
   Bitmap picture;
-  const auto ahead =
-      std::find_if(_ahead.begin(), _ahead.end(), [chosen](const auto& each) { return each->density == chosen; });
-  if (ahead == _ahead.end()) {
-    picture = rasteriseAt(chosen);
-  } else {
+  const auto ahead = std::min_element(_ahead.begin(), _ahead.end(), [chosen](const auto& a, const auto& b) {
+    return std::abs(a->density - chosen) < std::abs(b->density - chosen);
+  });
+  if (ahead != _ahead.end() && (*ahead)->density >= wanted / magnificationAllowed &&
+      (*ahead)->density <= wanted * reductionAllowed) {
+    chosen = (*ahead)->density;
     // A worker that has begun is done sooner than the main thread would be.
     picture = (*ahead)->begin() ? (*ahead)->job() : (*ahead)->picture.get();
     _ahead.erase(ahead);
+  } else {
+    picture = rasteriseAt(chosen);
   }
   if (picture.pixels.empty()) return {.texture = blankTexture().get()};
   return _regions.emplace(chosen, Atlas::shared().add(picture)).first->second;
@@ -137,18 +139,23 @@ TextureRegion Sprite::regionCovering(Vector2 pixels) const { return region(cover
 void Sprite::prepare(float density) const {
   const float wanted = wantedDensity(size(), density);
   if (known(wanted)) return;
+  // The next density up too: the place may well be laid out a little larger by the time that it is shown.
   const float chosen = densityFor(wanted);
-  if (std::any_of(_ahead.begin(), _ahead.end(), [chosen](const auto& each) { return each->density == chosen; })) {
-    return;
+  bool isAsked = false;
+  for (const float each : {chosen, densityFor(chosen * 1.05f)}) {
+    if (std::any_of(_ahead.begin(), _ahead.end(), [each](const auto& ahead) { return ahead->density == each; })) {
+      continue;
+    }
+    const Vector2Int pixels = pixelsAt(each);
+    std::function<Bitmap()> job = rasteriser(pixels.x, pixels.y);
+    if (!job) return;
+    auto ahead = std::make_shared<Ahead>();
+    ahead->density = each;
+    ahead->job = std::move(job);
+    _ahead.push_back(std::move(ahead));
+    isAsked = true;
   }
-  const Vector2Int pixels = pixelsAt(chosen);
-  std::function<Bitmap()> job = rasteriser(pixels.x, pixels.y);
-  if (!job) return;
-  auto ahead = std::make_shared<Ahead>();
-  ahead->density = chosen;
-  ahead->job = std::move(job);
-  _ahead.push_back(std::move(ahead));
-  waitingForDrawing().push_back(id());
+  if (isAsked) waitingForDrawing().push_back(id());
 }
 
 void Sprite::prepareCovering(Vector2 pixels) const { prepare(coveringDensity(size(), pixels)); }
@@ -169,15 +176,6 @@ void Sprite::startPrepared() {
       });
     }
   }
-}
-
-void Sprite::takeFinished() const {
-  std::erase_if(_ahead, [this](const std::shared_ptr<Ahead>& ahead) {
-    if (!ahead->isPosted || ahead->picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    const Bitmap picture = ahead->picture.get();
-    if (!picture.pixels.empty()) _regions.try_emplace(ahead->density, Atlas::shared().add(picture));
-    return true;
-  });
 }
 
 void Sprite::prepareForAnyDistance() const {

@@ -43,8 +43,9 @@ class Sprite : public Asset {
   /// Likewise, for the whole sprite covering this many pixels.
   TextureRegion regionCovering(Vector2 pixels) const;
   /// Has the picture that `region(density)` would make rasterised on a worker thread, if the sprite can be, so that the
-  /// frame which first shows it finds it ready. It waits for the next drawn frame, and a frame that asks for it before
-  /// a worker has begun rasterises it itself.
+  /// frame which first shows it finds it ready, and the one of the next density up, for a place that is laid out a
+  /// little larger. They wait for the next drawn frame; a frame that asks for one before a worker has begun rasterises
+  /// it itself, and one that is never asked for is never uploaded.
   void prepare(float density) const;
   /// Likewise, for `regionCovering`.
   void prepareCovering(Vector2 pixels) const;
@@ -80,7 +81,6 @@ class Sprite : public Asset {
   const TextureRegion* known(float wanted) const;
   Vector2Int pixelsAt(float density) const;
   Bitmap rasteriseAt(float density) const;
-  void takeFinished() const;
 
   /// By density.
   mutable std::map<float, TextureRegion> _regions;

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -111,14 +112,15 @@ class ThreadedSprite : public CountedSprite {
 
  protected:
   std::function<Bitmap()> rasteriser(int width, int height) const override {
-    return [width, height, madeOn = _madeOn] {
-      madeOn->set_value(std::this_thread::get_id());
+    return [width, height, madeOn = _madeOn, told = _told] {
+      if (!told->exchange(true)) madeOn->set_value(std::this_thread::get_id());
       return Bitmap{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height, 128)};
     };
   }
 
  private:
   std::shared_ptr<std::promise<std::thread::id>> _madeOn = std::make_shared<std::promise<std::thread::id>>();
+  std::shared_ptr<std::atomic<bool>> _told = std::make_shared<std::atomic<bool>>(false);
 };
 
 using SpriteThreads = SpriteTest;
