@@ -46,7 +46,11 @@ void throwAwayAll() {
 }
 
 void prepareSome() {
-  if (std::exchange(loadSeen, Scene::loadCount()) != Scene::loadCount()) return;
+  const int load = Scene::loadCount();
+  if (std::exchange(loadSeen, load) != load) return;
+  // Most frames have nothing to do, and reading the processor's clock costs about a microsecond.
+  const bool toCopy = loadAnnounced == load && copied < instantiated.size();
+  if (!toCopy && unused.empty() && (waiting.empty() || loadCopied == load)) return;
   const double began = Clock::processorMs();
   const auto hasTime = [began] { return Clock::processorMs() - began < frameBudgetMs; };
   if (!waiting.empty() && loadCopied != Scene::loadCount()) {
