@@ -1,8 +1,10 @@
 #include "Engine/Assets/Instantiate.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Assets/Kind.h"
+#include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Assets/Remap.h"
 #include "Engine/Assets/ValueType.h"
 #include "Engine/Scene/ObjectAssembly.h"
@@ -63,15 +65,28 @@ const SceneObject& rootOfCopy(EngineObject& original) {
 
 }  // namespace
 
+DetachedCopy copyDetached(const SceneObject& source) {
+  DetachedCopy copy{.root = &ObjectAssembly::createObject(source.name())};
+  const TreeCopy tree(source, *copy.root);
+  for (Component* component : source.components()) copy.rootComponents.push_back(tree.counterpartOf(*component));
+  return copy;
+}
+
 ObjectId instantiate(EngineObject& original, Handle<SceneObject> parent, const std::optional<Placement>& placement) {
   const SceneObject& source = rootOfCopy(original);
-  SceneObject& copy = ObjectAssembly::createObject(source.name());
-  const ObjectId counterpart = TreeCopy(source, copy).counterpartOf(original);
-  if (placement) {
-    copy.setLocalPosition(parent ? parent->inverseTransformPoint(placement->position) : placement->position);
-    copy.setLocalRotation(parent ? parent->rotation().inverse() * placement->rotation : placement->rotation);
+  DetachedCopy copy = ReloadPreparation::take(source);
+  if (!copy.root) copy = copyDetached(source);
+  ObjectId counterpart = copy.root->id();
+  if (&original != &source) {
+    const auto components = source.components();
+    const auto at = std::find(components.begin(), components.end(), &original);
+    counterpart = copy.rootComponents.at(static_cast<std::size_t>(at - components.begin()));
   }
-  ObjectAssembly::enterScene(copy, parent);
+  if (placement) {
+    copy.root->setLocalPosition(parent ? parent->inverseTransformPoint(placement->position) : placement->position);
+    copy.root->setLocalRotation(parent ? parent->rotation().inverse() * placement->rotation : placement->rotation);
+  }
+  ObjectAssembly::enterScene(*copy.root, parent);
   return counterpart;
 }
 

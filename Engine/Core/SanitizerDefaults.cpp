@@ -18,3 +18,15 @@ int dlclose(void* /*library*/) { return 0; }
 }
 
 #endif
+
+#if defined(__SANITIZE_THREAD__)
+
+extern "C" {
+
+/// GLib and librsvg, whose Rust runtime locks its shared tables, take their locks with futexes of their own, which the
+/// sanitizer cannot see: memory that they hand from one thread to another would look like a race. Each thread that
+/// rasterises a picture has objects of its own.
+const char* __tsan_default_suppressions() { return "called_from_lib:libglib-2.0.so\ncalled_from_lib:librsvg-2.so\n"; }
+}
+
+#endif

@@ -4,9 +4,14 @@
 
 namespace brisk {
 
-Worker::Worker() : _thread([this](const std::stop_token& stop) { work(stop); }) {}
+Worker::Worker(int threads) {
+  _threads.reserve(static_cast<std::size_t>(threads));
+  for (int thread = 0; thread < threads; ++thread) {
+    _threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  }
+}
 
-// The thread is stopped and joined as the first member to go.
+// The threads are stopped and joined as the first member to go.
 Worker::~Worker() { finish(); }
 
 void Worker::post(std::function<void()> job) {
@@ -19,7 +24,7 @@ void Worker::post(std::function<void()> job) {
 
 void Worker::finish() {
   std::unique_lock lock(_mutex);
-  _idle.wait(lock, [this] { return _jobs.empty() && !_isRunningJob; });
+  _idle.wait(lock, [this] { return _jobs.empty() && _running == 0; });
 }
 
 void Worker::work(const std::stop_token& stop) {
@@ -27,12 +32,12 @@ void Worker::work(const std::stop_token& stop) {
   while (_posted.wait(lock, stop, [this] { return !_jobs.empty(); })) {
     const std::function<void()> job = std::move(_jobs.front());
     _jobs.pop_front();
-    _isRunningJob = true;
+    ++_running;
     lock.unlock();
     job();
     lock.lock();
-    _isRunningJob = false;
-    if (_jobs.empty()) _idle.notify_all();
+    --_running;
+    if (_jobs.empty() && _running == 0) _idle.notify_all();
   }
 }
 

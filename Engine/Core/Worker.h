@@ -5,14 +5,16 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace brisk {
 
-/// A thread of its own that runs jobs one at a time, in the order in which they were posted, so that slow work such as
-/// naming the frames of a stack trace never holds up a frame. Destroying it runs every job posted before.
+/// Threads of its own that start jobs in the order in which they were posted, so that slow work such as naming the
+/// frames of a stack trace never holds up a frame. With one thread, the default, a job ends before the next starts.
+/// Destroying it runs every job posted before.
 class Worker {
  public:
-  Worker();
+  explicit Worker(int threads = 1);
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -29,9 +31,9 @@ class Worker {
   std::condition_variable_any _posted;
   std::condition_variable _idle;
   std::deque<std::function<void()>> _jobs;
-  bool _isRunningJob = false;
-  /// Last, so that it starts when everything else is there and stops before anything else goes.
-  std::jthread _thread;
+  int _running = 0;
+  /// Last, so that they start when everything else is there and stop before anything else goes.
+  std::vector<std::jthread> _threads;
 };
 
 }  // namespace brisk

@@ -22,6 +22,7 @@
 #include "Engine/Render/Sprites/DrawListPainter.h"
 #include "Engine/Render/Sprites/DrawPasses.h"
 #include "Engine/Render/Sprites/ScreenCover.h"
+#include "Engine/Render/Sprites/Sprite.h"
 #include "Engine/Render/Sprites/SpritePreparation.h"
 #include "Engine/Render/Text/Glyph.h"
 #include "Engine/Render/Text/Markup.h"
@@ -87,6 +88,8 @@ class Frame {
     deliver(destination);
     _stats = {static_cast<int>(GlGeometry::drawCallsSoFar() - drawCallsBefore),
               static_cast<int>(GlGeometry::trianglesSoFar() - trianglesBefore)};
+    // After the picture, so that what this frame asked for is rasterised while the next ones are played.
+    Sprite::startPrepared();
     SpritePreparation::prepareSome();
   }
 

@@ -9,6 +9,7 @@ namespace {
 std::function<void()> populateScene;
 bool reloadRequested = false;
 int loads = 0;
+bool populating = false;
 
 void unload() {
   Destruction::destroyRoots([](const SceneObject& root) { return !root.survivesLoads(); });
@@ -19,7 +20,12 @@ void reload() {
   unload();
   reloadRequested = false;
   ++loads;
-  if (populateScene) populateScene();
+  if (!populateScene) return;
+  const struct Populating {
+    Populating() { populating = true; }
+    ~Populating() { populating = false; }
+  } during;
+  populateScene();
 }
 
 void collect(std::span<SceneObject* const> objects, std::vector<Handle<SceneObject>>& into) {
@@ -39,6 +45,8 @@ void Scene::load(std::function<void()> populate) {
 void Scene::requestReload() { reloadRequested = true; }
 
 int Scene::loadCount() { return loads; }
+
+bool Scene::isLoading() { return populating; }
 
 std::vector<Handle<SceneObject>> Scene::allObjects() {
   std::vector<Handle<SceneObject>> all;

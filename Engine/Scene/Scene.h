@@ -21,6 +21,8 @@ class Scene {
   static void requestReload();
   /// Loads and reloads since the start of the game.
   static int loadCount();
+  /// While `populate` runs.
+  static bool isLoading();
 
   /// Valid until a root is added or removed.
   static std::span<SceneObject* const> roots() { return rootList(); }

@@ -5,6 +5,7 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Sprites/Sprite.h"
+#include "Engine/UI/Canvas.h"
 
 namespace brisk {
 
@@ -87,6 +88,11 @@ struct Painting {
 
 }  // namespace
 
+void Image::setSprite(Handle<Sprite> sprite) {
+  _sprite = sprite;
+  prepareSprite();
+}
+
 void Image::setFillAmount(float amount) { _fillAmount = math::clamp01(amount); }
 
 void Image::setMaterial(Handle<Material> material) {
@@ -121,6 +127,25 @@ void Image::onAttached() {
   Graphic::onAttached();
   setFillAmount(_fillAmount);
   setMaterial(_material);
+  prepareSprite();
+}
+
+void Image::prepareSprite() const {
+  const Sprite* sprite = _sprite.get();
+  if (!sprite || _type == ImageType::Tiled) return;
+  const Matrix4& toWorld = owner().localToWorld();
+  float pixelsPerUnit = std::max(toWorld.column(0).magnitude(), toWorld.column(1).magnitude());
+  // A template without a canvas of its own is shown under one once copied.
+  if (owner().isTemplate() && !owner().componentInParents<Canvas>()) pixelsPerUnit *= Canvas::scaleFactor();
+  const SpriteBorder border = sprite->border();
+  const bool linear =
+      _type == ImageType::Sliced || (_type == ImageType::Filled && _fillDirection != FillDirection::Clockwise &&
+                                     _fillDirection != FillDirection::CounterClockwise);
+  if (linear && border.left + border.right + border.bottom + border.top > 0) {
+    sprite->prepare(pixelsPerUnit * _spriteScale);
+  } else {
+    sprite->prepareCovering(pictureArea().size() * pixelsPerUnit);
+  }
 }
 
 Rect Image::pictureArea() const {

@@ -20,7 +20,7 @@ class Image final : public Graphic {
   Image() : Graphic(true) {}
 
   Handle<Sprite> sprite() const { return _sprite; }
-  void setSprite(Handle<Sprite> sprite) { _sprite = sprite; }
+  void setSprite(Handle<Sprite> sprite);
   ImageType type() const { return _type; }
   void setType(ImageType type) { _type = type; }
   /// Fits a simple or filled sprite into the rectangle instead of stretching it.
@@ -40,6 +40,8 @@ class Image final : public Graphic {
 
  private:
   Rect pictureArea() const;
+  /// Has the picture that painting the image would ask for first rasterised ahead, where the sprite allows it.
+  void prepareSprite() const;
 
   Handle<Sprite> _sprite;
   ImageType _type = ImageType::Simple;

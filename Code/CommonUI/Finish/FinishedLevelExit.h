@@ -20,7 +20,7 @@ class FinishedLevelExit {
   enum class Claim : bool { Shown, Silent };
 
   /// Pays `earned`, with currencies in whole units, silently, since the result screen shows it. `settle` stores the
-  /// rest, such as the next level after a win, in the same commit.
+  /// rest, such as the next level after a win, in the same commit. The next scene is prepared while the screen is up.
   static FinishedLevelExit pay(const RewardList& earned, const Closure<void()>& settle = {});
 
   /// What `pay` gave, as the screen should show it.

@@ -11,6 +11,9 @@ class ColoredSprite : public Sprite {
 
  private:
   Bitmap rasterise(int width, int height) const override { return _svg->rasteriseIn(_color, width, height); }
+  std::function<Bitmap()> rasteriser(int width, int height) const override {
+    return _svg->rasteriserIn(_color, width, height);
+  }
 
   Handle<SvgSprite> _svg;
   Color _color = Color::white();

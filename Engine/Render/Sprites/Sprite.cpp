@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <future>
 #include <utility>
 
+#include "Engine/Core/LoadTimeReset.h"
+#include "Engine/Core/Worker.h"
 #include "Engine/Render/Sprites/Atlas.h"
 #include "Engine/Render/Texture.h"
 
@@ -31,6 +35,35 @@ float roundUpDensity(float density) {
 
 float longerSide(Vector2 size) { return std::max(size.x, size.y); }
 
+/// Within what a sprite of this size is rasterised at.
+float wantedDensity(Vector2 size, float density) {
+  const float side = longerSide(size);
+  return std::fmin(std::fmax(density, smallestRaster / side), std::min(highestDensity, largestRaster / side));
+}
+
+float coveringDensity(Vector2 size, Vector2 pixels) {
+  const Vector2 stretch{std::abs(pixels.x) / size.x, std::abs(pixels.y) / size.y};
+  // A strip that is drawn very long must not become a huge raster.
+  return std::min(longerSide(stretch), 2 * std::min(stretch.x, stretch.y));
+}
+
+/// A few, since a screen's first opening may want dozens of pictures, and the software rasteriser wants the other
+/// cores.
+constexpr int rasterThreads = 2;
+
+Worker& rasterisers() {
+  static Worker workers(rasterThreads);
+  return workers;
+}
+
+/// The sprites whose pictures wait for a drawn frame to hand them to the workers.
+std::vector<ObjectId>& waitingForDrawing() {
+  static std::vector<ObjectId> sprites;
+  return sprites;
+}
+
+const LoadTimeReset reset{"Sprite", [] { waitingForDrawing().clear(); }, ResetOrder::Engine};
+
 /// Stands in for a picture that cannot be made yet.
 const std::shared_ptr<Texture>& blankTexture() {
   static const auto blank = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>(4));
@@ -50,30 +83,99 @@ Cuts cutsOf(float from, float to, float lowBorder, float highBorder, float size,
 
 }  // namespace
 
+/// A picture that `prepare` asked for. Whichever thread begins it first rasterises it: a worker, or the main thread
+/// when a frame needs it before any worker has come to it.
+struct Sprite::Ahead {
+  float density = 0;
+  std::function<Bitmap()> job;
+  std::atomic<bool> begun = false;
+  std::promise<Bitmap> promise;
+  std::future<Bitmap> picture = promise.get_future();
+  bool isPosted = false;
+
+  /// False when another thread had begun.
+  bool begin() { return !begun.exchange(true); }
+};
+
 Vector2 Sprite::worldSize() const {
   Metrics own = metrics();
   return own.size / own.pixelsPerUnit;
 }
 
+float Sprite::densityFor(float wanted) const {
+  const float limit = std::min(highestDensity, largestRaster / longerSide(size()));
+  return std::min(roundUpDensity(wanted * 0.99f), limit);
+}
+
+const TextureRegion* Sprite::known(float wanted) const {
+  const auto known = _regions.lower_bound(wanted / magnificationAllowed);
+  return known != _regions.end() && known->first <= wanted * reductionAllowed ? &known->second : nullptr;
+}
+
 TextureRegion Sprite::region(float density) const {
-  float side = longerSide(size());
-  float limit = std::min(highestDensity, largestRaster / side);
-  float wanted = std::fmin(std::fmax(density, smallestRaster / side), limit);
+  const float wanted = wantedDensity(size(), density);
+  if (const TextureRegion* found = known(wanted)) return *found;
 
-  auto known = _regions.lower_bound(wanted / magnificationAllowed);
-  if (known != _regions.end() && known->first <= wanted * reductionAllowed) return known->second;
-
-  float chosen = std::min(roundUpDensity(wanted * 0.99f), limit);
-  const Bitmap picture = rasteriseAt(chosen);
+  float chosen = densityFor(wanted);
+  Bitmap picture;
+  const auto ahead = std::min_element(_ahead.begin(), _ahead.end(), [chosen](const auto& a, const auto& b) {
+    return std::abs(a->density - chosen) < std::abs(b->density - chosen);
+  });
+  if (ahead != _ahead.end() && (*ahead)->density >= wanted / magnificationAllowed &&
+      (*ahead)->density <= wanted * reductionAllowed) {
+    chosen = (*ahead)->density;
+    // A worker that has begun is done sooner than the main thread would be.
+    picture = (*ahead)->begin() ? (*ahead)->job() : (*ahead)->picture.get();
+    _ahead.erase(ahead);
+  } else {
+    picture = rasteriseAt(chosen);
+  }
   if (picture.pixels.empty()) return {.texture = blankTexture().get()};
   return _regions.emplace(chosen, Atlas::shared().add(picture)).first->second;
 }
 
-TextureRegion Sprite::regionCovering(Vector2 pixels) const {
-  Vector2 own = size();
-  Vector2 stretch{std::abs(pixels.x) / own.x, std::abs(pixels.y) / own.y};
-  // A strip that is drawn very long must not become a huge raster.
-  return region(std::min(longerSide(stretch), 2 * std::min(stretch.x, stretch.y)));
+TextureRegion Sprite::regionCovering(Vector2 pixels) const { return region(coveringDensity(size(), pixels)); }
+
+void Sprite::prepare(float density) const {
+  const float wanted = wantedDensity(size(), density);
+  if (known(wanted)) return;
+  // The next density up too: the place may well be laid out a little larger by the time that it is shown.
+  const float chosen = densityFor(wanted);
+  bool isAsked = false;
+  for (const float each : {chosen, densityFor(chosen * 1.05f)}) {
+    if (std::any_of(_ahead.begin(), _ahead.end(), [each](const auto& ahead) { return ahead->density == each; })) {
+      continue;
+    }
+    const Vector2Int pixels = pixelsAt(each);
+    std::function<Bitmap()> job = rasteriser(pixels.x, pixels.y);
+    if (!job) return;
+    auto ahead = std::make_shared<Ahead>();
+    ahead->density = each;
+    ahead->job = std::move(job);
+    _ahead.push_back(std::move(ahead));
+    isAsked = true;
+  }
+  if (isAsked) waitingForDrawing().push_back(id());
+}
+
+void Sprite::prepareCovering(Vector2 pixels) const { prepare(coveringDensity(size(), pixels)); }
+
+void Sprite::startPrepared() {
+  for (const ObjectId id : std::exchange(waitingForDrawing(), {})) {
+    const Sprite* sprite = Handle<Sprite>::fromId(id).get();
+    if (!sprite) continue;
+    for (const std::shared_ptr<Ahead>& ahead : sprite->_ahead) {
+      if (std::exchange(ahead->isPosted, true)) continue;
+      rasterisers().post([ahead] {
+        if (!ahead->begin()) return;
+        try {
+          ahead->promise.set_value(ahead->job());
+        } catch (...) {
+          ahead->promise.set_exception(std::current_exception());
+        }
+      });
+    }
+  }
 }
 
 void Sprite::prepareForAnyDistance() const {
@@ -137,9 +239,14 @@ void Sprite::drawSliced(DrawList& list, Vector2 min, Vector2 max, Color color, f
   }
 }
 
+Vector2Int Sprite::pixelsAt(float density) const {
+  const Vector2 pixels = size() * density;
+  return {std::max(1, math::roundToInt(pixels.x)), std::max(1, math::roundToInt(pixels.y))};
+}
+
 Bitmap Sprite::rasteriseAt(float density) const {
-  Vector2 pixels = size() * density;
-  return rasterise(std::max(1, math::roundToInt(pixels.x)), std::max(1, math::roundToInt(pixels.y)));
+  const Vector2Int pixels = pixelsAt(density);
+  return rasterise(pixels.x, pixels.y);
 }
 
 }  // namespace brisk

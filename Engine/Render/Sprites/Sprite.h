@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Core/Vector2Int.h"
 #include "Engine/Render/Sprites/Bitmap.h"
 #include "Engine/Render/Sprites/DrawList.h"
 
@@ -39,6 +42,16 @@ class Sprite : public Asset {
   TextureRegion region(float density) const;
   /// Likewise, for the whole sprite covering this many pixels.
   TextureRegion regionCovering(Vector2 pixels) const;
+  /// Has the picture that `region(density)` would make rasterised on a worker thread, if the sprite can be, so that the
+  /// frame which first shows it finds it ready, and the one of the next density up, for a place that is laid out a
+  /// little larger. They wait for the next drawn frame; a frame that asks for one before a worker has begun rasterises
+  /// it itself, and one that is never asked for is never uploaded.
+  void prepare(float density) const;
+  /// Likewise, for `regionCovering`.
+  void prepareCovering(Vector2 pixels) const;
+  /// Hands what `prepare` asked for to the worker threads. Drawing calls it, so nothing is rasterised ahead unless the
+  /// game is drawn.
+  static void startPrepared();
   /// For a sprite that comes nearer and would be rasterised anew at each step: rasterises it once, large, and makes
   /// the smaller pictures from that. Later calls do nothing.
   void prepareForAnyDistance() const;
@@ -56,14 +69,25 @@ class Sprite : public Asset {
  protected:
   /// The whole sprite at exactly this size, or no pixels when it cannot be made yet: then it is asked for again.
   virtual Bitmap rasterise(int width, int height) const = 0;
+  /// The same as a job that any thread may run, which must touch nothing that the main thread may change. Empty for a
+  /// sprite that only the main thread can rasterise.
+  virtual std::function<Bitmap()> rasteriser(int /*width*/, int /*height*/) const { return {}; }
 
  private:
+  struct Ahead;
+
+  float densityFor(float wanted) const;
+  /// Within what may be magnified or reduced.
+  const TextureRegion* known(float wanted) const;
+  Vector2Int pixelsAt(float density) const;
   Bitmap rasteriseAt(float density) const;
 
   /// By density.
   mutable std::map<float, TextureRegion> _regions;
   mutable std::shared_ptr<Texture> _texture;
   mutable bool _isPreparedForAnyDistance = false;
+  /// Pictures that `prepare` asked for.
+  mutable std::vector<std::shared_ptr<Ahead>> _ahead;
 };
 
 }  // namespace brisk

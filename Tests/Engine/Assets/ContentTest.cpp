@@ -7,8 +7,10 @@
 #include "Engine/Assets/EventList.h"
 #include "Engine/Assets/FieldRef.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Scene/Scene.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace brisk {
@@ -76,7 +78,17 @@ struct Fuse : Component {
   AUTHORED_FIELDS(_length);
 };
 
+/// Counts the callbacks of all its copies.
+struct Tally : Component {
+  void onAttached() override { ++attached; }
+  void onCreated() override { ++created; }
+
+  inline static int attached = 0;
+  inline static int created = 0;
+};
+
 REGISTER_KIND(Component, Fuse);
+REGISTER_KIND(Component, Tally);
 REGISTER_KIND(Asset, Paint);
 REGISTER_KIND(Step, Jump);
 REGISTER_KIND(Component, Gadget);
@@ -120,6 +132,42 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
     EXPECT_EQ(deep->component<Jumper>()->_turns, 2);
     EXPECT_FALSE(deep->isActiveInScene());
   }
+}
+
+TEST_F(ContentTest, AReloadTakesTheCopiesMadeAheadWhichEnterTheSceneOnlyThen) {
+  const auto original = define<Jumper>(R"(
+Tally: {}
+Jumper: {_links: [Arm/Deep], _jump: {_link: Arm}}
+children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
+)");
+  Handle<Jumper> live;
+  Scene::load([&] { live = instantiate(original); });
+  const Handle<Jumper> first = live;
+  ReloadPreparation::begin();
+  Tally::attached = Tally::created = 0;
+  runFrames(2);
+  EXPECT_EQ(ReloadPreparation::waitingCount(), 1);
+  EXPECT_EQ(Tally::attached, 0) << "a copy made ahead is a template until the load asks for it";
+
+  Scene::requestReload();
+  runFrames(1);
+  EXPECT_EQ(ReloadPreparation::waitingCount(), 0);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(Tally::attached, 1);
+  EXPECT_EQ(Tally::created, 1);
+  ASSERT_TRUE(live && live->isActiveAndEnabled());
+  const auto arm = live->sceneObject()->findChild("Arm");
+  EXPECT_EQ(live->_links.at(0)._to, arm->findChild("Deep"));
+  EXPECT_EQ(arm->findChild("Deep")->component<Jumper>()->_jump._link._to, arm);
+
+  // A load that asks for none of them leaves them to be thrown away.
+  ReloadPreparation::begin();
+  runFrames(2);
+  EXPECT_EQ(ReloadPreparation::waitingCount(), 1);
+  Scene::load([] {});
+  runFrames(2);
+  EXPECT_EQ(ReloadPreparation::waitingCount(), 0);
+  EXPECT_EQ(Tally::attached, 1);
 }
 
 TEST_F(ContentTest, OverridesAndParametersGoOnTopOfAUsedTemplate) {

@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 
+#include <array>
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Render/Sprites/Sprite.h"
@@ -100,6 +104,56 @@ class CountedSprite : public Sprite {
  private:
   mutable int _rasterised = 0;
 };
+
+/// A grey sprite whose pictures a worker thread makes, and which tells on which thread that was.
+class ThreadedSprite : public CountedSprite {
+ public:
+  std::thread::id madeOn() const { return _madeOn->get_future().get(); }
+
+ protected:
+  std::function<Bitmap()> rasteriser(int width, int height) const override {
+    return [width, height, madeOn = _madeOn, told = _told] {
+      if (!told->exchange(true)) madeOn->set_value(std::this_thread::get_id());
+      return Bitmap{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height, 128)};
+    };
+  }
+
+ private:
+  std::shared_ptr<std::promise<std::thread::id>> _madeOn = std::make_shared<std::promise<std::thread::id>>();
+  std::shared_ptr<std::atomic<bool>> _told = std::make_shared<std::atomic<bool>>(false);
+};
+
+using SpriteThreads = SpriteTest;
+
+TEST_F(SpriteThreads, APicturePreparedAheadIsMadeOnAWorkerAndTheFrameThatShowsItOnlyUploadsIt) {
+  const ThreadedSprite sprite;
+  sprite.prepare(2);
+  sprite.prepare(1.9f);
+  Sprite::startPrepared();
+  EXPECT_NE(sprite.madeOn(), std::this_thread::get_id());
+  const TextureRegion region = sprite.region(2);
+  EXPECT_EQ(pixelWidth(region), 40);
+  EXPECT_EQ(colorAt(region, {0.5f, 0.5f}), Color::fromBytes(128, 128, 128, 128));
+  EXPECT_EQ(sprite.rasterised(), 0);
+}
+
+TEST_F(SpriteThreads, AnSvgMadeOnWorkersIsTheSameAndOneThatIsGoneMeanwhileHarmsNothing) {
+  const Handle<Sprite> sprite = loadPanel();
+  constexpr std::array densities{1.f, 2.f, 3.f, 4.f, 6.f};
+  for (const float density : densities) sprite->prepare(density);
+  Sprite::startPrepared();
+  for (const float density : densities) {
+    const TextureRegion region = sprite->region(density);
+    EXPECT_EQ(pixelWidth(region), 40 * density);
+    EXPECT_EQ(colorAt(region, {0.5f, 0.9f}), Color::red()) << density;
+    EXPECT_EQ(colorAt(region, {0.5f, 0.1f}), Color::blue()) << density;
+  }
+
+  for (const float density : densities) Content::load<Sprite>("Panel")->prepare(density * 2);
+  Sprite::startPrepared();
+  openWith(panel);
+  EXPECT_EQ(colorAt(Content::load<Sprite>("Panel")->region(1), {0.5f, 0.9f}), Color::red());
+}
 
 TEST_F(SpriteTest, APreparedSpriteIsReadyWhenShownAndOneThatIsGoneIsPassedOver) {
   CountedSprite shown;
