@@ -116,19 +116,17 @@ TextureRegion Sprite::region(float density) const {
   const float wanted = wantedDensity(size(), density);
   if (const TextureRegion* found = known(wanted)) return *found;
 
-  float chosen = densityFor(wanted);
+  const float chosen = densityFor(wanted);
   Bitmap picture;
-  const auto ahead = std::min_element(_ahead.begin(), _ahead.end(), [chosen](const auto& a, const auto& b) {
-    return std::abs(a->density - chosen) < std::abs(b->density - chosen);
-  });
-  if (ahead != _ahead.end() && (*ahead)->density >= wanted / magnificationAllowed &&
-      (*ahead)->density <= wanted * reductionAllowed) {
-    chosen = (*ahead)->density;
+  // Only a picture of the very density that would be rasterised here, so that it looks the same.
+  const auto ahead =
+      std::find_if(_ahead.begin(), _ahead.end(), [chosen](const auto& each) { return each->density == chosen; });
+  if (ahead == _ahead.end()) {
+    picture = rasteriseAt(chosen);
+  } else {
     // A worker that has begun is done sooner than the main thread would be.
     picture = (*ahead)->begin() ? (*ahead)->job() : (*ahead)->picture.get();
     _ahead.erase(ahead);
-  } else {
-    picture = rasteriseAt(chosen);
   }
   if (picture.pixels.empty()) return {.texture = blankTexture().get()};
   return _regions.emplace(chosen, Atlas::shared().add(picture)).first->second;
