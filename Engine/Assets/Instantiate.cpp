@@ -74,8 +74,7 @@ DetachedCopy copyDetached(const SceneObject& source) {
 
 ObjectId instantiate(EngineObject& original, Handle<SceneObject> parent, const std::optional<Placement>& placement) {
   const SceneObject& source = rootOfCopy(original);
-  DetachedCopy copy = ReloadPreparation::take(source);
-  if (!copy.root) copy = copyDetached(source);
+  DetachedCopy copy = ReloadPreparation::copyOf(source);
   ObjectId counterpart = copy.root->id();
   if (&original != &source) {
     const auto components = source.components();

@@ -1,6 +1,8 @@
 #include "Engine/Assets/ReloadPreparation.h"
 
 #include <algorithm>
+#include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,12 +25,24 @@ struct Waiting {
   detail::DetachedCopy copy;
 };
 
-/// The templates that the last load instantiated, in order, and which load that was.
-std::vector<Handle<SceneObject>> instantiated;
+/// What a load copied: a template, or an object of the scene that lies in an earlier copy of the same load, which is
+/// found from that copy's root through the index of each child on the way down.
+struct Copied {
+  Handle<SceneObject> source;
+  std::size_t within = 0;
+  std::vector<std::size_t> path;
+};
+
+/// What the last load copied, in order, and which load that was.
+std::vector<Copied> instantiated;
 int loadInstantiated = -1;
+/// The roots of the copies that the last load made, each with its entry in `instantiated`.
+std::unordered_map<const SceneObject*, std::size_t> rootsOfLoad;
 /// The load after which `begin` was called, and how far copying has come since.
 int loadAnnounced = -1;
 std::size_t copied = 0;
+/// The root of the copy made ahead of each entry of `instantiated` so far, empty where there is none.
+std::vector<Handle<SceneObject>> preparedRoots;
 /// Made after the load `loadCopied`, for the one after it.
 std::vector<Waiting> waiting;
 int loadCopied = -1;
@@ -41,8 +55,22 @@ void throwAwayAll() {
   for (const Waiting& each : std::exchange(waiting, {})) ObjectAssembly::discard(*each.copy.root);
   for (SceneObject* copy : std::exchange(unused, {})) ObjectAssembly::discard(*copy);
   instantiated.clear();
+  rootsOfLoad.clear();
+  preparedRoots.clear();
   loadInstantiated = loadAnnounced = loadCopied = loadSeen = -1;
   copied = 0;
+}
+
+/// What the next load will copy for `entry`: the template itself, or the object at the same place in the copy made
+/// ahead of the one that held it.
+SceneObject* sourceOf(const Copied& entry) {
+  if (entry.source) return entry.source.get();
+  SceneObject* at = preparedRoots.at(entry.within).get();
+  for (std::size_t index : entry.path) {
+    if (!at || index >= at->children().size()) return nullptr;
+    at = at->children()[index];
+  }
+  return at;
 }
 
 void prepareSome() {
@@ -55,15 +83,62 @@ void prepareSome() {
   const auto hasTime = [began] { return Clock::processorMs() - began < frameBudgetMs; };
   if (!waiting.empty() && loadCopied != Scene::loadCount()) {
     for (const Waiting& each : std::exchange(waiting, {})) unused.push_back(each.copy.root);
+    preparedRoots.clear();
   }
   for (; !unused.empty() && hasTime(); unused.pop_back()) ObjectAssembly::discard(*unused.back());
   if (loadAnnounced != Scene::loadCount()) return;
   while (copied < instantiated.size() && hasTime()) {
-    const Handle<SceneObject> source = instantiated[copied++];
-    if (!source || !source->isTemplate()) continue;
-    waiting.push_back({source, detail::copyDetached(*source)});
+    SceneObject* source = sourceOf(instantiated[copied++]);
+    if (!source || !source->isTemplate()) {
+      preparedRoots.emplace_back();
+      continue;
+    }
+    detail::DetachedCopy copy = detail::copyDetached(*source);
+    preparedRoots.emplace_back(copy.root);
+    waiting.push_back({Handle<SceneObject>(source), std::move(copy)});
     loadCopied = Scene::loadCount();
   }
+}
+
+/// Notes `source` as copied by this load, unless it is an object of the scene outside what this load copied.
+bool note(const SceneObject& source) {
+  if (source.isTemplate()) {
+    instantiated.push_back({.source = Handle<SceneObject>::fromId(source.id())});
+    return true;
+  }
+  std::vector<std::size_t> path;
+  for (const SceneObject* at = &source; at; at = at->parent().get()) {
+    if (const auto root = rootsOfLoad.find(at); root != rootsOfLoad.end()) {
+      std::reverse(path.begin(), path.end());
+      instantiated.push_back({.within = root->second, .path = std::move(path)});
+      return true;
+    }
+    // The copies that this load has added beside it are not in the copy made ahead.
+    if (const SceneObject* parent = at->parent().get()) {
+      const auto siblings = parent->children();
+      const auto before = std::span(siblings.begin(), std::find(siblings.begin(), siblings.end(), at));
+      path.push_back(static_cast<std::size_t>(
+          std::ranges::count_if(before, [](const SceneObject* sibling) { return !rootsOfLoad.contains(sibling); })));
+    }
+  }
+  return false;
+}
+
+/// The copy of `source` made ahead, if it still fits; empty otherwise.
+detail::DetachedCopy takeReady(const SceneObject& source) {
+  const auto ready = std::find_if(waiting.begin(), waiting.end(),
+                                  [&source](const Waiting& each) { return each.source.get() == &source; });
+  if (ready == waiting.end()) return {};
+  detail::DetachedCopy copy = std::move(ready->copy);
+  waiting.erase(ready);
+  if (source.isTemplate()) return copy;
+  if (!ObjectAssembly::isUncreatedLike(source, *copy.root)) {
+    unused.push_back(copy.root);
+    return {};
+  }
+  ObjectAssembly::copyState(source, *copy.root);
+  if (copy.root->name() != source.name()) copy.root->setName(source.name());
+  return copy;
 }
 
 const LoadTimeReset reset{"ReloadPreparation", &throwAwayAll, ResetOrder::Engine};
@@ -77,20 +152,21 @@ void ReloadPreparation::begin() {
   if (loadAnnounced == Scene::loadCount()) return;
   loadAnnounced = Scene::loadCount();
   copied = 0;
+  preparedRoots.clear();
 }
 
-detail::DetachedCopy ReloadPreparation::take(const SceneObject& source) {
-  if (!Scene::isLoading() || !source.isTemplate()) return {};
+detail::DetachedCopy ReloadPreparation::copyOf(const SceneObject& source) {
+  if (!Scene::isLoading()) return detail::copyDetached(source);
   if (loadInstantiated != Scene::loadCount()) {
     instantiated.clear();
+    rootsOfLoad.clear();
     loadInstantiated = Scene::loadCount();
   }
-  instantiated.push_back(Handle<SceneObject>::fromId(source.id()));
-  const auto ready = std::find_if(waiting.begin(), waiting.end(),
-                                  [&source](const Waiting& each) { return each.source.get() == &source; });
-  if (ready == waiting.end()) return {};
-  detail::DetachedCopy copy = std::move(ready->copy);
-  waiting.erase(ready);
+  const std::size_t entry = instantiated.size();
+  if (!note(source)) return detail::copyDetached(source);
+  detail::DetachedCopy copy = takeReady(source);
+  if (!copy.root) copy = detail::copyDetached(source);
+  rootsOfLoad.emplace(copy.root, entry);
   return copy;
 }
 

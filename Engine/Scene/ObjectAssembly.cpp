@@ -1,6 +1,7 @@
 #include "Engine/Scene/ObjectAssembly.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "Engine/Scene/SceneObject.h"
 
@@ -36,6 +37,26 @@ void ObjectAssembly::copyState(const SceneObject& from, SceneObject& to) {
   to._localScale = from._localScale;
   to._layer = from._layer;
   to._active = from._active;
+}
+
+bool ObjectAssembly::isUncreatedLike(const SceneObject& live, const SceneObject& copy) {
+  if (live._ending || live._children.size() != copy._children.size() ||
+      live._components.size() != copy._components.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < live._components.size(); ++i) {
+    const Component& mine = *live._components[i];
+    const Component& theirs = *copy._components[i];
+    if (mine._created || mine._ending || mine._enabled != theirs._enabled || mine._kind != theirs._kind ||
+        typeid(mine) != typeid(theirs)) {
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < live._children.size(); ++i) {
+    if (live._children[i]->_active != copy._children[i]->_active) return false;
+    if (!isUncreatedLike(*live._children[i], *copy._children[i])) return false;
+  }
+  return true;
 }
 
 void ObjectAssembly::enterScene(SceneObject& root, Handle<SceneObject> parent) {

@@ -16,6 +16,9 @@ class ObjectAssembly {
   static void attach(SceneObject& object, Component& component, FrameCallbacks callbacks, const RegisteredKind* kind,
                      std::string_view label = {});
   static void copyState(const SceneObject& from, SceneObject& to);
+  /// True when nothing under `live` has been created, so that only `onAttached` has run there, and `copy` has its
+  /// shape: the same children, active or not, and components of the same kinds, enabled or not, in the same order.
+  static bool isUncreatedLike(const SceneObject& live, const SceneObject& copy);
   /// Null for a component that was added by code; `Kind::of` reads it.
   static const RegisteredKind* kindOf(const Component& component) { return component._kind; }
   /// What content wrote after the "@" of a template's component.

@@ -87,7 +87,15 @@ struct Tally : Component {
   inline static int created = 0;
 };
 
+/// Rises once when it is created, as a component may change its own fields then.
+struct Riser : Component {
+  void onCreated() override { ++_rises; }
+  int _rises = 0;
+  AUTHORED_FIELDS(_rises);
+};
+
 REGISTER_KIND(Component, Fuse);
+REGISTER_KIND(Component, Riser);
 REGISTER_KIND(Component, Tally);
 REGISTER_KIND(Asset, Paint);
 REGISTER_KIND(Step, Jump);
@@ -168,6 +176,43 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
   runFrames(2);
   EXPECT_EQ(ReloadPreparation::waitingCount(), 0);
   EXPECT_EQ(Tally::attached, 1);
+}
+
+// A load that copies a row of its own scene gets the copy made ahead from the next scene, but only while the row is
+// as it was made: a copy of a row that was created or rearranged since must show that.
+TEST_F(ContentTest, AReloadTakesRowsCopiedAheadOnlyWhileTheyAreAsTheyWereMade) {
+  const auto original = define<Gadget>(R"(
+Gadget: {}
+children: {List: {children: {Row: {active: false, Gadget: {_links: [Mark, /]}, Riser: {}, children: {Mark: {}}}}}}
+)");
+  for (const std::string_view change : {"nothing", "activates it", "adds a child"}) {
+    SCOPED_TRACE(change);
+    Handle<Gadget> live;
+    std::vector<Handle<SceneObject>> rows;
+    Scene::load([&] {
+      live = instantiate(original);
+      const auto row = live->sceneObject()->findChild("List/Row");
+      if (change == "activates it") row->setActive(true);
+      if (change == "adds a child") SceneObject::create("Extra", row);
+      rows.clear();
+      for (int i = 0; i < 3; ++i) rows.push_back(instantiate(row, row->parent()));
+    });
+    ReloadPreparation::begin();
+    runFrames(2);
+    EXPECT_EQ(ReloadPreparation::waitingCount(), 4) << "the scene and its three rows";
+
+    Scene::requestReload();
+    runFrames(1);
+    ASSERT_EQ(rows.size(), 3U);
+    for (const Handle<SceneObject> row : rows) {
+      ASSERT_TRUE(row);
+      const auto gadget = row->component<Gadget>();
+      EXPECT_EQ(gadget->_links.at(0)._to, row->findChild("Mark"));
+      EXPECT_EQ(gadget->_links.at(1)._to, live->sceneObject());
+      EXPECT_EQ(row->component<Riser>()->_rises, change == "activates it" ? 2 : 0);
+      EXPECT_EQ(static_cast<bool>(row->findChild("Extra")), change == "adds a child");
+    }
+  }
 }
 
 TEST_F(ContentTest, OverridesAndParametersGoOnTopOfAUsedTemplate) {
