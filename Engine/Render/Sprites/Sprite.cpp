@@ -124,9 +124,11 @@ TextureRegion Sprite::region(float density) const {
   if (ahead == _ahead.end()) {
     picture = rasteriseAt(chosen);
   } else {
-    // A worker that has begun is done sooner than the main thread would be.
-    picture = (*ahead)->begin() ? (*ahead)->job() : (*ahead)->picture.get();
+    // Out of the list first: one that fails is rasterised anew when it is asked for again, as any picture is.
+    const std::shared_ptr<Ahead> taken = std::move(*ahead);
     _ahead.erase(ahead);
+    // A worker that has begun is done sooner than the main thread would be.
+    picture = taken->begin() ? taken->job() : taken->picture.get();
   }
   if (picture.pixels.empty()) return {.texture = blankTexture().get()};
   return _regions.emplace(chosen, Atlas::shared().add(picture)).first->second;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "Engine/Host/TemporaryFolder.h"
@@ -108,17 +109,22 @@ class CountedSprite : public Sprite {
 /// A grey sprite whose pictures a worker thread makes, and which tells on which thread that was.
 class ThreadedSprite : public CountedSprite {
  public:
+  /// Its jobs throw where `rasterise` would give a picture.
+  explicit ThreadedSprite(bool fails = false) : _fails(fails) {}
+
   std::thread::id madeOn() const { return _madeOn->get_future().get(); }
 
  protected:
   std::function<Bitmap()> rasteriser(int width, int height) const override {
-    return [width, height, madeOn = _madeOn, told = _told] {
+    return [width, height, madeOn = _madeOn, told = _told, fails = _fails] {
       if (!told->exchange(true)) madeOn->set_value(std::this_thread::get_id());
+      if (fails) throw std::runtime_error("no picture");
       return Bitmap{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height, 128)};
     };
   }
 
  private:
+  bool _fails;
   std::shared_ptr<std::promise<std::thread::id>> _madeOn = std::make_shared<std::promise<std::thread::id>>();
   std::shared_ptr<std::atomic<bool>> _told = std::make_shared<std::atomic<bool>>(false);
 };
@@ -135,6 +141,21 @@ TEST_F(SpriteThreads, APicturePreparedAheadIsMadeOnAWorkerAndTheFrameThatShowsIt
   EXPECT_EQ(pixelWidth(region), 40);
   EXPECT_EQ(colorAt(region, {0.5f, 0.5f}), Color::fromBytes(128, 128, 128, 128));
   EXPECT_EQ(sprite.rasterised(), 0);
+}
+
+TEST_F(SpriteThreads, APictureThatFailsAheadIsRasterisedAnewWhenItIsAskedForAgain) {
+  for (const bool onWorker : {true, false}) {
+    const ThreadedSprite sprite(true);
+    // The highest density, so that no picture of the next density up is asked for besides.
+    sprite.prepare(16);
+    if (onWorker) {
+      Sprite::startPrepared();
+      sprite.madeOn();
+    }
+    EXPECT_THROW(sprite.region(16), std::runtime_error) << onWorker;
+    EXPECT_EQ(pixelWidth(sprite.region(16)), 320) << onWorker;
+    EXPECT_EQ(sprite.rasterised(), 1) << onWorker;
+  }
 }
 
 TEST_F(SpriteThreads, AnSvgMadeOnWorkersIsTheSameAndOneThatIsGoneMeanwhileHarmsNothing) {
