@@ -18,6 +18,8 @@ ContentLibrary& library() {
   return open;
 }
 
+std::uint64_t changeCount = 0;
+
 }  // namespace
 
 void Content::open(const std::string& folder) {
@@ -26,6 +28,7 @@ void Content::open(const std::string& folder) {
 }
 
 void Content::close() {
+  ++changeCount;
   library().dropLoaded();
   library().files = {};
 }
@@ -43,9 +46,12 @@ std::string Content::defaultFolder() {
 const std::string& Content::folder() { return library().files.folder(); }
 
 void Content::define(const std::string& id, std::string yaml) {
+  ++changeCount;
   library().forget(id);
   library().files.define(id, std::move(yaml));
 }
+
+std::uint64_t Content::changes() { return changeCount; }
 
 bool Content::contains(std::string_view id) { return library().files.find(id).has_value(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ class Content {
   static void define(const std::string& id, std::string yaml);
 
   static bool contains(std::string_view id);
+  /// Moves at every `open`, `close` and `define`, after which an id may name something else. What keeps an asset that
+  /// it found by its id looks it up again then.
+  static std::uint64_t changes();
   /// The ids of all files under a folder such as "Common/Languages", sorted.
   static std::vector<std::string> idsIn(std::string_view folder);
 

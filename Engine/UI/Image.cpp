@@ -1,10 +1,14 @@
 #include "Engine/UI/Image.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/LoadTimeReset.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Sprites/Sprite.h"
+#include "Engine/Scene/FrameLoop.h"
 #include "Engine/UI/Canvas.h"
 
 namespace brisk {
@@ -12,6 +16,15 @@ namespace brisk {
 REGISTER_KIND(Component, Image);
 
 namespace {
+
+std::vector<Handle<Image>>& waitingToPrepare() {
+  static std::vector<Handle<Image>> images;
+  return images;
+}
+
+const LoadTimeReset reset{"Image", [] { waitingToPrepare().clear(); }, ResetOrder::Engine};
+// Named to run after "UiLayout".
+const FrameHook hook{FramePhase::Layout, "UiSpritePreparation", &Image::prepareWaitingSprites};
 
 /// One painting of an image. Parts of the area are given in fractions of it.
 struct Painting {
@@ -90,7 +103,7 @@ struct Painting {
 
 void Image::setSprite(Handle<Sprite> sprite) {
   _sprite = sprite;
-  prepareSprite();
+  prepareSpriteSoon();
 }
 
 void Image::setFillAmount(float amount) { _fillAmount = math::clamp01(amount); }
@@ -127,7 +140,15 @@ void Image::onAttached() {
   Graphic::onAttached();
   setFillAmount(_fillAmount);
   setMaterial(_material);
-  prepareSprite();
+  prepareSpriteSoon();
+}
+
+void Image::prepareSpriteSoon() { waitingToPrepare().emplace_back(this); }
+
+void Image::prepareWaitingSprites() {
+  for (const Handle<Image> image : std::exchange(waitingToPrepare(), {})) {
+    if (image) image->prepareSprite();
+  }
 }
 
 void Image::prepareSprite() const {

@@ -38,9 +38,14 @@ class Image final : public Graphic {
   void paint(DrawList& list, Color color, float pixelsPerUnit) override;
   void onAttached() override;
 
+  /// Has the pictures that the images given a sprite or attached since the last call will ask for first rasterised
+  /// ahead, where their sprites allow it. Once a frame, after the layout: a scene that starts attaches thousands of
+  /// images, and their places have their sizes only then.
+  static void prepareWaitingSprites();
+
  private:
   Rect pictureArea() const;
-  /// Has the picture that painting the image would ask for first rasterised ahead, where the sprite allows it.
+  void prepareSpriteSoon();
   void prepareSprite() const;
 
   Handle<Sprite> _sprite;

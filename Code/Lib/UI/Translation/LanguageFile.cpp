@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "Code/Lib/UI/Translation/TextChecks.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/ContentNode.h"
@@ -26,9 +30,24 @@ std::vector<Language> LanguageFile::authoredLanguages() {
   return authored;
 }
 
+// Each translated text asks for its file, thousands of times as a scene starts, so what was found is kept until the
+// content changes.
 Handle<LanguageFile> LanguageFile::of(Language language) {
+  struct Found {
+    std::uint64_t changes = 0;
+    bool exists = false;
+    Handle<LanguageFile> file;
+  };
+  static std::vector<std::optional<Found>> found;
+  const auto index = static_cast<std::size_t>(language);
+  if (index >= found.size()) found.resize(index + 1);
+  std::optional<Found>& kept = found[index];
+  if (kept && kept->changes == Content::changes() && kept->exists == static_cast<bool>(kept->file)) return kept->file;
   const std::string id = idOf(language);
-  return Content::contains(id) ? Content::load<LanguageFile>(id) : nullptr;
+  const bool exists = Content::contains(id);
+  kept = Found{
+      .changes = Content::changes(), .exists = exists, .file = exists ? Content::load<LanguageFile>(id) : nullptr};
+  return kept->file;
 }
 
 Option<std::string> LanguageFile::textOf(const std::string& key, Language language) {

@@ -107,6 +107,10 @@ TEST_F(TranslationsTest, LabelsFollowTheLanguageAndOnlyItsFileIsRead) {
   EXPECT_EQ(label->text(), "hat_???");
   EXPECT_EQ(entry.value(), "???");
   EXPECT_EQ(TranslationsEntry::inLanguageFiles("hat").get_(), "???_Thai");
+
+  // What was found, or not found, is kept only until other content is opened.
+  openLanguageFiles({{"Thai", "hat: หมวก"}});
+  EXPECT_EQ(TranslationsEntry::inLanguageFiles("hat").get_(), "หมวก");
 }
 
 TEST_F(TranslationsTest, TheContentCheckFindsBrokenTexts) {
