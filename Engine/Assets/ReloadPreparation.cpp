@@ -38,6 +38,9 @@ std::vector<Copied> instantiated;
 int loadInstantiated = -1;
 /// The roots of the copies that the last load made, each with its entry in `instantiated`.
 std::unordered_map<const SceneObject*, std::size_t> rootsOfLoad;
+/// The templates copied since the last load, while its scene ran, once each: the next load may well copy them too, as
+/// merge's grid keeps the units bought in its menu.
+std::vector<Handle<SceneObject>> copiedInPlay;
 /// The load after which `begin` was called, and how far copying has come since.
 int loadAnnounced = -1;
 std::size_t copied = 0;
@@ -57,6 +60,7 @@ void throwAwayAll() {
   instantiated.clear();
   rootsOfLoad.clear();
   preparedRoots.clear();
+  copiedInPlay.clear();
   loadInstantiated = loadAnnounced = loadCopied = loadSeen = -1;
   copied = 0;
 }
@@ -153,13 +157,22 @@ void ReloadPreparation::begin() {
   loadAnnounced = Scene::loadCount();
   copied = 0;
   preparedRoots.clear();
+  for (const Handle<SceneObject> source : std::exchange(copiedInPlay, {})) {
+    if (source) instantiated.push_back({.source = source});
+  }
 }
 
 detail::DetachedCopy ReloadPreparation::copyOf(const SceneObject& source) {
-  if (!Scene::isLoading()) return detail::copyDetached(source);
+  if (!Scene::isLoading()) {
+    const bool isNew = std::none_of(copiedInPlay.begin(), copiedInPlay.end(),
+                                    [&source](const Handle<SceneObject> each) { return each.get() == &source; });
+    if (source.isTemplate() && isNew) copiedInPlay.push_back(Handle<SceneObject>::fromId(source.id()));
+    return detail::copyDetached(source);
+  }
   if (loadInstantiated != Scene::loadCount()) {
     instantiated.clear();
     rootsOfLoad.clear();
+    copiedInPlay.clear();
     loadInstantiated = Scene::loadCount();
   }
   const std::size_t entry = instantiated.size();

@@ -215,6 +215,26 @@ children: {List: {children: {Row: {active: false, Gadget: {_links: [Mark, /]}, R
   }
 }
 
+TEST_F(ContentTest, ATemplateCopiedInPlayIsCopiedAheadOnceForTheNextLoad) {
+  const auto original = define<Jumper>("Jumper: {_links: [Arm], _jump: {_link: Arm}}\nchildren: {Arm: {}}");
+  Handle<Jumper> live;
+  bool again = false;
+  Scene::load([&] {
+    if (again) live = instantiate(original);
+  });
+  for (int i = 0; i < 3; ++i) instantiate(original);
+  ReloadPreparation::begin();
+  runFrames(2);
+  EXPECT_EQ(ReloadPreparation::waitingCount(), 1);
+
+  again = true;
+  Scene::requestReload();
+  runFrames(1);
+  EXPECT_EQ(ReloadPreparation::waitingCount(), 0);
+  ASSERT_TRUE(live && live->isActiveAndEnabled());
+  EXPECT_EQ(live->_links.at(0)._to, live->sceneObject()->findChild("Arm"));
+}
+
 TEST_F(ContentTest, OverridesAndParametersGoOnTopOfAUsedTemplate) {
   Content::define("Base", R"(
 params: {turns: required, again: $turns, friend: none}
