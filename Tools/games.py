@@ -1,12 +1,16 @@
-"""The games, as Apps/Shared/Games.inc lists them, for the tools beside this file."""
+"""The games, as Tools/list-games reads them from Apps/Shared/Games.inc, for the tools beside this file."""
 
-import re
+import subprocess
+import sys
 from pathlib import Path
 
-CATALOGUE = Path(__file__).resolve().parent.parent / "Apps/Shared/Games.inc"
-ENTRY = re.compile(r'^\{"(\w+)", "(\w+)", "([^"]*)"\},$', re.M)
+READER = Path(__file__).resolve().parent / "list-games"
 
 
 def games():
-    """{name: folder} of every game, in the catalogue's order."""
-    return {name: folder for name, folder, _ in ENTRY.findall(CATALOGUE.read_text(encoding="utf-8"))}
+    """{name: folder} of every game, in the catalogue's order. A list that the reader refuses ends the program with
+    its message."""
+    listed = subprocess.run([READER], capture_output=True, text=True, check=False)
+    if listed.returncode != 0:
+        sys.exit(listed.stderr.strip())
+    return dict(line.split(" ") for line in listed.stdout.splitlines())

@@ -14,10 +14,12 @@ loader = importlib.machinery.SourceFileLoader("check_includes", str(TOOL))
 check = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
 loader.exec_module(check)
 
-# Each: the file, the line planted into it, and the message that the check must give.
+UP_TO_SCENE = '"Engine/Scene/SceneObject.h" points up from Engine/Core to Engine/Scene in the order of the layer engine'
+
+# Each: the file, the lines planted into it, the message that the check must give, and, when the planted line that
+# it names is not the first, how many lines later it is.
 PLANTS = [
-    ("Engine/Core/Clock.cpp", '#include "Engine/Scene/SceneObject.h"',
-     '"Engine/Scene/SceneObject.h" points up from Engine/Core to Engine/Scene in the order of the layer engine'),
+    ("Engine/Core/Clock.cpp", '#include "Engine/Scene/SceneObject.h"', UP_TO_SCENE),
     ("Code/Lib/Kit/Template.h", '#include "Code/Lib/Persistence/PrefVal.h"',
      '"Code/Lib/Persistence/PrefVal.h" points sideways from Code/Lib/Kit to Code/Lib/Persistence'),
     ("Code/Economy/IReward.h", '#include "Code/Frame/ICommonGameState.h"',
@@ -69,9 +71,35 @@ PLANTS = [
      'declares CommonUI, whose header "Code/CommonUI/CommonUI.h" points up from Code/Economy to Code/CommonUI'),
     ("Code/Economy/Currencies.h", "typedef class CommonUI Ui;",
      'declares CommonUI, whose header "Code/CommonUI/CommonUI.h" points up from Code/Economy to Code/CommonUI'),
-    # A path that a macro hides would pass whatever it names.
+    # A path that a macro hides would pass whatever it names; the message names the include, not the macro.
     ("Code/Economy/StoredId.cpp", '#define CONTROLLER "Code/Frame/GameController.h"\n#include CONTROLLER',
-     "#include CONTROLLER names no path in quotes or brackets"),
+     "#include CONTROLLER names no path in quotes or brackets", 1),
+    # Includes that the preprocessor reads as such, whatever their shape: after a comment, in a digraph, over a line
+    # splice and over a comment of several lines (both named by the line that they start on), and after a literal
+    # that holds what would open a comment, or a raw one of several lines.
+    ("Engine/Core/Clock.cpp", '/* the scene */ #include "Engine/Scene/SceneObject.h"', UP_TO_SCENE),
+    ("Engine/Core/Clock.cpp", '%:include "Engine/Scene/SceneObject.h"', UP_TO_SCENE),
+    ("Engine/Core/Clock.cpp", '%:  include_next "Engine/Scene/SceneObject.h"', UP_TO_SCENE),
+    ("Engine/Core/Clock.cpp", '#inc\\\nlude "Engine/Scene/\\\nSceneObject.h"', UP_TO_SCENE),
+    ("Engine/Core/Clock.cpp", '#include /* the\nscene */ "Engine/Scene/SceneObject.h"', UP_TO_SCENE),
+    ("Engine/Core/Clock.cpp", 'const char* const opening = "/*";\n#include "Engine/Scene/SceneObject.h"', UP_TO_SCENE,
+     1),
+    ("Engine/Core/Clock.cpp", 'const char opening = \'"\';\n#include "Engine/Scene/SceneObject.h"', UP_TO_SCENE, 1),
+    ("Engine/Core/Clock.cpp", 'const char* const text = R"x(\n)"\n)x";\n#include "Engine/Scene/SceneObject.h"',
+     UP_TO_SCENE, 3),
+    # Asking whether a header could be included needs as much as including it.
+    ("Engine/Core/Clock.cpp", '#if __has_include("Engine/Scene/SceneObject.h")\n#endif', UP_TO_SCENE),
+    ("Code/Lib/UI/UIButton.h", "#if defined(__linux__) && \\\n    __has_include (<SDL2/SDL.h>)\n#endif",
+     "<SDL2/SDL.h> may only be included by a .cpp file outside Code/, and only if it is not ours"),
+    ("Engine/Core/Clock.cpp", "#elif __has_include(CONTROLLER)\n#endif",
+     "__has_include(CONTROLLER) names no path in quotes or brackets"),
+]
+
+# Lines that only look like includes: in a raw string literal, and in comments, one of them continued by a splice.
+NO_INCLUDES = [
+    'const char* const text = R"(\n#include "Engine/Scene/SceneObject.h"\n)";',
+    '// Once included, and gone since: \\\n#include "Engine/Scene/SceneObject.h"',
+    '/*\n#include "Engine/Scene/SceneObject.h"\n*/',
 ]
 
 
@@ -79,7 +107,7 @@ def planted(text, plant):
     """`text` with the lines of `plant` before its first include, or, for a declaration, at the start of its first
     namespace (before it, for a namespace); and the number of the first line planted."""
     lines = text.split("\n")
-    if plant.startswith("#"):
+    if "include" in plant:
         at = next(number for number, each in enumerate(lines) if each.startswith("#include"))
     else:
         at = next(number for number, each in enumerate(lines) if each.startswith("namespace "))
@@ -94,14 +122,20 @@ class CheckIncludesTest(unittest.TestCase):
         self.assertEqual(check.problems(self.texts), [])
 
     def test_each_plant_fails_at_its_file_and_line(self):
-        for path, plant, message in PLANTS:
+        for path, plant, message, *later in PLANTS:
             with self.subTest(path=path, plant=plant):
                 text, number = planted(self.texts[path], plant)
-                number += plant.startswith("#define")  # the message names the include, not the macro
+                number += sum(later)
                 found = check.problems({**self.texts, path: text})
                 self.assertEqual(len(found), 1, found)
                 self.assertTrue(found[0].startswith(f"{path}:{number}: "), found[0])
                 self.assertIn(message, found[0])
+
+    def test_what_only_looks_like_an_include_passes(self):
+        for plant in NO_INCLUDES:
+            with self.subTest(plant=plant):
+                text, _ = planted(self.texts["Engine/Core/Clock.cpp"], plant)
+                self.assertEqual(check.problems({**self.texts, "Engine/Core/Clock.cpp": text}), [])
 
     def test_a_file_reached_by_an_include_is_read_whatever_its_extension(self):
         with tempfile.TemporaryDirectory() as root:
