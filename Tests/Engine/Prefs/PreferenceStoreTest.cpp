@@ -122,6 +122,21 @@ class PreferenceStoreTest : public testing::Test {
     waitpid(child, nullptr, 0);
   }
 
+  /// Starts the game on the save folder as it is, killed at each of its system calls in turn, and has `check` look at
+  /// what each kill left, given the number of the call.
+  void killEachStartAtAnotherSystemCall(const std::function<void(int systemCall)>& check) {
+    const fs::path asLeft = folder.string() + " as left";
+    fs::copy(folder, asLeft);
+    bool wasKilled = true;
+    for (int systemCall = 1; wasKilled && !HasFatalFailure(); ++systemCall) {
+      fs::remove_all(folder);
+      fs::copy(asLeft, folder);
+      wasKilled = killedAtSystemCall(systemCall, [&] { reopen(); });
+      check(systemCall);
+    }
+    fs::remove_all(asLeft);
+  }
+
   const fs::path folder = fs::temp_directory_path() / ("brisk prefs?#%" + std::to_string(getpid()));
   const fs::path database = folder / "prefs.db";
   PreferenceStore& store = PreferenceStore::instance();
@@ -394,14 +409,7 @@ TEST_F(PreferenceStoreTest, WhatTheGameDidNotMakeWhereACarryOverWritesIsLeftAlon
 TEST_F(PreferenceStoreTest, AKillAtAnyMomentOfACarryOverLosesNothing) {
   writeForeignSaveWithLog(database);
   const fs::path kept = folder / "prefs.db.other-version";
-  const fs::path asLeft = folder.string() + " as left";
-  fs::copy(folder, asLeft);
-
-  bool wasKilled = true;
-  for (int systemCall = 1; wasKilled; ++systemCall) {
-    fs::remove_all(folder);
-    fs::copy(asLeft, folder);
-    wasKilled = killedAtSystemCall(systemCall, [&] { reopen(); });
+  killEachStartAtAnotherSystemCall([&](int systemCall) {
     const Preferences survivor = rowsIn(database);
     ASSERT_EQ(survivor.at("level"), Preference(9)) << "killed at system call " << systemCall;
     ASSERT_EQ(survivor.at("coins"), Preference(5)) << "killed at system call " << systemCall;
@@ -409,8 +417,7 @@ TEST_F(PreferenceStoreTest, AKillAtAnyMomentOfACarryOverLosesNothing) {
     if (fs::symlink_status(kept).type() != fs::file_type::not_found) {
       ASSERT_EQ(rowsIn(kept).at("level"), Preference(9)) << "killed at system call " << systemCall;
     }
-  }
-  fs::remove_all(asLeft);
+  });
   EXPECT_EQ(rowsIn(kept).at("level"), Preference(9));
   EXPECT_THAT(errors, IsEmpty());
 }
@@ -579,19 +586,11 @@ TEST_F(DamagedSaveTest, AKillAtAnyMomentOfTheRescueLosesNothing) {
   for (const auto& [page, cells] : leavesOf(database, "sqlite_autoindex_prefs_1")) spoilPage(database, page);
   // The last commit went only into the write-ahead log, and touched no page of the index.
   commitOnlyToTheLog(database, "UPDATE prefs NOT INDEXED SET value = 5 WHERE key = 'level'");
-  const fs::path asLeft = folder.string() + " as left";
-  fs::copy(folder, asLeft);
-
-  bool wasKilled = true;
-  for (int systemCall = 1; wasKilled; ++systemCall) {
-    fs::remove_all(folder);
-    fs::copy(asLeft, folder);
-    wasKilled = killedAtSystemCall(systemCall, [&] { reopen(); });
+  killEachStartAtAnotherSystemCall([&](int systemCall) {
     const PreferenceStore survivor(database);
     ASSERT_EQ(std::ssize(survivor.entries()), rows) << "killed at system call " << systemCall;
     ASSERT_EQ(survivor.getInt("level"), 5) << "killed at system call " << systemCall;
-  }
-  fs::remove_all(asLeft);
+  });
   errors.clear();
   reopen();
   EXPECT_EQ(store.getInt("level"), 5);
