@@ -157,7 +157,10 @@ class TableSalvage {
       } catch (const DamagedDatabase&) {
         if (const auto resumed = firstReadableAfter(*from)) found = firstFrom(*resumed);
         // Our table numbers its rows from 1 without gaps, so the rowids jumped over are rows lost.
-        if (found) skipped += std::max<int64_t>(0, gap(previous.value_or(0), *found));
+        if (found) {
+          const uint64_t total = static_cast<uint64_t>(skipped) + gap(previous.value_or(0), *found);
+          skipped = static_cast<int64_t>(std::min<uint64_t>(total, INT64_MAX));
+        }
       }
       if (!found) break;
       try {

@@ -581,6 +581,22 @@ TEST_F(DamagedSaveTest, EveryRowThatCanStillBeReadIsKeptInANewFile) {
   }
 }
 
+TEST_F(DamagedSaveTest, WhatCouldStillBeReadWaitsInMemoryWhileTheDiskIsFull) {
+  saveAMergeGame();
+  for (const auto& [page, keysOnIt] : leavesOf(database, "sqlite_autoindex_prefs_1")) spoilPage(database, page);
+  {
+    const FullDisk full;
+    reopen();
+    expectTheMergeGame(store.entries());
+    EXPECT_FALSE(store.commit());
+  }
+  EXPECT_TRUE(store.commit());
+  PreferenceStore::openInMemory();
+  EXPECT_EQ(std::ssize(PreferenceStore(database).entries()), rows);
+  EXPECT_TRUE(fs::exists(folder / "prefs.db.damaged"));
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("231 of its values"), HasSubstr("cannot be saved")));
+}
+
 TEST_F(DamagedSaveTest, AKillAtAnyMomentOfTheRescueLosesNothing) {
   saveAMergeGame();
   for (const auto& [page, cells] : leavesOf(database, "sqlite_autoindex_prefs_1")) spoilPage(database, page);
