@@ -13,13 +13,15 @@
 namespace brisk {
 namespace {
 
+[[noreturn]] void fail(int result, const char* problem) {
+  // Our statements are fixed, so a plain error means that the table is not the one we made.
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedDatabase(problem);
+  throw std::runtime_error(problem);
+}
+
 void check(int result, sqlite3* connection) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  // Our statements are fixed, so a plain error means that the table is not the one we made.
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
-    throw DamagedDatabase(sqlite3_errmsg(connection));
-  }
-  throw std::runtime_error(sqlite3_errmsg(connection));
+  fail(result, sqlite3_errmsg(connection));
 }
 
 std::string uriOf(const std::string& path, Database::Access access) {
@@ -74,6 +76,13 @@ Database::Database(const std::string& path, Access access) : _connection(nullptr
   if (access == Access::PrivateRead) execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
+Database::Database() : _connection(nullptr, sqlite3_close) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  _connection.reset(connection);
+  check(result, connection);
+}
+
 void Database::execute(const char* sql) {
   check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr), _connection.get());
 }
@@ -84,6 +93,14 @@ Database::Statement Database::prepare(const char* sql) {
   return Statement(statement);
 }
 
+std::string Database::image() {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(_connection.get(), "main", &size, 0),
+                                                              sqlite3_free);
+  if (!bytes) throw std::runtime_error("the saved game could not be copied into memory");
+  return {reinterpret_cast<const char*>(bytes.get()), static_cast<size_t>(size)};
+}
+
 Database::Statement::Statement(sqlite3_stmt* statement) : _statement(statement, sqlite3_finalize) {}
 
 void Database::Statement::bind(int parameter, const Preference& value) {
@@ -92,12 +109,21 @@ void Database::Statement::bind(int parameter, const Preference& value) {
         sqlite3_db_handle(statement));
 }
 
-bool Database::Statement::step() {
-  const int result = sqlite3_step(_statement.get());
-  check(result, sqlite3_db_handle(_statement.get()));
-  if (result == SQLITE_DONE) sqlite3_reset(_statement.get());
-  return result == SQLITE_ROW;
+void Database::Statement::bindWhole(int parameter, int64_t value) {
+  check(sqlite3_bind_int64(_statement.get(), parameter, value), sqlite3_db_handle(_statement.get()));
 }
+
+bool Database::Statement::step() {
+  sqlite3_stmt* statement = _statement.get();
+  const int result = sqlite3_step(statement);
+  if (result == SQLITE_ROW) return true;
+  const std::string problem = sqlite3_errmsg(sqlite3_db_handle(statement));
+  sqlite3_reset(statement);
+  if (result != SQLITE_DONE) fail(result, problem.c_str());
+  return false;
+}
+
+int64_t Database::Statement::wholeColumn(int index) const { return sqlite3_column_int64(_statement.get(), index); }
 
 std::optional<Preference> Database::Statement::column(int index) const {
   sqlite3_stmt* statement = _statement.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -35,10 +36,13 @@ class Database {
    public:
     /// Parameters count from 1 and columns from 0.
     void bind(int parameter, const Preference& value);
-    /// Whether a row is ready. After the last one the statement can run again.
+    /// A rowid, or any other whole number beyond an int.
+    void bindWhole(int parameter, int64_t value);
+    /// Whether a row is ready. After the last one, or a failure, the statement can run again.
     bool step();
     /// Nothing for a value that no preference is stored as.
     std::optional<Preference> column(int index) const;
+    int64_t wholeColumn(int index) const;
 
    private:
     friend Database;
@@ -48,9 +52,13 @@ class Database {
   };
 
   Database(const std::string& path, Access access);
+  /// Empty, and in memory only.
+  Database();
 
   void execute(const char* sql);
   Statement prepare(const char* sql);
+  /// The bytes of a file that holds all that this one holds, its write-ahead log included.
+  std::string image();
 
  private:
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

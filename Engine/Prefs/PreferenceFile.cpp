@@ -1,17 +1,82 @@
 #include "Engine/Prefs/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
 
+#include "Engine/Core/EngineLog.h"
+
 namespace brisk {
 namespace {
 
+namespace fs = std::filesystem;
+
+/// What SQLite keeps beside a file, under the file's name and these.
+constexpr std::array<const char*, 3> logSuffixes{"-journal", "-wal", "-shm"};
+
 bool exists(const std::string& path) {
   std::error_code unreachableCountsAsAbsent;
-  return std::filesystem::exists(path, unreachableCountsAsAbsent);
+  return fs::exists(path, unreachableCountsAsAbsent);
+}
+
+fs::file_type typeAt(const std::string& path) {
+  std::error_code unreachableIsNone;
+  return fs::symlink_status(path, unreachableIsNone).type();
+}
+
+/// Anything, a dangling link too, but what cannot be reached.
+bool isTaken(const std::string& path) {
+  const fs::file_type type = typeAt(path);
+  return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
+bool isPlainFile(const std::string& path) { return typeAt(path) == fs::file_type::regular; }
+
+std::string numbered(const std::string& name, int number) {
+  return number == 1 ? name : fmt::format("{}-{}", name, number);
+}
+
+[[noreturn]] void failOn(const std::string& what, int error) {
+  throw std::runtime_error(fmt::format("{}: {}", what, std::strerror(error)));
+}
+
+/// Creates `path`, which must not exist: no link is followed and nothing is overwritten. Removes what it began when it
+/// cannot finish, so that what stands at `path` afterwards is whole and on the disk.
+void writeNewFile(const std::string& path, std::string_view bytes) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (file < 0) failOn(fmt::format("{} cannot be created", path), errno);
+  int error = 0;
+  for (size_t written = 0; error == 0 && written < bytes.size();) {
+    const ssize_t count = ::write(file, bytes.data() + written, bytes.size() - written);
+    if (count > 0) {
+      written += static_cast<size_t>(count);
+    } else if (count == 0 || errno != EINTR) {
+      error = count == 0 ? ENOSPC : errno;
+    }
+  }
+  if (error == 0 && fdatasync(file) != 0) error = errno;
+  ::close(file);
+  if (error != 0) {
+    ::unlink(path.c_str());
+    failOn(fmt::format("{} cannot be written", path), error);
+  }
+}
+
+/// Makes a rename in the folder of `path` last. A folder that cannot be opened, such as one that may be written to but
+/// not read, is left for the system to write out.
+void syncFolderOf(const std::string& path) {
+  const int folder = ::open(fs::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  ::close(folder);
 }
 
 void verify(Database& database) {
@@ -45,16 +110,21 @@ void insert(Database& database, const Preferences& values, const std::set<std::s
   }
 }
 
-/// Makes the file alone hold all that was committed to it. A log that SQLite would not read, beside a file that is not
-/// in WAL mode, is left as it is.
-void foldLog(const std::string& path) {
-  if (!exists(path + "-wal")) return;
-  Database database(path, Database::Access::ReadWrite);
-  auto checkpoint = database.prepare("PRAGMA wal_checkpoint(TRUNCATE)");
-  constexpr int notBusy = 0;
-  if (!checkpoint.step() || checkpoint.column(0) != Preference(notBusy)) {
-    throw std::runtime_error("the write-ahead log of the saved game could not be folded into it");
-  }
+/// The bytes of a file of our own that holds `values`.
+std::string imageHolding(const Preferences& values) {
+  Database database;
+  database.execute(tableSql);
+  std::set<std::string, std::less<>> keys;
+  for (const auto& entry : values) keys.insert(entry.first);
+  insert(database, values, keys);
+  return database.image();
+}
+
+/// Keeps a row unless its key or value is of a kind that no preference is stored as.
+void keep(Database::Statement& row, Preferences& values) {
+  const auto key = row.column(0);
+  auto value = row.column(1);
+  if (key && value) values.emplace(std::get<std::string>(*key), std::move(*value));
 }
 
 Preferences readTable(Database& database) {
@@ -62,104 +132,257 @@ Preferences readTable(Database& database) {
   const bool diedBeforeFirstCommit = !database.prepare("SELECT 1 FROM sqlite_schema").step();
   if (diedBeforeFirstCommit) return values;
   for (auto rows = database.prepare("SELECT CAST(key AS TEXT), value FROM prefs WHERE key IS NOT NULL"); rows.step();) {
-    const auto key = rows.column(0);
-    auto value = rows.column(1);
-    if (key && value) values.emplace(std::get<std::string>(*key), std::move(*value));
+    keep(rows, values);
   }
   return values;
 }
+
+/// Walks a damaged table in rowid order, through the table itself, so that a damaged index is no obstacle, and one row
+/// at a time, so that a damaged page costs the rows on it and no more.
+class TableSalvage {
+ public:
+  explicit TableSalvage(Database& database)
+      : _database(database),
+        _next(database.prepare("SELECT rowid FROM prefs NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid LIMIT 1")),
+        _row(database.prepare("SELECT CAST(key AS TEXT), value FROM prefs NOT INDEXED WHERE rowid = ?1")) {}
+
+  PreferenceFile::Salvage run() {
+    PreferenceFile::Salvage salvage;
+    int64_t skipped = 0;
+    std::optional<int64_t> previous;
+    for (std::optional<int64_t> from = INT64_MIN; from;) {
+      std::optional<int64_t> found;
+      try {
+        found = firstFrom(*from);
+      } catch (const DamagedDatabase&) {
+        if (const auto resumed = firstReadableAfter(*from)) found = firstFrom(*resumed);
+        // Our table numbers its rows from 1 without gaps, so the rowids jumped over are rows lost.
+        if (found) {
+          const uint64_t total = static_cast<uint64_t>(skipped) + gap(previous.value_or(0), *found);
+          skipped = static_cast<int64_t>(std::min<uint64_t>(total, INT64_MAX));
+        }
+      }
+      if (!found) break;
+      try {
+        _row.bindWhole(1, *found);
+        if (_row.step()) {
+          keep(_row, salvage.values);
+          _row.step();
+        }
+      } catch (const DamagedDatabase&) {
+        ++skipped;
+      }
+      previous = found;
+      from = *found == INT64_MAX ? std::nullopt : std::optional(*found + 1);
+    }
+    // The index, where it can still be read, counts the rows exactly.
+    const auto counted = rowsCounted();
+    salvage.lost = counted ? std::max<int64_t>(0, *counted - std::ssize(salvage.values)) : skipped;
+    return salvage;
+  }
+
+ private:
+  static uint64_t distance(int64_t from, int64_t to) { return static_cast<uint64_t>(to) - static_cast<uint64_t>(from); }
+  /// The rowids strictly between the two, as many as an int64 holds.
+  static int64_t gap(int64_t before, int64_t after) {
+    if (after <= before) return 0;
+    return static_cast<int64_t>(std::min<uint64_t>(distance(before, after) - 1, INT64_MAX));
+  }
+
+  /// The first rowid at `from` or after it; nothing after the last. Throws where the table is damaged.
+  std::optional<int64_t> firstFrom(int64_t from) {
+    _next.bindWhole(1, from);
+    if (!_next.step()) return std::nullopt;
+    const int64_t rowid = _next.wholeColumn(0);
+    _next.step();
+    return rowid;
+  }
+
+  bool canWalkFrom(int64_t from) {
+    try {
+      firstFrom(from);
+      return true;
+    } catch (const DamagedDatabase&) {
+      return false;
+    }
+  }
+
+  /// The first start after `failed` from which the table can be walked: steps that double until one clears the damaged
+  /// page, then ones that halve back to where that page ends.
+  std::optional<int64_t> firstReadableAfter(int64_t failed) {
+    std::optional<int64_t> readable;
+    for (uint64_t step = 1; !readable && step <= distance(failed, INT64_MAX);
+         step = step > UINT64_MAX / 2 ? UINT64_MAX : 2 * step) {
+      const auto probe = static_cast<int64_t>(static_cast<uint64_t>(failed) + step);
+      if (canWalkFrom(probe)) {
+        readable = probe;
+      } else {
+        failed = probe;
+      }
+    }
+    while (readable && distance(failed, *readable) > 1) {
+      const auto middle = static_cast<int64_t>(static_cast<uint64_t>(failed) + distance(failed, *readable) / 2);
+      if (canWalkFrom(middle)) {
+        readable = middle;
+      } else {
+        failed = middle;
+      }
+    }
+    return readable;
+  }
+
+  std::optional<int64_t> rowsCounted() {
+    try {
+      auto count = _database.prepare("SELECT count(*) FROM prefs");
+      if (count.step()) return count.wholeColumn(0);
+      return std::nullopt;
+    } catch (const std::runtime_error&) {
+      return std::nullopt;  // Then the gaps in the rowids tell.
+    }
+  }
+
+  Database& _database;
+  Database::Statement _next;
+  Database::Statement _row;
+};
 
 }  // namespace
 
 PreferenceFile::PreferenceFile(std::string path) : _path(std::move(path)) {}
 
-Preferences PreferenceFile::read() {
-  if (!exists(_path)) return {};
-  // SQLite would wait for good on a pipe.
-  std::error_code unreachable;
-  if (!std::filesystem::is_regular_file(_path, unreachable)) throw DamagedDatabase("it is not a regular file");
-  _holdsUnreadSave = true;
+Database::Access PreferenceFile::readAccess() const {
   // Only a run that was cut short leaves a log behind. A write-ahead log holds commits, and is read from memory. A
   // rollback journal, which another version may write, holds what a write cut short overwrote: it must go back into
   // the file before the file says what was committed, and must never be left beside a file of ours, which it would
   // overwrite in turn.
-  Database::Access access = Database::Access::FileOnlyRead;
-  if (exists(_path + "-wal")) {
-    access = Database::Access::PrivateRead;
-  } else if (std::filesystem::is_regular_file(_path + "-journal", unreachable)) {
-    access = Database::Access::ReadWrite;
-  }
-  Database database(_path, access);
+  if (exists(_path + "-wal")) return Database::Access::PrivateRead;
+  if (isPlainFile(_path + "-journal")) return Database::Access::ReadWrite;
+  return Database::Access::FileOnlyRead;
+}
+
+Preferences PreferenceFile::read() {
+  _holdsUnreadSave = exists(_path);
+  moveAsideWhatIsNoLog();
+  if (!exists(_path)) return {};
+  // SQLite would wait for good on a pipe.
+  std::error_code unreachable;
+  if (!fs::is_regular_file(_path, unreachable)) throw DamagedDatabase("it is not a regular file");
+  Database database(_path, readAccess());
   verify(database);
   Preferences values = readTable(database);
   _isForeign = !isOurs(database);
+  if (_isForeign) _image = database.image();
   _holdsUnreadSave = false;
   return values;
 }
 
-std::string PreferenceFile::replaceWith(const Preferences& values) {
-  const std::string sound = scratchName();
-  {
-    Database database(sound, Database::Access::ReadWrite);
-    database.execute("BEGIN IMMEDIATE");
-    database.execute(tableSql);
-    std::set<std::string, std::less<>> keys;
-    for (const auto& entry : values) keys.insert(entry.first);
-    insert(database, values, keys);
-    database.execute("COMMIT");
-  }
-  // The old save stays in its place until one rename puts the new one there, so that a quit at any moment leaves a
-  // whole save to start from: it is copied, not moved, and with its log folded in, so that the file holds all of it.
-  // Whatever log is left must be gone by then, since SQLite would read it as the new file's own.
-  foldLog(_path);
-  const std::string keptAs = freeNameBeside("other-version");
+PreferenceFile::Salvage PreferenceFile::salvage() {
+  std::error_code unreachable;
+  if (!fs::is_regular_file(_path, unreachable)) return {};
   try {
-    std::filesystem::copy_file(_path, keptAs);
-  } catch (const std::filesystem::filesystem_error&) {
-    // A copy that a full disk cut short is no save, and must not be kept under a name that says it is one.
-    std::error_code alreadyGone;
-    std::filesystem::remove(keptAs, alreadyGone);
-    throw;
+    Database database(_path, readAccess());
+    Salvage salvage = TableSalvage(database).run();
+    try {
+      if (!salvage.values.empty()) _image = database.image();
+    } catch (const std::runtime_error&) {
+      _image.reset();  // Then `replaceWith` refuses, and the file is set aside with nothing copied.
+    }
+    return salvage;
+  } catch (const std::runtime_error&) {
+    return {};
   }
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-    if (exists(_path + suffix)) std::filesystem::rename(_path + suffix, keptAs + suffix);
+}
+
+std::string PreferenceFile::replaceWith(const Preferences& values, std::string_view kind) {
+  if (!_image) throw std::runtime_error("the saved game could not be copied");
+  const std::string ours = imageHolding(values);
+  if (!_keptAs) {
+    const std::string name = freeName(fmt::format("{}.{}", _path, kind));
+    placeWhole(name, *_image);
+    _keptAs = name;
   }
-  std::filesystem::rename(sound, _path);
+  const std::string& keptAs = *_keptAs;
+  // Whatever log is left must be gone before our file takes the old one's place, since SQLite would read it as our
+  // file's own. A file that holds all that its logs held takes that place first, so that a quit at any moment leaves
+  // a whole save to start from; the logs, which that file repeats, go beside the kept copy.
+  bool hasLogs = false;
+  for (const char* suffix : logSuffixes) hasLogs |= isTaken(_path + suffix);
+  if (hasLogs) {
+    placeWhole(_path, *_image);
+    for (const char* suffix : logSuffixes) {
+      if (isTaken(_path + suffix)) fs::rename(_path + suffix, keptAs + suffix);
+    }
+  }
+  placeWhole(_path, ours);
   _isForeign = false;
-  return keptAs;
+  _holdsUnreadSave = false;
+  _image.reset();
+  return *std::exchange(_keptAs, std::nullopt);
+}
+
+void PreferenceFile::placeWhole(const std::string& target, std::string_view bytes) const {
+  const std::string scratch = scratchName();
+  writeNewFile(scratch, bytes);
+  std::error_code failure;
+  fs::rename(scratch, target, failure);
+  if (failure) {
+    ::unlink(scratch.c_str());
+    throw fs::filesystem_error("the new save cannot be put in place", scratch, target, failure);
+  }
+  syncFolderOf(target);
 }
 
 std::string PreferenceFile::scratchName() const {
-  // What a carry-over cut short left is ours to remove; anything else in the way, such as a folder, is left alone, and
-  // the next name taken, so that it cannot keep the progress of a session from reaching the disk.
-  std::string name = _path + ".new";
-  for (int number = 2;; ++number) {
-    std::error_code notOurs;
-    for (const char* suffix : {"-journal", "-wal", "-shm", ""}) std::filesystem::remove(name + suffix, notOurs);
-    if (!exists(name)) return name;
-    name = fmt::format("{}.new-{}", _path, number);
+  // A file under a scratch name is what a write cut short left, and ours to remove. Anything else in the way, such as a
+  // folder, a pipe or a link, is left alone, and the next name taken, so that it cannot keep the progress of a session
+  // from reaching the disk.
+  for (int number = 1;; ++number) {
+    const std::string name = numbered(_path + ".new", number);
+    if (isPlainFile(name)) ::unlink(name.c_str());
+    if (!isTaken(name)) return name;
   }
 }
 
-std::string PreferenceFile::freeNameBeside(std::string_view kind) const {
-  std::string name = fmt::format("{}.{}", _path, kind);
-  for (int number = 2; exists(name); ++number) name = fmt::format("{}.{}-{}", _path, kind, number);
-  return name;
+std::string PreferenceFile::freeName(const std::string& name) {
+  for (int number = 1;; ++number) {
+    const std::string candidate = numbered(name, number);
+    bool isFree = !isTaken(candidate);
+    for (const char* suffix : logSuffixes) isFree = isFree && !isTaken(candidate + suffix);
+    if (isFree) return candidate;
+  }
 }
 
 std::string PreferenceFile::setAside() {
-  const std::string newPath = freeNameBeside("damaged");
-  for (const char* suffix : {"-journal", "-wal", "-shm", ""}) {
-    if (exists(_path + suffix)) std::filesystem::rename(_path + suffix, newPath + suffix);
+  const std::string newPath = freeName(_path + ".damaged");
+  for (const char* suffix : logSuffixes) {
+    if (isTaken(_path + suffix)) fs::rename(_path + suffix, newPath + suffix);
   }
+  if (isTaken(_path)) fs::rename(_path, newPath);
   _holdsUnreadSave = false;
   return newPath;
+}
+
+void PreferenceFile::moveAsideWhatIsNoLog() const {
+  for (const char* suffix : logSuffixes) {
+    const std::string name = _path + suffix;
+    if (!isTaken(name) || isPlainFile(name)) continue;
+    const std::string aside = freeName(name + ".not-a-file");
+    std::error_code failure;
+    fs::rename(name, aside, failure);
+    if (failure) {
+      throw std::runtime_error(
+          fmt::format("{} is not a file and cannot be moved out of the way ({})", name, failure.message()));
+    }
+    EngineLog::warning(
+        fmt::format("{} was not a file, and is moved to {} so that the saved game can be kept.", name, aside));
+  }
 }
 
 Database& PreferenceFile::connect() {
   if (_database) return *_database;
   if (_holdsUnreadSave) throw std::runtime_error("the file could not be read at the start, so it is left as it is");
-  std::filesystem::create_directories(std::filesystem::absolute(_path).parent_path());
+  fs::create_directories(fs::absolute(_path).parent_path());
+  moveAsideWhatIsNoLog();
   Database& database = _database.emplace(_path, Database::Access::ReadWrite);
   database.execute(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"

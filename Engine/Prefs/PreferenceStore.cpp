@@ -20,6 +20,8 @@ namespace brisk {
 namespace {
 
 constexpr int framesBetweenRetries = 60;
+/// Up to half a minute between the tries of a carry-over.
+constexpr int carryOverDoublings = 5;
 
 struct FailingListeners {
   std::vector<std::pair<PreferenceStore::ListenerToken, std::function<void(bool)>>> listeners;
@@ -107,16 +109,37 @@ void PreferenceStore::load() {
   try {
     _values = _file->read();
   } catch (const DamagedDatabase& damage) {
-    const std::string keptAs = _file->setAside();
-    EngineLog::error(fmt::format("The saved game {} is damaged ({}). It is kept as {}, and the game starts fresh.",
-                                 _file->path(), damage.what(), keptAs));
+    rescue(damage.what());
     return;
   }
   if (_file->isForeign()) carryOver();
 }
 
+void PreferenceStore::rescue(std::string_view damage) {
+  auto [values, lost] = _file->salvage();
+  if (values.empty()) {
+    const std::string keptAs = _file->setAside();
+    EngineLog::error(fmt::format("The saved game {} is damaged ({}). It is kept as {}, and the game starts fresh.",
+                                 _file->path(), damage, keptAs));
+    return;
+  }
+  std::string keptAs;
+  try {
+    keptAs = _file->replaceWith(values, "damaged");
+  } catch (const std::runtime_error&) {
+    // Until a file of our own can hold them, what could be read waits in memory, as any change does.
+    keptAs = _file->setAside();
+    for (const auto& entry : values) _changedKeys.insert(entry.first);
+  }
+  EngineLog::error(
+      fmt::format("The saved game {} is damaged ({}). It is kept as {}; {} of its values could still be read and are "
+                  "kept in a new file, {} could not.",
+                  _file->path(), damage, keptAs, values.size(), lost));
+  _values = std::move(values);
+}
+
 void PreferenceStore::carryOver() {
-  const std::string keptAs = _file->replaceWith(_values);
+  const std::string keptAs = _file->replaceWith(_values, "other-version");
   EngineLog::info(
       fmt::format("The saved game {} is laid out as another version lays it out. It is kept as {}, and "
                   "what it holds is saved anew.",
@@ -188,6 +211,7 @@ bool PreferenceStore::commit() {
   _changedKeys.clear();
   _wasCleared = false;
   _framesUntilRetry = 0;
+  _failedCarryOvers = 0;
   if (_isFailing) EngineLog::info("Saving works again.");
   setFailing(false);
   return true;
@@ -216,7 +240,9 @@ void PreferenceStore::finishHolds() const {
 }
 
 void PreferenceStore::noteFailure(std::string_view problem) {
+  // A carry-over writes whole files, so a disk that keeps refusing one is asked less and less often.
   _framesUntilRetry = framesBetweenRetries;
+  if (_file && _file->isForeign()) _framesUntilRetry <<= std::min(_failedCarryOvers++, carryOverDoublings);
   if (_isFailing) return;
   EngineLog::error(
       fmt::format("Progress cannot be saved to {}: {}. The game plays on and keeps trying.", _file->path(), problem));

@@ -38,7 +38,7 @@ class PreferenceStore {
 
   /// In memory only.
   PreferenceStore();
-  /// A damaged file is renamed and kept, and the store starts empty.
+  /// A damaged file is renamed and kept, and the store starts with what could still be read of it.
   explicit PreferenceStore(const std::string& databasePath);
   PreferenceStore(PreferenceStore&&) noexcept;
   PreferenceStore& operator=(PreferenceStore&&) noexcept;
@@ -77,6 +77,8 @@ class PreferenceStore {
   void set(std::string_view key, Preference value);
   void load();
   void finishHolds() const;
+  /// Keeps what can still be read of a damaged file.
+  void rescue(std::string_view damage);
   void carryOver();
   void noteFailure(std::string_view problem);
   void setFailing(bool isFailing);
@@ -91,6 +93,7 @@ class PreferenceStore {
   std::vector<std::weak_ptr<const std::function<void()>>> _holds;
   bool _isFailing = false;
   int _framesUntilRetry = 0;
+  int _failedCarryOvers = 0;
 };
 
 }  // namespace brisk

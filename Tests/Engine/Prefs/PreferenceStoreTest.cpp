@@ -25,6 +25,7 @@ namespace brisk {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -119,6 +120,21 @@ class PreferenceStoreTest : public testing::Test {
     usleep(microseconds);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+  }
+
+  /// Starts the game on the save folder as it is, killed at each of its system calls in turn, and has `check` look at
+  /// what each kill left, given the number of the call.
+  void killEachStartAtAnotherSystemCall(const std::function<void(int systemCall)>& check) {
+    const fs::path asLeft = folder.string() + " as left";
+    fs::copy(folder, asLeft);
+    bool wasKilled = true;
+    for (int systemCall = 1; wasKilled && !HasFatalFailure(); ++systemCall) {
+      fs::remove_all(folder);
+      fs::copy(asLeft, folder);
+      wasKilled = killedAtSystemCall(systemCall, [&] { reopen(); });
+      check(systemCall);
+    }
+    fs::remove_all(asLeft);
   }
 
   const fs::path folder = fs::temp_directory_path() / ("brisk prefs?#%" + std::to_string(getpid()));
@@ -238,6 +254,76 @@ Preferences rowsIn(const fs::path& path) {
   return rows;
 }
 
+/// Runs `sql` in another process, which dies before it closes the file, so that what it commits lives only in the
+/// write-ahead log.
+void commitOnlyToTheLog(const fs::path& path, const char* sql) {
+  if (fork() == 0) {
+    Database writer(path, Database::Access::ReadWrite);
+    writer.execute(sql);
+    _exit(0);
+  }
+  wait(nullptr);
+  ASSERT_TRUE(fs::exists(path.string() + "-wal"));
+}
+
+std::string bytesOf(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// A save of another version, whose last commit, of level 9, lives only in its write-ahead log.
+void writeForeignSaveWithLog(const fs::path& path) {
+  writeByHand(path, "PRAGMA journal_mode = WAL; INSERT INTO prefs(key, value) VALUES('level', 3), ('coins', 5)",
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, changed INTEGER)");
+  commitOnlyToTheLog(path, "UPDATE prefs SET value = 9 WHERE key = 'level'");
+}
+
+TEST_F(PreferenceStoreTest, AReadOnlySaveOfAnotherVersionWithALogIsOnlyReadAndCarriedOverAtOnce) {
+  writeForeignSaveWithLog(database);
+  const fs::path log = folder / "prefs.db-wal";
+  const std::string logBytes = bytesOf(log);
+  for (const fs::path& file : {database, log}) fs::permissions(file, fs::perms{0444});
+  {
+    const FolderPermissions anotherUser(folder, fs::perms{0777});
+    reopen();
+    EXPECT_EQ(store.getInt("level"), 9);
+    store.setInt("coins", 6);
+    EXPECT_TRUE(store.commit());
+    PreferenceStore::openInMemory();
+  }
+  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_EQ(coinsOnDisk(), 6);
+  EXPECT_EQ(PreferenceStore(database).getInt("level"), 9);
+  // The copy holds the log's commits by itself; the log is kept beside it as it was.
+  fs::rename(folder / "prefs.db.other-version-wal", folder / "log");
+  EXPECT_EQ(rowsIn(folder / "prefs.db.other-version").at("level"), Preference(9));
+  EXPECT_EQ(bytesOf(folder / "log"), logBytes);
+}
+
+TEST_F(PreferenceStoreTest, ACarryOverThatKeepsFailingIsTriedLessAndLessOftenAndLeavesTheOldSaveAsItWas) {
+  constexpr int framesInAMinute = 3600;
+  constexpr int framesBetweenTriesAtMost = 1920;
+  writeForeignSaveWithLog(database);
+  const std::string fileBytes = bytesOf(database);
+  const std::string logBytes = bytesOf(folder / "prefs.db-wal");
+  {
+    const ReadOnlyFolder readOnly(folder);
+    reopen();
+    store.setInt("coins", 6);
+    for (int frame = 0; frame < framesInAMinute; ++frame) store.commitFrame();
+  }
+  EXPECT_EQ(bytesOf(database), fileBytes);
+  EXPECT_EQ(bytesOf(folder / "prefs.db-wal"), logBytes);
+  for (int frame = 0; frame < 60; ++frame) store.commitFrame();
+  EXPECT_TRUE(store.isFailing());
+  for (int frame = 0; frame < framesBetweenTriesAtMost; ++frame) store.commitFrame();
+  EXPECT_FALSE(store.isFailing());
+  PreferenceStore::openInMemory();
+  EXPECT_EQ(coinsOnDisk(), 6);
+  EXPECT_EQ(PreferenceStore(database).getInt("level"), 9);
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be saved")));
+}
+
 TEST_F(PreferenceStoreTest, ASaveThatCannotBeCarriedOverYetIsNeverWrittenIntoAndIsCarriedOverOnceItCanBe) {
   const struct {
     const char* problem;
@@ -294,47 +380,45 @@ TEST_F(PreferenceStoreTest, ACopyOfASaveOfAnotherVersionThatTheDiskCutShortIsNot
   EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be saved")));
 }
 
-TEST_F(PreferenceStoreTest, AFolderWhereTheCarryOverWritesFirstIsLeftAloneAndAnotherNameTaken) {
+TEST_F(PreferenceStoreTest, WhatTheGameDidNotMakeWhereACarryOverWritesIsLeftAloneAndAnotherNameTaken) {
   writeByHand(database,
               "INSERT INTO prefs VALUES('coins', 5);"
               "CREATE TRIGGER emptying AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
+  const fs::path outside = folder.string() + " outside";
   fs::create_directories(folder / "prefs.db.new" / "x");
-  writeByHand(folder / "prefs.db.new-2", "INSERT INTO prefs VALUES('left', 1)");
+  ASSERT_EQ(mkfifo((folder / "prefs.db.new-2").c_str(), 0600), 0);
+  fs::create_symlink(outside, folder / "prefs.db.new-3");
+  fs::create_symlink(outside, folder / "prefs.db.other-version");
+  writeByHand(folder / "prefs.db.new-4", "INSERT INTO prefs VALUES('left', 1)");
   reopen();
   store.setInt("coins", 6);
   EXPECT_TRUE(store.commit());
   PreferenceStore::openInMemory();
   EXPECT_EQ(coinsOnDisk(), 6);
   EXPECT_TRUE(fs::exists(folder / "prefs.db.new" / "x"));
-  EXPECT_FALSE(fs::exists(folder / "prefs.db.new-2"));
+  EXPECT_TRUE(fs::is_fifo(folder / "prefs.db.new-2"));
+  for (const char* link : {"prefs.db.new-3", "prefs.db.other-version"}) {
+    EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+  }
+  EXPECT_FALSE(fs::exists(outside));
+  EXPECT_FALSE(fs::exists(folder / "prefs.db.new-4"));
+  EXPECT_EQ(rowsIn(folder / "prefs.db.other-version-2").at("coins"), Preference(5));
   EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(PreferenceStoreTest, AKillAtAnyMomentOfACarryOverLosesNothing) {
-  writeByHand(database, "PRAGMA journal_mode = WAL; INSERT INTO prefs(key, value) VALUES('level', 3), ('coins', 5)",
-              "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, changed INTEGER)");
-  // The other version was killed after its last commit, which so lives only in the write-ahead log.
-  if (fork() == 0) {
-    Database writer(database, Database::Access::ReadWrite);
-    writer.execute("UPDATE prefs SET value = 9 WHERE key = 'level'");
-    _exit(0);
-  }
-  wait(nullptr);
-  ASSERT_TRUE(fs::exists(folder / "prefs.db-wal"));
-  const fs::path asLeft = folder.string() + " as left";
-  fs::copy(folder, asLeft);
-
-  bool wasKilled = true;
-  for (int systemCall = 1; wasKilled; ++systemCall) {
-    fs::remove_all(folder);
-    fs::copy(asLeft, folder);
-    wasKilled = killedAtSystemCall(systemCall, [&] { reopen(); });
+  writeForeignSaveWithLog(database);
+  const fs::path kept = folder / "prefs.db.other-version";
+  killEachStartAtAnotherSystemCall([&](int systemCall) {
     const Preferences survivor = rowsIn(database);
     ASSERT_EQ(survivor.at("level"), Preference(9)) << "killed at system call " << systemCall;
     ASSERT_EQ(survivor.at("coins"), Preference(5)) << "killed at system call " << systemCall;
-  }
-  fs::remove_all(asLeft);
-  EXPECT_EQ(rowsIn(folder / "prefs.db.other-version").at("level"), Preference(9));
+    // A kept copy is whole, or absent.
+    if (fs::symlink_status(kept).type() != fs::file_type::not_found) {
+      ASSERT_EQ(rowsIn(kept).at("level"), Preference(9)) << "killed at system call " << systemCall;
+    }
+  });
+  EXPECT_EQ(rowsIn(kept).at("level"), Preference(9));
   EXPECT_THAT(errors, IsEmpty());
 }
 
@@ -413,11 +497,12 @@ TEST_F(PreferenceStoreTest, AFrameWithoutChangesDoesNotTouchTheDisk) {
   EXPECT_FALSE(fs::exists(folder / "prefs.db-wal"));
 }
 
-TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAndTheGameStartsFresh) {
+TEST_F(PreferenceStoreTest, ADamagedFileWithoutARowThatCanBeReadIsKeptAndTheGameStartsFresh) {
+  // The header, and the page that holds the table.
   const struct {
     int offset;
     const char* keptAs;
-  } damages[] = {{0, "prefs.db.damaged"}, {4096, "prefs.db.damaged-2"}, {8192, "prefs.db.damaged-3"}};
+  } damages[] = {{0, "prefs.db.damaged"}, {4096, "prefs.db.damaged-2"}};
   saveCoins(5);
   for (const auto& [offset, keptAs] : damages) {
     std::fstream(database).seekp(offset) << std::string(64, 'x');
@@ -428,6 +513,140 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAndTheGameStartsFresh) {
     saveCoins(6);
     EXPECT_EQ(coinsOnDisk(), 6);
   }
+}
+
+/// The pages of a table or an index, and how many rows or keys each of them holds, leaves only.
+std::vector<std::pair<int, int>> leavesOf(const fs::path& path, const char* name) {
+  Database file(path, Database::Access::FileOnlyRead);
+  auto pages = file.prepare("SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND pagetype = 'leaf'");
+  pages.bind(1, std::string(name));
+  std::vector<std::pair<int, int>> leaves;
+  while (pages.step()) leaves.emplace_back(std::get<int>(*pages.column(0)), std::get<int>(*pages.column(1)));
+  return leaves;
+}
+
+void spoilPage(const fs::path& path, int page) {
+  constexpr int pageSize = 4096;
+  std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).seekp((page - 1) * pageSize)
+      << std::string(pageSize, 'x');
+}
+
+class DamagedSaveTest : public PreferenceStoreTest {
+ protected:
+  static constexpr int rows = 231;
+
+  /// A merge save of player level 4 with 12.3K coins and 77 gems, and the units on its grid.
+  void saveAMergeGame() {
+    reopen();
+    store.setInt("level", 4);
+    store.setFloat("coins", 12'300);
+    store.setFloat("gems", 77);
+    for (int cell = 3; cell < rows; ++cell) store.setString(fmt::format("grid{}", cell), std::string(40, 'u'));
+    PreferenceStore::openInMemory();
+  }
+
+  void expectTheMergeGame(const Preferences& values) {
+    EXPECT_EQ(values.at("level"), Preference(4));
+    EXPECT_EQ(values.at("coins"), Preference(12'300.F));
+    EXPECT_EQ(values.at("gems"), Preference(77.F));
+  }
+};
+
+TEST_F(DamagedSaveTest, EveryRowThatCanStillBeReadIsKeptInANewFile) {
+  for (const bool spoilsTable : {false, true}) {
+    SCOPED_TRACE(spoilsTable ? "a page of the table" : "the index");
+    fs::remove_all(folder);
+    saveAMergeGame();
+    int lost = 0;
+    if (spoilsTable) {
+      // The first leaf holds the currencies and the last the level; the second, units only.
+      const auto [page, rowsOnIt] = leavesOf(database, "prefs").at(1);
+      spoilPage(database, page);
+      lost = rowsOnIt;
+    } else {
+      for (const auto& [page, keysOnIt] : leavesOf(database, "sqlite_autoindex_prefs_1")) spoilPage(database, page);
+    }
+    reopen();
+    EXPECT_EQ(std::ssize(store.entries()), rows - lost);
+    expectTheMergeGame(store.entries());
+    EXPECT_THAT(std::exchange(errors, {}),
+                ElementsAre(AllOf(HasSubstr("prefs.db.damaged"),
+                                  HasSubstr(fmt::format("{} of its values could still be read", rows - lost)),
+                                  HasSubstr(fmt::format("{} could not", lost)))));
+    const Preferences rescued = store.entries();
+    PreferenceStore::openInMemory();
+    EXPECT_EQ(PreferenceStore(database).entries(), rescued);
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_TRUE(fs::exists(folder / "prefs.db.damaged"));
+  }
+}
+
+TEST_F(DamagedSaveTest, WhatCouldStillBeReadWaitsInMemoryWhileTheDiskIsFull) {
+  saveAMergeGame();
+  for (const auto& [page, keysOnIt] : leavesOf(database, "sqlite_autoindex_prefs_1")) spoilPage(database, page);
+  {
+    const FullDisk full;
+    reopen();
+    expectTheMergeGame(store.entries());
+    EXPECT_FALSE(store.commit());
+  }
+  EXPECT_TRUE(store.commit());
+  PreferenceStore::openInMemory();
+  EXPECT_EQ(std::ssize(PreferenceStore(database).entries()), rows);
+  EXPECT_TRUE(fs::exists(folder / "prefs.db.damaged"));
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("231 of its values"), HasSubstr("cannot be saved")));
+}
+
+TEST_F(DamagedSaveTest, AKillAtAnyMomentOfTheRescueLosesNothing) {
+  saveAMergeGame();
+  for (const auto& [page, cells] : leavesOf(database, "sqlite_autoindex_prefs_1")) spoilPage(database, page);
+  // The last commit went only into the write-ahead log, and touched no page of the index.
+  commitOnlyToTheLog(database, "UPDATE prefs NOT INDEXED SET value = 5 WHERE key = 'level'");
+  killEachStartAtAnotherSystemCall([&](int systemCall) {
+    const PreferenceStore survivor(database);
+    ASSERT_EQ(std::ssize(survivor.entries()), rows) << "killed at system call " << systemCall;
+    ASSERT_EQ(survivor.getInt("level"), 5) << "killed at system call " << systemCall;
+  });
+  errors.clear();
+  reopen();
+  EXPECT_EQ(store.getInt("level"), 5);
+  EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(PreferenceStoreTest, APipeOrAFolderWhereALogShouldBeIsMovedAsideAndTheGameNeitherWaitsNorFails) {
+  const auto plantPipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const auto plantFolder = [](const fs::path& path) { fs::create_directories(path / "x"); };
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+  } strangers[] = {{"prefs.db-journal", plantPipe},   {"prefs.db-wal", plantPipe},   {"prefs.db-shm", plantPipe},
+                   {"prefs.db-journal", plantFolder}, {"prefs.db-wal", plantFolder}, {"prefs.db-shm", plantFolder}};
+  const auto playOneFrame = [&] {
+    alarm(10);
+    reopen();
+    store.setInt("coins", store.getInt("coins") + 1);
+    _exit(store.commit() && errors.empty() ? 0 : 1);
+  };
+  for (const auto& [name, plant] : strangers) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder);
+    saveCoins(5);
+    plant(folder / name);
+    EXPECT_EXIT(playOneFrame(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(coinsOnDisk(), 6);
+    EXPECT_TRUE(fs::exists(folder / fmt::format("{}.not-a-file", name)));
+  }
+}
+
+TEST_F(PreferenceStoreTest, APipeWhereALogShouldBeThatCannotBeMovedAsideStopsSavingAtOnceAndSaysSo) {
+  saveCoins(5);
+  ASSERT_EQ(mkfifo((folder / "prefs.db-journal").c_str(), 0600), 0);
+  const ReadOnlyFolder readOnly(folder);
+  alarm(10);
+  reopen();
+  alarm(0);
+  EXPECT_TRUE(store.isFailing());
+  EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("prefs.db-journal is not a file"))));
 }
 
 TEST_F(PreferenceStoreTest, APipeInPlaceOfTheFileIsSetAsideAndTheGameStartsFresh) {
