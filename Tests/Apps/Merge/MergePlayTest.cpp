@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "Apps/Shared/Bots/Bot.h"
@@ -16,6 +17,7 @@
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UiQuery.h"
 #include "Engine/UI/UiRect.h"
 #include "Tests/Support/AnalyticsFile.h"
@@ -330,6 +332,35 @@ TEST_F(MergePlay, TheMovingLessonPointsAtAFighter) {
     drag(pointed, {pointed.x, 0});
     game->wait();
     EXPECT_TRUE(game->canTap("Start"));
+  }
+}
+
+// However long the price of the unit that a lesson sells grows, its pointing hand leaves it in view.
+TEST_F(MergePlay, TheHandOfALessonOfBuyingLeavesThePriceInView) {
+  for (const float priceAddition : {100.F, 40000.F}) {
+    for (const auto& [lesson, button, hint] :
+         {std::tuple{1, "BuyRanged", "RangedHint"}, {2, "BuyMelee", "MeleeHint"}}) {
+      SCOPED_TRACE(button);
+      if (game) {
+        EXPECT_THAT(game->errors(), IsEmpty());
+        game.reset();
+      }
+      PreferenceStore::open(folder.path());
+      PreferenceStore::instance().setFloat("merge_buyPriceAddition", priceAddition);
+      PreferenceStore::instance().setInt("merge_melee_units_bought", 1);
+      PreferenceStore::instance().setInt("merge_ranged_units_bought", 1);
+      PreferenceStore::instance().commit();
+      PreferenceStore::openInMemory();
+      start({{"2|2", "peasant"}}, lesson);
+      const Handle<SceneObject> price = Scene::find(button)->findChild("Content/Price");
+      ASSERT_THAT(price->findChild("Label")->component<TextLabel>()->text(), testing::EndsWith("K"));
+      // The price runs from its coin to the right.
+      const Rect coin = UiRect::of(*price->findChild("Coin")).screenRect();
+      for (int frame = 0; frame < second; frame += 5) {
+        EXPECT_LE(UiRect::of(*Scene::find(hint)->findChild("Hand")).screenRect().xMax(), coin.xMin());
+        game->wait(5);
+      }
+    }
   }
 }
 
