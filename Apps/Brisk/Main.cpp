@@ -3,12 +3,14 @@
 #include "Apps/Shared/GameRun.h"
 #include "Apps/Shared/NormalPlay.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Device.h"
 #include "Engine/Host/Window.h"
 
 namespace brisk {
 namespace {
 
-constexpr std::string_view usage = R"(Usage: brisk GAME [--save-dir DIR] [--content DIR] [--size WxH] [--seed N] [--dev]
+constexpr std::string_view usage =
+    R"(Usage: brisk GAME [--save-dir DIR] [--content DIR] [--size WxH] [--seed N] [--locale NAME] [--dev]
 
 GAME is runner, merge, tank or topdown, or the id of a scene.
 
@@ -16,6 +18,7 @@ GAME is runner, merge, tank or topdown, or the id of a scene.
   --content DIR    read the content from here
   --size WxH       the window's size (default: as tall as fits the display)
   --seed N         repeat the same random numbers (game.log tells each run's seed)
+  --locale NAME    play in this language, such as de_DE (default: the system's)
   --dev            a developer's run: extra checks, fake services, and the whole log on the terminal
 
 Play with a finger or the mouse. The arrow keys and WASD steer too.
@@ -38,6 +41,8 @@ int play(CommandLine& arguments) {
 
   GameRun run(options, options.development ? EngineLog::printToStandardError : tellPlayer);
   Window window(lookUpGame(options.game).title, options.size);
+  // The window has set the system's.
+  if (options.locale) Device::setLocale(*options.locale);
   const Speakers speakers;
   run.start();
   window.play();

@@ -28,6 +28,7 @@ GameOptions GameOptions::takeFrom(CommandLine& arguments) {
   options.contentFolder = arguments.takeValue("--content");
   if (const auto size = arguments.takeValue("--size")) options.size = parseSize(*size);
   options.seed = arguments.takeNumber("--seed", 0, std::numeric_limits<int64_t>::max());
+  options.locale = arguments.takeValue("--locale");
   options.development = arguments.takeFlag("--dev");
   options.game = arguments.takeWord("GAME");
   return options;

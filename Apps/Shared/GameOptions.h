@@ -19,6 +19,8 @@ struct GameOptions {
   std::optional<std::string> contentFolder;
   std::optional<Vector2Int> size;
   std::optional<uint64_t> seed;
+  /// The device's language and country, such as de_DE.
+  std::optional<std::string> locale;
   bool development = false;
   /// How the stand-ins for the online services behave.
   ServiceMode services = ServiceMode::Answer;

@@ -58,7 +58,7 @@ MergeGameData::Init::Init(const MergeGameData& game, const CommonGameInitData& c
   _enemyGrid.showEnemies(
       chooseEnemyArmy(cgid.level, _level.valueNeeded, game.meleeUnitTemplates(), game.rangedUnitTemplates()));
   registerConsoleEntries(_level, _mainGrid.spawnedUnits(), _enemyGrid.spawnedUnits());
-  _ui = std::make_unique<MergeUI::Init>(_screen, _level);
+  _ui = std::make_unique<MergeUI::Init>(_screen, _level, _grids->grid());
 }
 
 MergeGameData::Init::~Init() = default;

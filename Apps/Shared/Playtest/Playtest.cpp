@@ -71,7 +71,7 @@ Playtest::Playtest(PlaytestOptions options, GameProbe probe)
   const Vector2Int size = game.size.value_or(Vector2Int(Screen::defaultWidth, Screen::defaultHeight));
   Screen::setSize(size.x, size.y);
   Screen::setInsets({.top = static_cast<float>(_parts->options.notch)});
-  Device::setLocale(_parts->options.locale);
+  Device::setLocale(game.locale.value_or(PlaytestOptions::defaultLocale));
   start(_parts->options.now);
 }
 

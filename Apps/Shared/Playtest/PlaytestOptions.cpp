@@ -25,7 +25,6 @@ ServiceMode parseServiceMode(const std::string& text) {
 
 PlaytestOptions PlaytestOptions::takeFrom(CommandLine& arguments) {
   PlaytestOptions options;
-  options.locale = arguments.takeValue("--locale").value_or(options.locale);
   if (const auto now = arguments.takeValue("--now")) options.now = parseDate(*now);
   options.notch = static_cast<int>(arguments.takeNumber("--notch", 0, deepestNotch).value_or(0));
   options.drawEveryFrame = arguments.takeFlag("--draw");

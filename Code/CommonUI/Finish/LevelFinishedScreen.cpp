@@ -21,6 +21,20 @@ namespace {
 
 /// Counter-clockwise from the top.
 constexpr std::array spinWheelMultipliers{5, 4, 2, 3, 2, 4, 2, 3};
+/// How long the wheel rests on its prize before the screen is left: the prize counts up, and then stays to be read.
+constexpr float secondsToReadThePrize = 1.8f;
+
+/// The soft currency that the wheel makes of `gained` when it stops on `sector`.
+int prizeOf(int sector, int gained) {
+  return math::toInt(static_cast<double>(spinWheelMultipliers.at(sector)) * gained);
+}
+
+RewardList wonRewards(int softCurrency, int hardCurrency) {
+  std::vector<IReward> won;
+  if (softCurrency > 0) won.emplace_back(IReward::SoftCurrencyReward{static_cast<float>(softCurrency)});
+  if (hardCurrency > 0) won.emplace_back(IReward::HardCurrencyReward{static_cast<float>(hardCurrency)});
+  return won;
+}
 
 std::string winBonusText(const std::string& bonus) {
   return format("\n<size=60%>{0}{1}{1}{1}{1}", bonus, "\n <color=#ffffff00>...");
@@ -91,24 +105,30 @@ void LevelFinishedScreen::showRewards(const Data::RewardsOrOffer& rewards, const
 
 void LevelFinishedScreen::showWheel(const Data::WheelResult& result, const Showing& showing) const {
   labelSectors();
-  std::vector<IReward> won;
-  if (result.gained > 0) won.emplace_back(IReward::SoftCurrencyReward{static_cast<float>(result.gained)});
-  if (result.gainedHC > 0) won.emplace_back(IReward::HardCurrencyReward{static_cast<float>(result.gainedHC)});
-  showing.spawn(std::move(won), _levelFinishedRewardImage);
+  // The views of what the level won give way to those of the wheel's whole prize.
+  const DisposableTracker untilThePrize;
+  showing.tracker.track(untilThePrize);
+  Showing{showing.context, untilThePrize}.spawn(wonRewards(result.gained, result.gainedHC), _levelFinishedRewardImage);
   if (!result.upgrade) return;
 
   _levelFinishedWheelFrame->setActive(true);
   _levelFinishedUpgradeReward->owner().setActive(true);
-  const auto keep = [keep = result.upgrade->keep, gained = result.gained](int sector) {
-    keep(math::toInt(static_cast<double>(spinWheelMultipliers.at(sector)) * gained));
+  const auto showPrize = [button = _levelFinishedUpgradeReward, viewTemplate = _levelFinishedRewardImage,
+                          context = showing.context, tracker = showing.tracker, untilThePrize, result](int sector) {
+    // One spin per screen: its prize is kept as it starts.
+    button->SetupWithAlwaysDisabledState();
+    untilThePrize.dispose();
+    Showing{context, tracker}.spawn(wonRewards(prizeOf(sector, result.gained), result.gainedHC), viewTemplate);
+    tracker.track(ASync::delayedAction(secondsToReadThePrize, [leave = result.upgrade->upgrade] { leave(); }));
   };
   setupGenericSpinWheel({.spinWheelButton = _levelFinishedUpgradeReward,
                          .tracker = showing.tracker,
                          .spinWheelRt = _levelFinishedSpinWheelV2,
                          .spinWheelClickEvent = _spinWheelClickEvent,
                          .spinWheelParticles = _spinWheelParticles,
-                         .keepResult = keep,
-                         .applyResult = [show = result.upgrade->upgrade](int) { show(); },
+                         .keepResult = [keep = result.upgrade->keep,
+                                        gained = result.gained](int sector) { keep(prizeOf(sector, gained)); },
+                         .applyResult = showPrize,
                          .adsManager = showing.context.dfg().adsManager,
                          .onNoAd = [ui = showing.context.backing()] { ui->showNoAdPopup(); }});
 }

@@ -11,6 +11,7 @@ class Image;
 class ScreenSpaceHealthBarUI;
 class TextLabel;
 class UIButton;
+class UiRect;
 }  // namespace brisk
 
 namespace brisk::merge {
@@ -55,11 +56,15 @@ class MergeUI final : public Component {
   Handle<SceneObject> _spawnMeleeTutorial;
   Handle<SceneObject> _clickStartTutorial;
   Handle<SceneObject> _moveUnitTutorial;
+  /// The hint of moving shows a drag between these two, which stand on the fighter and on the front row before it.
+  Handle<UiRect> _moveUnitFrom;
+  Handle<UiRect> _moveUnitTo;
   AUTHORED_FIELDS(_commonUI, _rangedButton, _meleeButton, _allUnlockedButton, _spawnMergeUnitsPopupButton,
                   _enemyHealthBarImageFill, _alliesHealthBarImageFill, _rangedButtonPriceText, _meleeButtonPriceText,
                   _rangedAdOffer, _meleeAdOffer, _commonGameStateToggle2, _healthBarTemplate,
                   _newMergeUnitUnlockedPopup, _allUnlockedUnitsPopup, _spawnMergeUnitsPopup, _hideUI, _mergeTutorial,
-                  _spawnRangedTutorial, _spawnMeleeTutorial, _clickStartTutorial, _moveUnitTutorial);
+                  _spawnRangedTutorial, _spawnMeleeTutorial, _clickStartTutorial, _moveUnitTutorial, _moveUnitFrom,
+                  _moveUnitTo);
 };
 
 }  // namespace brisk::merge

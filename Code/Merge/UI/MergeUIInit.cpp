@@ -69,12 +69,12 @@ void reportPopup(const char* type) { FirebaseInit::logAnalytics("popup", {{"type
 
 }  // namespace
 
-MergeUI::Init::Init(Handle<MergeUI> backing, const Level& level)
+MergeUI::Init::Init(Handle<MergeUI> backing, const Level& level, Handle<MergeGameGrid> grid)
     : CommonUI::Init(backing->_commonUI, initDataFor(level)),
       _backing(backing),
       _level(level),
       _tracker(asDisposableTracker(*backing)),
-      _tutorial(backing, level, _tracker),
+      _tutorial(backing, level, grid, _tracker),
       _ranged(setupBuyButton(Prices::Kind::Ranged, backing->_rangedButton, backing->_rangedButtonPriceText)),
       _melee(setupBuyButton(Prices::Kind::Melee, backing->_meleeButton, backing->_meleeButtonPriceText)) {
   setupOfflineEarnings(level.prices.gainedRewardRx(level.valueNeeded).map(gainPerHourFor));

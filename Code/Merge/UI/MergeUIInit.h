@@ -16,7 +16,8 @@ class MergeUI::Init : public CommonUI::Init {
     IRxVal<int> priceVal;
   };
 
-  Init(Handle<MergeUI> backing, const Level& level);
+  /// `grid` is the player's.
+  Init(Handle<MergeUI> backing, const Level& level, Handle<MergeGameGrid> grid);
   Init(const Init&) = delete;
   Init& operator=(const Init&) = delete;
 

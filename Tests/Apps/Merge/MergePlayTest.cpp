@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "Apps/Shared/Bots/Bot.h"
 #include "Apps/Shared/Bots/MergeBot.h"
@@ -14,7 +17,9 @@
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UiQuery.h"
+#include "Engine/UI/UiRect.h"
 #include "Tests/Support/AnalyticsFile.h"
 
 namespace brisk::merge {
@@ -91,6 +96,25 @@ class MergePlay : public testing::Test {
     game->wait(second);
     return std::get<LevelFinishedRewardData::SpinWheelWon>(
         liveLevel().currentState().as<ICommonGameState::Finished>()->finishData->data);
+  }
+
+  /// The tutorial's hints, the menu's buttons that it opens one at a time, and the coins.
+  static std::string lessonOnScreen() {
+    std::string seen;
+    for (const char* hint : {"StartHint", "RangedHint", "MeleeHint", "MergeHint", "MoveHint"}) {
+      if (Scene::find(hint)->isActiveInScene()) seen += std::string(hint) + " ";
+    }
+    for (const auto& button : UiQuery::visibleButtons()) {
+      const std::string& name = button.object->name();
+      if (name == "Start" || name == "BuyMelee" || name == "BuyRanged" || name == "Heroes") seen += name + " ";
+    }
+    return seen + std::to_string(coins());
+  }
+
+  void closeDailyGifts() {
+    if (!game->isIn("DailyRewards")) return;
+    tap("Close");
+    game->wait(second / 2);
   }
 
   static long countOnScreen(const std::string& text) {
@@ -220,6 +244,124 @@ TEST_F(MergePlay, TheMovingLessonEndsWhenItsUnitIsMergedAwayButNotWhenItIsPicked
   game->release();
   game->wait();
   EXPECT_TRUE(game->canTap("Start"));
+}
+
+// Wherever a unit stands, a lesson goes on from there after a restart: the same hint, the same buttons, the same coins.
+TEST_F(MergePlay, ARestartAfterEachStepOfTheTutorialResumesIt) {
+  const auto battle = [this] {
+    tap("Start");
+    game->until("Finished");
+    tap("Continue");
+    game->wait(second);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> take;
+    const char* shows;
+  };
+  const std::vector<Step> steps{
+      {"a new game", [] {}, "StartHint Start"},
+      {"the first battle", battle, "RangedHint BuyRanged"},
+      {"hiring a slinger", [this] { tap("BuyRanged"); }, "StartHint Start"},
+      {"the second battle", battle, "MeleeHint BuyMelee"},
+      {"hiring a second peasant", [this] { tap("BuyMelee"); }, "MergeHint"},
+      {"merging the two",
+       [this] {
+         drag({2, 2}, {3, 2});
+         tap("Ok");
+       },
+       "StartHint Start"},
+      {"the third battle", battle, "MoveHint Heroes"},
+      {"moving the fighter to the front",
+       [this] {
+         drag({3, 2}, {3, 0});
+       },
+       "StartHint Start Heroes"},
+  };
+  game.emplace(PlaytestOptions{.game = {.game = "merge", .saveFolder = folder.path()}});
+  game->wait(second / 2);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.take();
+    closeDailyGifts();
+    const std::string shown = std::string(step.shows) + " " + std::to_string(coins());
+    ASSERT_EQ(lessonOnScreen(), shown);
+    game->killAndRestart();
+    game->wait(second);
+    closeDailyGifts();
+    ASSERT_EQ(lessonOnScreen(), shown);
+  }
+}
+
+TEST_F(MergePlay, ARestartDuringTheCloseUpOfTheFirstMergeEndsTheLessonOfMerging) {
+  start({{"1|2", "slinger"}, {"2|2", "peasant"}, {"3|2", "peasant"}}, 2);
+  const float coinsAtStart = coins();
+  ASSERT_EQ(lessonOnScreen(), "MergeHint " + std::to_string(coinsAtStart));
+  drag({2, 2}, {3, 2});
+  game->wait(second / 2);
+  game->killAndRestart();
+  game->wait(second);
+  EXPECT_EQ(lessonOnScreen(), "StartHint Start " + std::to_string(coinsAtStart));
+}
+
+// The hand drags the fighter on the cell where the first fighter lands, or, where a shooter stands there, the strongest
+// fighter, and moving that one forward ends the lesson.
+TEST_F(MergePlay, TheMovingLessonPointsAtAFighter) {
+  const struct {
+    Units units;
+    Cell pointed;
+  } cases[] = {
+      {{{"1|2", "slinger"}, {"2|2", "peasant"}, {"3|2", "brawler"}}, {3, 2}},
+      {{{"1|2", "slinger"}, {"2|2", "brawler"}, {"3|2", "slinger"}, {"0|2", "slinger"}, {"4|1", "peasant"}}, {2, 2}},
+      {{{"1|2", "slinger"}, {"0|1", "peasant"}, {"4|2", "brawler"}}, {4, 2}},
+  };
+  for (const auto& [units, pointed] : cases) {
+    SCOPED_TRACE(pointed.x);
+    if (game) {
+      EXPECT_THAT(game->errors(), IsEmpty());
+      game.reset();
+    }
+    start(units, 3);
+    const auto near = [](const char* marker, Cell cell) {
+      const Vector2 at = UiRect::of(*Scene::find("MoveHint")->findChild(marker)).screenRect().center();
+      return distance(at, screenPositionOf(cell)) < 12;
+    };
+    EXPECT_TRUE(near("From", pointed));
+    EXPECT_TRUE(near("To", {pointed.x, 0}));
+    ASSERT_FALSE(game->canTap("Start"));
+    drag(pointed, {pointed.x, 0});
+    game->wait();
+    EXPECT_TRUE(game->canTap("Start"));
+  }
+}
+
+// However long the price of the unit that a lesson sells grows, its pointing hand leaves it in view.
+TEST_F(MergePlay, TheHandOfALessonOfBuyingLeavesThePriceInView) {
+  for (const float priceAddition : {100.F, 40000.F}) {
+    for (const auto& [lesson, button, hint] :
+         {std::tuple{1, "BuyRanged", "RangedHint"}, {2, "BuyMelee", "MeleeHint"}}) {
+      SCOPED_TRACE(button);
+      if (game) {
+        EXPECT_THAT(game->errors(), IsEmpty());
+        game.reset();
+      }
+      PreferenceStore::open(folder.path());
+      PreferenceStore::instance().setFloat("merge_buyPriceAddition", priceAddition);
+      PreferenceStore::instance().setInt("merge_melee_units_bought", 1);
+      PreferenceStore::instance().setInt("merge_ranged_units_bought", 1);
+      PreferenceStore::instance().commit();
+      PreferenceStore::openInMemory();
+      start({{"2|2", "peasant"}}, lesson);
+      const Handle<SceneObject> price = Scene::find(button)->findChild("Content/Price");
+      ASSERT_THAT(price->findChild("Label")->component<TextLabel>()->text(), testing::EndsWith("K"));
+      // The price runs from its coin to the right.
+      const Rect coin = UiRect::of(*price->findChild("Coin")).screenRect();
+      for (int frame = 0; frame < second; frame += 5) {
+        EXPECT_LE(UiRect::of(*Scene::find(hint)->findChild("Hand")).screenRect().xMax(), coin.xMin());
+        game->wait(5);
+      }
+    }
+  }
 }
 
 TEST_F(MergePlay, AListThatIsOpenedAgainHasEachItemOnce) {

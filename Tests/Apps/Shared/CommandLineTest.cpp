@@ -18,6 +18,15 @@ TEST(CommandLineTest, OptionsMayStandAnywhere) {
   EXPECT_EQ(arguments.takeWord("FILE"), "-");
 }
 
+TEST(CommandLineTest, TheGameTakesALanguageAsThePlaytestDoes) {
+  CommandLine game({"merge", "--locale", "de_DE"});
+  EXPECT_EQ(GameOptions::takeFrom(game).locale, "de_DE");
+  CommandLine playtest({"--locale", "ja_JP", "merge", "script", "-"});
+  EXPECT_EQ(PlaytestOptions::takeFrom(playtest).game.locale, "ja_JP");
+  CommandLine neither({"merge"});
+  EXPECT_EQ(GameOptions::takeFrom(neither).locale, std::nullopt);
+}
+
 TEST(CommandLineTest, AMistakeGivesTheExitCodeTwo) {
   const std::vector<std::vector<std::string>> mistakes{
       {},

@@ -140,6 +140,7 @@ TEST_F(LevelFinished, AnEndlessRunIsSetBesideTheBest) {
   EXPECT_TRUE(shows("Best: 100") && !shows("record") && shows("+45") && !shows("+60"));
 }
 
+// It rests on its stop long enough to read the prize, which the screen shows whole, with the gems of the win.
 TEST_F(LevelFinished, TheWheelKeepsTheMultiplierUnderItsPointerAsItStartsAndShowsItAsItStops) {
   std::vector<int> kept;
   int stops = 0;
@@ -166,12 +167,21 @@ TEST_F(LevelFinished, TheWheelKeepsTheMultiplierUnderItsPointerAsItStartsAndShow
   for (int round = 0; round < 4; ++round) {
     spin(50);
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(round) + 1);
-    ASSERT_EQ(stops, round + 1);
     EXPECT_EQ("x" + std::to_string(kept.at(round) / 50), underPointer());
+    // The spin has stopped less than half a second ago, and its prize has counted up.
+    runSeconds(0.9f);
+    EXPECT_EQ(stops, round) << "left before the prize could be read";
+    EXPECT_TRUE(shows("+" + std::to_string(kept.at(round))) && shows("+2") && !shows("+50"));
+    const auto spinButton = reachable("Watch");
+    ASSERT_THAT(spinButton, testing::SizeIs(1));
+    EXPECT_FALSE(spinButton.front()->component<UIButton>()->isEnabled()) << "one spin per screen";
+    runSeconds(1);
+    ASSERT_EQ(stops, round + 1);
   }
   for (const float slowFrameSeconds : {0.05f, 0.25f}) {
     spin(50, slowFrameSeconds);
     EXPECT_EQ("x" + std::to_string(kept.back() / 50), underPointer()) << "with frames of " << slowFrameSeconds << " s";
+    runSeconds(2);
   }
   spin(2'000'000'000);
   EXPECT_EQ(kept.back(), std::numeric_limits<int>::max());

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "Code/Lib/Functional/Exts/Numbers.h"
-#include "Code/Lib/ReactiveScene/ASync.h"
+#include "Code/Lib/UI/Widgets/WorldPointOnCanvas.h"
 #include "Engine/Assets/Register.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Sprites/Sprite.h"
 #include "Engine/UI/Image.h"
@@ -30,25 +28,11 @@ void ScreenSpaceHealthBarUI::setup(Handle<SceneObject> worldSpacePointToFollow, 
   isShown.subscribeWithSubTracker(tracker, [=](bool shown, const ITracker& whileShown) {
     bar->owner().setActive(shown);
     if (!shown) return;
-    bar->follow(worldSpacePointToFollow, offset, whileShown);
+    followOnCanvas(&bar->uiRect(), worldSpacePointToFollow, offset, whileShown);
     bar->showFill(fillRx, whileShown);
     text.subscribe(whileShown, [label = bar->_text](const std::string& value) { label->setText(value); });
     if (bar->_icon) bar->showIcon(icon, whileShown);
   });
-}
-
-void ScreenSpaceHealthBarUI::follow(Handle<SceneObject> point, Vector3 offset, const ITracker& tracker) {
-  const auto place = [bar = sceneObject(), area = uiRect().parentRect(), point, offset] {
-    // A mode may set up its bars while the scene loads, before there is a camera.
-    const auto camera = Camera::main();
-    if (!bar || !point || !camera) return;
-    const Vector3 inView = camera->worldToViewport(point->position() + offset);
-    const Vector2 half = area->size() / 2;
-    bar->setLocalPosition(
-        {Exts::remap(inView.x, 0, 1, -half.x, half.x), Exts::remap(inView.y, 0, 1, -half.y, half.y), 0});
-  };
-  place();
-  ASync::instance().onUpdate().subscribe(tracker, place);
 }
 
 void ScreenSpaceHealthBarUI::showFill(const IRxVal<Fill>& fillRx, const ITracker& tracker) const {

@@ -25,7 +25,6 @@ class ScreenSpaceHealthBarUI final : public UiComponent {
              Vector3 offset, const IRxVal<std::string>& text, const IRxVal<Handle<Sprite>>& icon);
 
  private:
-  void follow(Handle<SceneObject> point, Vector3 offset, const ITracker& tracker);
   void showFill(const IRxVal<Fill>& fillRx, const ITracker& tracker) const;
   void showIcon(const IRxVal<Handle<Sprite>>& icon, const ITracker& tracker) const;
   void check(ContentCheck& check) const;
