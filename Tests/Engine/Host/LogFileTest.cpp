@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "Engine/Core/EngineLog.h"
 #include "Engine/Host/LogFile.h"
 #include "Engine/Host/TemporaryFolder.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace brisk {
 namespace {
@@ -21,17 +21,10 @@ std::string contentsOf(const std::string& path) {
   return text;
 }
 
-class LogFileTest : public testing::Test {
+class LogFileTest : public EngineTest {
  protected:
-  ~LogFileTest() override { EngineLog::setSink(_previousSink); }
-
   const TemporaryFolder folder;
   const std::string path = folder.path() + "/game.log";
-  std::vector<std::string> logged;
-
- private:
-  EngineLog::Listener _previousSink =
-      EngineLog::setSink([this](const LogMessage& message) { logged.push_back(message.text); });
 };
 
 TEST_F(LogFileTest, KeepsTheNewestLinesWithinItsBoundAcrossStarts) {
@@ -66,7 +59,7 @@ TEST_F(LogFileTest, WritesNothingThroughWhatIsNotARegularFileAndSaysSoOnce) {
     EXPECT_EQ(contentsOf(outside), "kept");
     EXPECT_FALSE(fs::exists(folder.path() + "/nowhere"));
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
-    EXPECT_THAT(std::exchange(logged, {}), ElementsAre(HasSubstr("Nothing is written to " + path)));
+    EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr("Nothing is written to " + path)));
     fs::remove(path);
   }
 }
@@ -88,7 +81,7 @@ TEST_F(LogFileTest, WhatIsWrittenBeforeTheFileCanBeOpenedBeginsItLater) {
   unreachable.write("7\n");
   EXPECT_EQ(contentsOf(folder.path() + "/absent/game.log.1"), "2\n3\n4\n5\n6\n");
   EXPECT_EQ(contentsOf(folder.path() + "/absent/game.log"), "7\n");
-  EXPECT_THAT(logged, IsEmpty());
+  EXPECT_THAT(takeInfos(), IsEmpty());
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <functional>
 
-#include "Engine/Core/EngineLog.h"
 #include "Engine/Prefs/SaveFolder.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace brisk {
 namespace {
@@ -17,11 +17,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class SaveFolderTest : public testing::Test {
+class SaveFolderTest : public EngineTest {
  protected:
   ~SaveFolderTest() override {
     SaveFolder::release();
-    EngineLog::setSink(_previousSink);
     std::error_code alreadyGone;
     fs::permissions(folder, fs::perms::owner_all, alreadyGone);
     fs::remove_all(folder);
@@ -62,11 +61,6 @@ class SaveFolderTest : public testing::Test {
   const fs::path folder = fs::temp_directory_path() / ("brisk lock?#" + std::to_string(getpid()));
   const fs::path lock = folder / "lock";
   const fs::path outside = folder.string() + " outside";
-  std::vector<std::string> warnings;
-
- private:
-  EngineLog::Listener _previousSink =
-      EngineLog::setSink([this](const LogMessage& message) { warnings.push_back(message.text); });
 };
 
 TEST_F(SaveFolderTest, ALockThatCannotBeTakenIsNotFree) {
@@ -105,7 +99,7 @@ TEST_F(SaveFolderTest, ALockThatCannotBeTakenIsNotFree) {
     // Where the folder can be locked, its lock keeps a second copy out alone.
     fs::permissions(folder, fs::perms{0777});
     claimAsAnotherUser();
-    EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr(lock.string() + " cannot be locked")));
+    EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr(lock.string() + " cannot be locked")));
     expectAnotherClaimRefused("already running");
     SaveFolder::release();
     fs::permissions(lock, fs::perms::owner_all);
@@ -122,12 +116,12 @@ TEST_F(SaveFolderTest, ALinkAtTheLocksNameIsNotFollowed) {
     fs::create_symlink(target, lock);
     SaveFolder::claim(folder);
     EXPECT_FALSE(fs::exists(outside / "made"));
-    EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr("it is a link")));
+    EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr("it is a link")));
     expectAnotherClaimRefused("already running");
     SaveFolder::release();
     fs::remove(lock);
   }
-  EXPECT_THAT(warnings, IsEmpty());
+  EXPECT_THAT(takeInfos(), IsEmpty());
 }
 
 }  // namespace
