@@ -66,10 +66,11 @@ void SaveFolder::claim(const std::string& path) {
   // A crash leaves no stale lock behind. The folder itself can be locked when it is read-only, and a file in it when
   // the folder cannot be opened for reading. Each instance locks both that it can, so that any two meet on one.
   const std::string filePath = (std::filesystem::path(path) / "lock").string();
-  const Lock folder = lock(lockedFolder, openFolder(path));
-  const Lock file = lock(lockedFile, RegularFile::open(filePath, O_RDONLY | O_CREAT));
   const auto isTaken = [](const Lock& each) { return each.outcome == Lock::Outcome::Taken; };
   const auto isHeld = [](const Lock& each) { return each.outcome == Lock::Outcome::HeldByAnother; };
+  const Lock folder = lock(lockedFolder, openFolder(path));
+  // A copy that is refused makes nothing in the folder of another.
+  const Lock file = isHeld(folder) ? Lock{} : lock(lockedFile, RegularFile::open(filePath, O_RDONLY | O_CREAT));
   // Where nothing can be saved, as where there is no folder, there is nothing to keep apart.
   const bool takesNoSave = faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
   if (isHeld(folder) || isHeld(file)) {
