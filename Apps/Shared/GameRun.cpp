@@ -45,7 +45,8 @@ std::string logEntryOf(const LogMessage& message) {
 }  // namespace
 
 GameRun::GameRun(const GameOptions& options, EngineLog::Listener echo)
-    : _options(prepare(options)), _log(*_options.saveFolder + "/game.log") {
+    : _options(prepare(options)),
+      _log(*_options.saveFolder + "/game.log", LogFile::defaultMaxBytes, LogFile::Opening::WhenAllowed) {
   _previousSink = EngineLog::setSink([this, echo = std::move(echo)](const LogMessage& message) {
     _logWriter.post([this, message] { _log.write(logEntryOf(message)); });
     echo(message);
@@ -56,6 +57,8 @@ GameRun::GameRun(const GameOptions& options, EngineLog::Listener echo)
     EngineLog::setSink(_previousSink);
     throw;
   }
+  // Only now is the folder this copy's own.
+  _logWriter.post([this] { _log.allowOpening(); });
 }
 
 GameRun::~GameRun() {

@@ -88,16 +88,16 @@ Option<CraftingPlot> parseCraftingPlot(const std::string& text) {
   return parseNumberAndId(text).map([](const auto& entry) { return CraftingPlot{entry.first, entry.second}; });
 }
 
-/// A stored NaN or infinity would swallow all that the player earns or buys from then on. An infinity, or a number
-/// stored beyond the range of a float, says more or less than any amount, and saturates at that end of a currency's
-/// range, from 0 to its bound: a debt without end would shut the player out of every purchase for good. NaN says no
-/// amount at all, and so reads as an absent balance does.
+/// A balance is read into a currency's range, from 0 to its bound, whatever another version or a hand stored: the float
+/// store reads a number beyond the range of a float, or written as text, as it reads any float. A debt would shut the
+/// player out of every purchase for good, and a balance beyond the bound would swallow what the player earns and
+/// outgrow the coin box. NaN says no amount at all, and so reads as an absent balance does.
 IRxRef<float> storedBalance(const std::string& key, float atStart) {
   IRxRef<float> balance = PrefValFloat(key, atStart);
   const float stored = balance.value();
   constexpr auto bound = static_cast<float>(quantities::Currency::most);
   if (std::isnan(stored)) balance.set(atStart);
-  if (std::isinf(stored)) balance.set(stored > 0 ? bound : 0);
+  if (stored < 0 || stored > bound) balance.set(std::clamp(stored, 0.F, bound));
   return balance;
 }
 

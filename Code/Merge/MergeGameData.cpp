@@ -1,12 +1,17 @@
 #include "Code/Merge/MergeGameData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Code/Frame/DamageNumberVisual.h"
 #include "Code/Frame/UnitSelection.h"
+#include "Code/Merge/Grid/Arrangement.h"
 #include "Code/Merge/Grid/MergeGameGrids.h"
 #include "Code/Merge/MergeGameInit.h"
 #include "Code/Merge/Progression.h"
 #include "Code/Merge/UI/MergeUI.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
 
 namespace brisk::merge {
@@ -37,7 +42,7 @@ AnyKind<ILevelSelection> MergeGameData::levelSelection() const {
 }
 
 std::unique_ptr<IGameControlData::Init> MergeGameData::createInit(const DataFromGameData& dfg) const {
-  return std::make_unique<Init>(*this, CommonGameInitData{levelSelection()->levelIndex(), dfg, {}, {}, trailItems()});
+  return std::make_unique<Init>(*this, CommonGameInitData{levelToPlay(), dfg, {}, {}, trailItems()});
 }
 
 UnitChain MergeGameData::meleeUnitTemplates() const { return chainFrom(_firstMeleeUnitTemplate); }
@@ -53,6 +58,18 @@ ReadOnlyList<Handle<MergeMainUnit>> MergeGameData::bothChains() const {
 float MergeGameData::armyValue(int level) const {
   return _damagePerLevel * (static_cast<float>(level) + 2) * difficultyMultiplier.value();
 }
+
+int MergeGameData::lastLevel() const {
+  float strongest = 0;
+  for (const auto unit : bothChains()) strongest = std::max(strongest, unit->value());
+  const double perLevel = static_cast<double>(_damagePerLevel) * difficultyMultiplier.value();
+  // An army that does not grow with the level has no last level.
+  if (!(perLevel > 0)) return std::numeric_limits<int>::max();
+  constexpr int levelsBeforeTheFirst = 2;
+  return std::max(0, math::ceilToInt(strongest * static_cast<double>(cellCount) / perLevel) - levelsBeforeTheFirst);
+}
+
+int MergeGameData::levelToPlay() const { return std::min(levelSelection()->levelIndex(), lastLevel()); }
 
 void MergeGameData::generateProgression(const ProgressionInputs& /*inputs*/) const {
   fillChain(meleeUnitTemplates(), SeededDraws(_generationSeed), _meleeAttackInterval, _damagePerLevel);

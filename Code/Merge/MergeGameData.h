@@ -48,6 +48,11 @@ class MergeGameData final : public IGameControlData {
   ReadOnlyList<Handle<MergeMainUnit>> bothChains() const;
   /// What the enemy's army may cost in a level, counted from 0.
   float armyValue(int level) const;
+  /// The first level whose army may cost a grid full of the strongest unit: no later army can be stronger, so a level
+  /// stored beyond it, by a hand or a spoiled save, is played as this one.
+  int lastLevel() const;
+  /// The stored level, within the last.
+  int levelToPlay() const;
   bool isAutomated() const { return autoTesterBehaviour.isSome(); }
 
   /// For tools: fills in the numbers of both chains' templates. Each unit comes out nearly twice as strong as the last.

@@ -11,7 +11,9 @@ std::optional<std::string> read(const std::string& path);
 /// As `read`, for a file that someone other than the game may have put there: only a regular file is read, since a
 /// pipe or a device in its place could keep the game waiting for good.
 std::optional<std::string> readRegular(const std::string& path);
-/// A process that is killed meanwhile leaves the old text or the new one. Answers whether it was written.
+/// A process that is killed meanwhile, or a power cut once it has returned true, leaves the old text or the new one.
+/// The text goes to a file of its own first, so that a link or a file planted beside `path` is never written through;
+/// a link at `path` itself is replaced, not followed. Answers whether it was written.
 bool replace(const std::string& path, std::string_view text);
 
 }  // namespace brisk::TextFile

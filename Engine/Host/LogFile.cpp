@@ -1,39 +1,78 @@
 #include "Engine/Host/LogFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "Engine/Core/EngineLog.h"
+#include "Engine/Core/RegularFile.h"
+
 namespace brisk {
 
-namespace {
-
-/// Opening a pipe that nobody reads would wait for good.
-bool isWritable(const std::filesystem::path& path) {
-  std::error_code failure;
-  const std::filesystem::file_status status = std::filesystem::status(path, failure);
-  return status.type() == std::filesystem::file_type::not_found || status.type() == std::filesystem::file_type::regular;
+LogFile::LogFile(std::filesystem::path path, size_t maxBytes, Opening opening)
+    : _path(std::move(path)), _maxBytes(maxBytes), _mayOpen(opening == Opening::AtOnce) {
+  open();
 }
 
-}  // namespace
-
-LogFile::LogFile(std::filesystem::path path, size_t maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {
-  if (isWritable(_path)) _file.open(_path, std::ios::app);
-  std::error_code failure;
-  const auto bytes = std::filesystem::file_size(_path, failure);
-  if (!failure) _bytes = bytes;
+LogFile::~LogFile() {
+  if (_descriptor >= 0) close(_descriptor);
 }
 
 void LogFile::write(std::string_view text) {
   text = text.substr(0, _maxBytes);
+  if (_descriptor < 0 && !open()) return holdBack(text);
+  append(text);
+}
+
+void LogFile::allowOpening() {
+  _mayOpen = true;
+  open();
+}
+
+bool LogFile::open() {
+  if (!_mayOpen) return false;
+  const RegularFile::Opening file = RegularFile::open(_path, O_WRONLY | O_APPEND | O_CREAT);
+  if (!file.isOpen()) {
+    if (file.outcome == RegularFile::Opening::Outcome::Refused && !std::exchange(_hasNamedRefusal, true)) {
+      EngineLog::warning("Nothing is written to " + _path.string() + ": " + file.problem + ".");
+    }
+    return false;
+  }
+  _descriptor = file.descriptor;
+  struct stat status {};
+  _bytes = fstat(_descriptor, &status) == 0 ? static_cast<size_t>(status.st_size) : 0;
+  append(std::exchange(_heldBack, {}));
+  return true;
+}
+
+void LogFile::append(std::string_view text) {
   if (_bytes + text.size() > _maxBytes) startAfresh();
+  if (_descriptor < 0) return holdBack(text);
   // One write to a full disk must not silence the rest of the run.
-  _file.clear();
-  _file << text << std::flush;
+  RegularFile::writeAll(_descriptor, text);
   _bytes += text.size();
 }
 
+void LogFile::holdBack(std::string_view text) {
+  _heldBack += text;
+  if (_heldBack.size() <= _maxBytes) return;
+  // Whole lines go, the oldest first.
+  const size_t lineEnd = _heldBack.find('\n', _heldBack.size() - _maxBytes - 1);
+  _heldBack.erase(0, lineEnd == std::string::npos ? _heldBack.size() : lineEnd + 1);
+}
+
 void LogFile::startAfresh() {
-  std::error_code ignored;
-  std::filesystem::rename(_path, _path.string() + ".1", ignored);
-  _file = std::ofstream(_path, std::ios::trunc);
+  std::error_code kept;
+  std::filesystem::rename(_path, _path.string() + ".1", kept);
+  if (kept) {
+    if (ftruncate(_descriptor, 0) == 0) _bytes = 0;
+    return;
+  }
+  close(std::exchange(_descriptor, -1));
   _bytes = 0;
+  open();
 }
 
 }  // namespace brisk

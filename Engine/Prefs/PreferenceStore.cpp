@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <bit>
 #include <charconv>
-#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -42,10 +41,11 @@ const Preference* find(const Preferences& values, std::string_view key) {
 /// A number written as text, with nothing but blanks around it.
 template <class Number>
 std::optional<Number> numberIn(std::string_view text) {
-  const auto isBlank = [](char letter) { return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r'; };
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  if (text.starts_with('+')) text.remove_prefix(1);
+  constexpr std::string_view blanks = " \t\n\v\f\r";
+  while (!text.empty() && blanks.find(text.front()) != std::string_view::npos) text.remove_prefix(1);
+  while (!text.empty() && blanks.find(text.back()) != std::string_view::npos) text.remove_suffix(1);
+  // One sign: "+-1" says no number.
+  if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
   Number number{};
   const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || problem != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -62,13 +62,17 @@ bool identical(const Preference& a, const Preference& b) {
 
 }  // namespace
 
-std::optional<int64_t> wholeNumberIn(std::string_view text) {
+template <class Whole>
+std::optional<Whole> wholeNumberIn(std::string_view text) {
   // Whole numbers beyond the precision of a double keep their digits.
-  if (const auto whole = numberIn<int64_t>(text)) return whole;
+  if (const auto whole = numberIn<Whole>(text)) return whole;
   const auto number = realNumberIn(text);
-  if (!number) return std::nullopt;
-  return math::toLong(*number);
+  if (!number || std::isnan(*number)) return std::nullopt;
+  return math::saturate<Whole>(*number);
 }
+
+template std::optional<int> wholeNumberIn(std::string_view text);
+template std::optional<int64_t> wholeNumberIn(std::string_view text);
 
 std::optional<double> realNumberIn(std::string_view text) { return numberIn<double>(text); }
 
@@ -153,8 +157,7 @@ int PreferenceStore::getInt(std::string_view key, int fallback) const {
   if (value == nullptr) return fallback;
   if (const int* number = std::get_if<int>(value)) return *number;
   if (const float* number = std::get_if<float>(value)) return math::toInt(*number);
-  const auto whole = wholeNumberIn(std::get<std::string>(*value));
-  return whole ? static_cast<int>(std::clamp<int64_t>(*whole, INT_MIN, INT_MAX)) : fallback;
+  return wholeNumberIn<int>(std::get<std::string>(*value)).value_or(fallback);
 }
 
 float PreferenceStore::getFloat(std::string_view key, float fallback) const {

@@ -15,9 +15,12 @@ namespace brisk {
 
 class PreferenceFile;
 
-/// The whole number that `text` says, with blanks around it, in digits or in any notation of a real number: truncated
-/// toward zero and saturated, and 0 for NaN. Nothing when it says no number.
-std::optional<int64_t> wholeNumberIn(std::string_view text);
+/// The one rule for a whole number stored as text, which another version or a hand may have written in any notation:
+/// what `text` says, with blanks around it, in digits or as a real number truncated toward zero. A number beyond the
+/// range of `Whole`, an infinity included, says more or less than any that it holds and saturates at that end. Nothing
+/// when it says no number, NaN included, so that it reads as an absent value does. For `int` and `int64_t`.
+template <class Whole>
+std::optional<Whole> wholeNumberIn(std::string_view text);
 /// The real number that `text` says, with blanks around it, in any notation, NaN and infinities included.
 std::optional<double> realNumberIn(std::string_view text);
 

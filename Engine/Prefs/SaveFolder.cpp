@@ -8,7 +8,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 #include <utility>
+
+#include "Engine/Core/EngineLog.h"
+#include "Engine/Core/RegularFile.h"
 
 namespace brisk {
 namespace {
@@ -19,10 +23,29 @@ std::optional<std::string> claimedPath;
 int lockedFolder = noDescriptor;
 int lockedFile = noDescriptor;
 
-/// Answers false when another process holds the lock. What cannot be opened locks nothing.
-bool lock(int& descriptor, const std::string& path, int flags) {
-  descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  return descriptor == noDescriptor || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+struct Lock {
+  enum class Outcome { Taken, HeldByAnother, Unavailable };
+  Outcome outcome = Outcome::Unavailable;
+  /// Why it is unavailable.
+  std::string problem;
+  int error = 0;
+};
+
+/// `opening` holds `descriptor` from then on, when it is open.
+Lock lock(int& descriptor, const RegularFile::Opening& opening) {
+  if (!opening.isOpen()) return {.problem = opening.problem, .error = opening.error};
+  descriptor = opening.descriptor;
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return {.outcome = Lock::Outcome::Taken};
+  const int error = errno;
+  if (error == EWOULDBLOCK) return {.outcome = Lock::Outcome::HeldByAnother};
+  return {.problem = std::generic_category().message(error), .error = error};
+}
+
+RegularFile::Opening openFolder(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor != noDescriptor) return {.outcome = RegularFile::Opening::Outcome::Opened, .descriptor = descriptor};
+  const int error = errno;
+  return {.error = error, .problem = std::generic_category().message(error)};
 }
 
 std::filesystem::path dataHome() {
@@ -42,15 +65,33 @@ void SaveFolder::claim(const std::string& path) {
   std::filesystem::create_directories(path, reportedWhenSaving);
   // A crash leaves no stale lock behind. The folder itself can be locked when it is read-only, and a file in it when
   // the folder cannot be opened for reading. Each instance locks both that it can, so that any two meet on one.
-  const bool isFree =
-      lock(lockedFolder, path, O_RDONLY | O_DIRECTORY) &&
-      lock(lockedFile, (std::filesystem::path(path) / "lock").string(), O_RDONLY | O_CREAT | O_NONBLOCK);
-  if (!isFree) {
+  const std::string filePath = (std::filesystem::path(path) / "lock").string();
+  const auto isTaken = [](const Lock& each) { return each.outcome == Lock::Outcome::Taken; };
+  const auto isHeld = [](const Lock& each) { return each.outcome == Lock::Outcome::HeldByAnother; };
+  const Lock folder = lock(lockedFolder, openFolder(path));
+  // A copy that is refused makes nothing in the folder of another.
+  const Lock file = isHeld(folder) ? Lock{} : lock(lockedFile, RegularFile::open(filePath, O_RDONLY | O_CREAT));
+  // Where nothing can be saved, as where there is no folder, there is nothing to keep apart.
+  const bool takesNoSave = faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
+  if (isHeld(folder) || isHeld(file)) {
     release();
     throw SaveFolderInUse(
         fmt::format("The game is already running with the save folder {}. Close it first, or choose another folder "
                     "with --save-dir.",
                     path));
+  }
+  if (!isTaken(folder) && !isTaken(file) && !takesNoSave) {
+    release();
+    throw SaveFolderInUse(fmt::format(
+        "The save folder {} cannot be locked against a second copy of the game: the folder cannot be opened ({}), nor "
+        "its file {} ({}). Make one of them readable, or choose another folder with --save-dir.",
+        path, folder.problem, filePath, file.problem));
+  }
+  if (isTaken(folder) && !isTaken(file)) {
+    EngineLog::warning(
+        fmt::format("The file {} cannot be locked ({}), so the lock on its folder alone keeps a second copy of the "
+                    "game out.",
+                    filePath, file.problem));
   }
   claimedPath = path;
 }

@@ -20,8 +20,10 @@ class SaveFolder {
   static std::string defaultPath(std::string_view game);
 
   /// Creates the folder and locks it against other instances until `release` or the end of the process: the folder
-  /// itself, and the file `lock` in it.
-  /// Throws `SaveFolderInUse`. A folder that cannot be made is no reason not to play: saving reports that.
+  /// itself, and the file `lock` in it, each where it can be locked. A link or anything but a file at `lock` is left
+  /// as it is, and the folder's lock alone then holds, which the log says.
+  /// Throws `SaveFolderInUse` when another instance holds either, or when neither can be taken in a folder that can be
+  /// written to. A folder that cannot be made or written to is no reason not to play: saving reports that.
   static void claim(const std::string& path);
   static void release();
   /// Nothing while the game runs without saving.

@@ -1,5 +1,9 @@
 #include "Code/CommonUI/Farms/CurrencyAccrual.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Code/Economy/Quantities.h"
 #include "Code/Lib/ReactiveScene/ASync.h"
 #include "Engine/Core/Calendar.h"
 #include "Engine/Core/Math.h"
@@ -23,9 +27,11 @@ bool updateCurrencyOverTime(const CurrencyAccrual& accrual, const AccrualTimes& 
   const auto seconds =
       static_cast<float>(static_cast<double>(Calendar::utcTicks() - lastTime) / Calendar::ticksPerSecond);
 
-  const auto amount =
-      static_cast<float>(math::floorToInt(seconds * accrual.gainPerHour / accrual.giveRewardEveryXSeconds));
-  if (amount < 1) return false;
+  // A float holds the units of any clock, up to the year 9999, at any rate up to a currency's bound, where an int
+  // would overflow. The amount is kept within that bound, and what lies beyond it is paid at a later tick.
+  const float units = std::floor(seconds * accrual.gainPerHour / accrual.giveRewardEveryXSeconds);
+  const float amount = std::min(units, static_cast<float>(quantities::Currency::most));
+  if (!(amount >= 1)) return false;
 
   const float secondsUsed = amount * accrual.giveRewardEveryXSeconds / accrual.gainPerHour;
   const bool isWorthShowing = amount > accrual.minThreshold || secondsUsed > accrual.minSecondsUsed;

@@ -143,6 +143,41 @@ TEST_F(MergeRules, ALevelAlwaysGivesTheSameArmyOfAboutItsValue) {
   }
 }
 
+TEST_F(MergeRules, ALevelStoredBeyondTheLastIsPlayedAsTheLast) {
+  const int last = game().lastLevel();
+  float strongest = 0;
+  for (const auto unit : game().bothChains()) strongest = std::max(strongest, unit->value());
+  EXPECT_GE(game().armyValue(last), strongest * cellCount);
+  EXPECT_LT(game().armyValue(last - 1), strongest * cellCount);
+
+  const struct {
+    Preference stored;
+    int played;
+  } levels[] = {
+      {7, 7},
+      {last, last},
+      {last + 1, last},
+      {"inf", last},
+      {std::numeric_limits<float>::infinity(), last},
+      {1e30F, last},
+      {"1e300", last},
+      {"4611686018427387904", last},
+      {-3, 0},
+  };
+  for (const auto& [stored, played] : levels) {
+    SCOPED_TRACE(testing::PrintToString(stored));
+    std::visit(
+        [](const auto& value) {
+          using Value = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<Value, int>) PreferenceStore::instance().setInt("levelIdx", value);
+          if constexpr (std::is_same_v<Value, float>) PreferenceStore::instance().setFloat("levelIdx", value);
+          if constexpr (std::is_same_v<Value, std::string>) PreferenceStore::instance().setString("levelIdx", value);
+        },
+        stored);
+    EXPECT_EQ(game().levelToPlay(), played);
+  }
+}
+
 TEST_F(MergeRules, ADamagedArrangementKeepsWhatCanBeRead) {
   using Entries = std::vector<std::pair<std::string, std::string>>;
   StoredCollection("merge_grid_state")

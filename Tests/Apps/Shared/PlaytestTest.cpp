@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "Engine/Core/StandardJson.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Prefs/PreferenceStore.h"
+#include "Engine/Prefs/SaveFolder.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/PointerHandlers.h"
@@ -269,6 +271,49 @@ TEST(PlaytestTest, TheGameLogKeepsEachFailureWithItsStackTrace) {
   const size_t found = log.find("[Log] Found\n");
   ASSERT_LT(lost, found);
   EXPECT_THAT(log.substr(lost, found - lost), HasSubstr("TestBody (PlaytestTest.cpp:"));
+}
+
+std::string gameLogIn(const std::string& folder) {
+  std::string log;
+  std::getline(std::ifstream(folder + "/game.log"), log, '\0');
+  return log;
+}
+
+TEST(PlaytestTest, TheGameLogBeginsOnceTheSaveFolderIsTheGamesOwnAndCanBeWritten) {
+  const TemporaryFolder save;
+  PlaytestOptions options = optionsFor("Walk");
+  // A file where a folder on the way to the save should be keeps the save from being made at the start.
+  const std::string blocker = save.path() + "/blocker";
+  std::ofstream(blocker) << "";
+  options.game.saveFolder = blocker + "/save";
+  {
+    Playtest game(options);
+    countUp("touches");
+    game.wait(1);
+    EngineLog::info("Held back");
+    std::filesystem::remove(blocker);
+    game.wait(3 * Playtest::framesPerSecond);
+  }
+  const std::string log = gameLogIn(*options.game.saveFolder);
+  EXPECT_LT(log.find("cannot be saved"), log.find("[Log] Held back"));
+  EXPECT_LT(log.find("[Log] Held back"), log.find("Saving works again"));
+  EXPECT_NE(log.find("Saving works again"), std::string::npos);
+
+  // A second copy that is refused leaves nothing in the folder, which is the first's.
+  std::filesystem::remove(*options.game.saveFolder + "/game.log");
+  SaveFolder::claim(*options.game.saveFolder);
+  const auto startAnother = [&] {
+    try {
+      const Playtest another(options);
+    } catch (const SaveFolderInUse& refusal) {
+      std::fputs(refusal.what(), stderr);
+      _exit(std::filesystem::exists(*options.game.saveFolder + "/game.log") ? 2 : 1);
+    }
+    _exit(0);
+  };
+  EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "already running");
+  SaveFolder::release();
+  EXPECT_FALSE(std::filesystem::exists(*options.game.saveFolder + "/game.log"));
 }
 
 TEST(PlaytestTest, TheGamesBotPlaysUntilEnoughLevelsAreWon) {

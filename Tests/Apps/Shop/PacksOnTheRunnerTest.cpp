@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 
 #include "Tests/Apps/Shop/RunnerMenuFixture.h"
 
@@ -57,6 +58,29 @@ TEST_F(PacksOnTheRunnerDeathTest, AProcessKilledBetweenPaymentAndGrantGrantsOnce
   reachMenu();
   EXPECT_EQ(stored().getFloat(gemsKey), 120);
   EXPECT_THAT(events("purchase_successful"), ElementsAre(boughtEvent));
+}
+
+TEST_F(PacksOnTheRunner, NothingIsWrittenThroughALinkPlantedAtANameThatTheGameWrites) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder outside;
+  std::vector<std::string> planted;
+  for (const char* name : {"game.log", "analytics.jsonl", "lock", "purchases.json", "purchases.json.new"}) {
+    const std::string kept = outside.path() + "/" + name;
+    ASSERT_TRUE(TextFile::replace(kept, "kept"));
+    fs::create_symlink(kept, folder.path() + "/" + name);
+    planted.push_back(kept);
+  }
+  fs::create_symlink(outside.path() + "/made", folder.path() + "/purchases.json.new-2");
+
+  start();
+  payForPack();
+  game->wait(Playtest::framesPerSecond);
+  game->restart();
+  reachMenu();
+  EXPECT_EQ(stored().getFloat(gemsKey), 120);
+  for (const std::string& kept : planted) EXPECT_EQ(TextFile::read(kept), "kept") << kept;
+  EXPECT_FALSE(fs::exists(outside.path() + "/made"));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() + "/purchases.json")));
 }
 
 }  // namespace

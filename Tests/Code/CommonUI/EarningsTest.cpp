@@ -38,7 +38,8 @@ TEST_F(Accrual, PaysWholeUnitsAndCarriesTheRestOver) {
            {0, hour, 0, 0, hour},
            // A clock set back counts from now.
            {100, -hour, 0, 0, 0},
-           {0x1p32f, hour, 0, 0x1p31f, hour / 2.0},
+           // No more than a currency's bound at once; the rest of the time carries over.
+           {0x1p32f, hour, 0, 1e9F, hour - 1e9 * hour / 0x1p32},
        }) {
     SCOPED_TRACE(Message() << each.gainPerHour << " an hour for " << each.seconds << " s");
     float silent = 0;
@@ -53,6 +54,31 @@ TEST_F(Accrual, PaysWholeUnitsAndCarriesTheRestOver) {
     EXPECT_EQ(silent, each.silent);
     EXPECT_EQ(shown, each.shown);
     EXPECT_NEAR(secondsSince(times.value()["coins"]), each.secondsLeft, 0.001);
+  }
+}
+
+TEST_F(Accrual, AnyClockPaysWithinTheCurrencysBound) {
+  const struct {
+    std::int64_t storedTime;
+    std::int64_t now;
+    float gainPerHour;
+    float paid;
+  } clocks[] = {
+      {Calendar::ticksAt(2024, 1, 1), Calendar::ticksAt(2024, 1, 2), 1000, 24'000},
+      {Calendar::ticksAt(2024, 1, 1), Calendar::ticksAt(2127, 1, 1), 2000, 1e9F},
+      {Calendar::ticksAt(2024, 1, 1), Calendar::ticksAt(9000, 1, 1), 100, 1e9F},
+      {Calendar::ticksAt(2024, 1, 1), Calendar::ticksAt(9999, 12, 31), 1e9F, 1e9F},
+  };
+  for (const auto& [storedTime, now, gainPerHour, paid] : clocks) {
+    SCOPED_TRACE(Message() << gainPerHour << " an hour until " << now);
+    float total = 0;
+    const auto pay = [&total](float amount) { return (total += amount) > 0; };
+    const AccrualTimes times = RxRef<ReadOnlyDict<std::string, std::int64_t>>();
+    times.set(times.value().setItem_("coins", storedTime));
+    Calendar::useFixedDate(now);
+    EXPECT_TRUE(updateCurrencyOverTime({"coins", gainPerHour, 25, 120, pay, pay}, times));
+    EXPECT_EQ(total, paid);
+    EXPECT_GT(times.value()["coins"], storedTime);
   }
 }
 

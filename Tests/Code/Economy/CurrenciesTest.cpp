@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "Code/Economy/Currencies.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Lib/Persistence/PrefValCollections.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Tests/Support/EngineTest.h"
@@ -52,7 +53,7 @@ TEST_F(CurrenciesTest, SkipsWhatDoesNotDecode) {
   EXPECT_EQ(takeErrors().size(), 4);
 }
 
-TEST_F(CurrenciesTest, ABalanceBeyondEveryAmountSaturatesAtTheCurrencysBound) {
+TEST_F(CurrenciesTest, ABalanceIsReadIntoTheCurrencysRangeAndShowsInTheCoinBox) {
   using Floats = std::numeric_limits<float>;
   constexpr float starting = 500;
   const struct {
@@ -63,9 +64,12 @@ TEST_F(CurrenciesTest, ABalanceBeyondEveryAmountSaturatesAtTheCurrencysBound) {
       {Floats::infinity(), 1e9F, 1e9F},
       {"1e39", 1e9F, 1e9F},
       {"inf", 1e9F, 1e9F},
+      {1e38F, 1e9F, 1e9F},
+      {1e9F, 1e9F, 1e9F},
       {-Floats::infinity(), 0, 0},
       {"-1e39", 0, 0},
-      {3e38F, 3e38F, 3e38F},
+      {-1e30F, 0, 0},
+      {-1.F, 0, 0},
       {" 12.5 ", 12.5F, 12.5F},
       {Floats::quiet_NaN(), starting, 0},
       {"nan", starting, 0},
@@ -85,6 +89,7 @@ TEST_F(CurrenciesTest, ABalanceBeyondEveryAmountSaturatesAtTheCurrencysBound) {
     EXPECT_EQ(held().softCurrency.value(), soft);
     EXPECT_EQ(held().hardCurrency.value(), hard);
     EXPECT_EQ(PreferenceStore::instance().getFloat("df35h14v6dfh26f"), soft);
+    EXPECT_LE(GamesExts::toMinimalString(held().softCurrency.value(), true).size(), std::string("999.9M").size());
   }
 }
 

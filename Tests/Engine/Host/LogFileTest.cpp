@@ -1,11 +1,19 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <fstream>
 
 #include "Engine/Host/LogFile.h"
 #include "Engine/Host/TemporaryFolder.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace brisk {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::string contentsOf(const std::string& path) {
   std::string text;
@@ -13,9 +21,13 @@ std::string contentsOf(const std::string& path) {
   return text;
 }
 
-TEST(LogFileTest, KeepsTheNewestLinesWithinItsBoundAcrossStarts) {
+class LogFileTest : public EngineTest {
+ protected:
   const TemporaryFolder folder;
   const std::string path = folder.path() + "/game.log";
+};
+
+TEST_F(LogFileTest, KeepsTheNewestLinesWithinItsBoundAcrossStarts) {
   for (const char* line : {"one\n", "two\n", "three\n", "four\n", "5\n"}) LogFile(path, 10).write(line);
   EXPECT_EQ(contentsOf(path + ".1"), "three\n");
   EXPECT_EQ(contentsOf(path), "four\n5\n");
@@ -24,12 +36,52 @@ TEST(LogFileTest, KeepsTheNewestLinesWithinItsBoundAcrossStarts) {
   EXPECT_EQ(contentsOf(path).size(), 10U);
 }
 
-TEST(LogFileTest, APipeInItsPlaceIsLeftAlone) {
-  const TemporaryFolder folder;
-  const std::string path = folder.path() + "/game.log";
-  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-  LogFile(path, 10).write("one\n");
-  EXPECT_TRUE(std::filesystem::is_fifo(path));
+TEST_F(LogFileTest, WritesNothingThroughWhatIsNotARegularFileAndSaysSoOnce) {
+  const std::string outside = folder.path() + "/outside";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+  } plants[] = {
+      {"a link to a file", [&] { fs::create_symlink(outside, path); }},
+      {"a link to nothing", [&] { fs::create_symlink(folder.path() + "/nowhere", path); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directory(path); }},
+  };
+  for (const auto& [what, plant] : plants) {
+    SCOPED_TRACE(what);
+    std::ofstream(outside) << "kept";
+    plant();
+    {
+      LogFile log(path, 10);
+      log.write("one\n");
+      log.write("two\n");
+    }
+    EXPECT_EQ(contentsOf(outside), "kept");
+    EXPECT_FALSE(fs::exists(folder.path() + "/nowhere"));
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr("Nothing is written to " + path)));
+    fs::remove(path);
+  }
+}
+
+TEST_F(LogFileTest, WhatIsWrittenBeforeTheFileCanBeOpenedBeginsItLater) {
+  const std::string later = folder.path() + "/later/game.log";
+  LogFile log(later, 10, LogFile::Opening::WhenAllowed);
+  log.write("one\n");
+  fs::create_directory(folder.path() + "/later");
+  log.write("two\n");
+  EXPECT_FALSE(fs::exists(later));
+
+  log.allowOpening();
+  EXPECT_EQ(contentsOf(later), "one\ntwo\n");
+
+  LogFile unreachable(folder.path() + "/absent/game.log", 10);
+  for (const char* line : {"1\n", "2\n", "3\n", "4\n", "5\n", "6\n"}) unreachable.write(line);
+  fs::create_directory(folder.path() + "/absent");
+  unreachable.write("7\n");
+  EXPECT_EQ(contentsOf(folder.path() + "/absent/game.log.1"), "2\n3\n4\n5\n6\n");
+  EXPECT_EQ(contentsOf(folder.path() + "/absent/game.log"), "7\n");
+  EXPECT_THAT(takeInfos(), IsEmpty());
 }
 
 }  // namespace

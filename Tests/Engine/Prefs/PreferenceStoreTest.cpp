@@ -205,9 +205,7 @@ TEST_F(PreferenceStoreTest, AValueIsReadByWhatItSaysWhateverKindItIsStoredAs) {
     EXPECT_EQ(store.getFloat("unending", 9), -math::infinity);
     EXPECT_EQ(store.getInt("beyond"), INT_MAX);
     EXPECT_EQ(store.getFloat("ticks"), 6.3934365e17F);
-    EXPECT_EQ(wholeNumberIn(store.getString("ticks")), 639'343'650'000'000'000);
-    EXPECT_EQ(wholeNumberIn("nan"), 0);
-    EXPECT_EQ(wholeNumberIn("twelve"), std::nullopt);
+    EXPECT_EQ(wholeNumberIn<int64_t>(store.getString("ticks")), 639'343'650'000'000'000);
     PreferenceStore::openInMemory();
   }
 }

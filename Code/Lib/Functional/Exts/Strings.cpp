@@ -53,6 +53,4 @@ std::string capitalized(std::string_view text) {
 
 Option<int> parseInt(std::string_view text) { return parseInteger<int>(text); }
 
-Option<std::int64_t> parseLong(std::string_view text) { return parseInteger<std::int64_t>(text); }
-
 }  // namespace brisk::Exts

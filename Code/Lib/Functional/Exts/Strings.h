@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +15,5 @@ std::string capitalized(std::string_view text);
 
 /// Reads a decimal integer. White space around it and one sign are allowed; a number out of range is no number.
 Option<int> parseInt(std::string_view text);
-Option<std::int64_t> parseLong(std::string_view text);
 
 }  // namespace brisk::Exts

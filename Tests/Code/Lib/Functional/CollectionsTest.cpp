@@ -138,7 +138,6 @@ TEST(Strings, IdentifiersBecomeLabels) {
 
 TEST(Strings, IntegersParseStrictly) {
   EXPECT_EQ(Exts::parseInt(" +12\n"), Some::a(12));
-  EXPECT_EQ(Exts::parseLong("-9223372036854775808"), Some::a(INT64_MIN));
   for (const char* text : {"", " ", "+", "+-1", "1x", "1 2", "1.0", "2147483648"}) {
     EXPECT_EQ(Exts::parseInt(text), None) << text;
   }

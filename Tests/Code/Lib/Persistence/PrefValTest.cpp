@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -115,18 +116,59 @@ TEST_F(PrefVal, AnUnreadableValueIsSkippedAndALaterKeyWins) {
                           "Key: p, Value: x"));
 }
 
-TEST_F(PrefVal, AStoredWholeNumberIsReadInAnyNotation) {
-  storeEntries({{"away", "6.3934365e17"}, {"huge", "1e30"}, {"spaced", " 12.9 "}, {"word", "soon"}});
-  EXPECT_THAT(PrefValStringLongDictionary("abc").value().entries(),
-              ElementsAre(Pair("away", 639'343'650'000'000'000), Pair("spaced", 12)));
-  EXPECT_EQ(takeErrors().size(), 2U);
-  EXPECT_THAT(PrefValStringIntDictionary("abc").value().entries(), ElementsAre(Pair("spaced", 12)));
-  EXPECT_EQ(takeErrors().size(), 3U);
-  storeEntries({{"most", "9223372036854775807"}, {"nan", "nan"}, {"inf", "inf"}, {"beyond", "9.3e18"}});
-  EXPECT_THAT(PrefValStringLongDictionary("abc").value().entries(), ElementsAre(Pair("most", INT64_MAX)));
-  EXPECT_EQ(takeErrors().size(), 3U);
-  store().setString("ticks", "6.3934365e17");
-  EXPECT_EQ(PrefValLong("ticks", 0).value(), 639'343'650'000'000'000);
+TEST_F(PrefVal, AWholeNumberStoredAsTextIsReadByOneRuleEverywhere) {
+  constexpr std::int64_t none = 1;  // Stands for no number: a fallback, an exception, a skipped entry.
+  const struct {
+    const char* text;
+    std::int64_t asLong;
+    int asInt;
+  } cases[] = {
+      {"7", 7, 7},
+      {" +12.9 ", 12, 12},
+      {"\t-12.9\n", -12, -12},
+      {"6.39e17", 639'000'000'000'000'000, INT_MAX},
+      {"6.3934365e17", 639'343'650'000'000'000, INT_MAX},
+      {"4611686018427387904", std::int64_t{1} << 62, INT_MAX},
+      {"2147483648", 2'147'483'648, INT_MAX},
+      {"-2147483649", -2'147'483'649, INT_MIN},
+      {"9223372036854775807", INT64_MAX, INT_MAX},
+      // 2^63, the first number beyond a long, and the last real below it.
+      {"9223372036854775808", INT64_MAX, INT_MAX},
+      {"9.223372036854775808e18", INT64_MAX, INT_MAX},
+      {"9.223372036854774784e18", 9'223'372'036'854'774'784, INT_MAX},
+      {"-9223372036854775808", INT64_MIN, INT_MIN},
+      {"-9223372036854775809", INT64_MIN, INT_MIN},
+      {"1e38", INT64_MAX, INT_MAX},
+      {"1e300", INT64_MAX, INT_MAX},
+      {"-1e30", INT64_MIN, INT_MIN},
+      {"inf", INT64_MAX, INT_MAX},
+      {"-inf", INT64_MIN, INT_MIN},
+      {"nan", none, none},
+      {"twelve", none, none},
+      {"12x", none, none},
+      {"+-5", none, none},
+      {"", none, none},
+  };
+  for (const auto& [text, asLong, asInt] : cases) {
+    SCOPED_TRACE(text);
+    store().setString("stored", text);
+    EXPECT_EQ(store().getInt("stored", none), asInt);
+    storeEntries({{"x", text}});
+    const auto longs = PrefValStringLongDictionary("abc").value();
+    const auto ints = PrefValStringIntDictionary("abc").value();
+    const PrefValLong single("stored", 0);
+    if (asLong == none) {
+      EXPECT_THAT(longs.entries(), IsEmpty());
+      EXPECT_THAT(ints.entries(), IsEmpty());
+      EXPECT_THROW(single.value(), std::invalid_argument);
+      EXPECT_EQ(takeErrors().size(), 2U);
+    } else {
+      EXPECT_THAT(longs.entries(), ElementsAre(Pair("x", asLong)));
+      EXPECT_THAT(ints.entries(), ElementsAre(Pair("x", asInt)));
+      EXPECT_EQ(single.value(), asLong);
+      EXPECT_THAT(takeErrors(), IsEmpty());
+    }
+  }
 }
 
 TEST_F(PrefVal, AConverterThatRefusesOrThrowsCostsOnlyItsEntry) {

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "Engine/Prefs/SaveFolder.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace brisk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SaveFolderTest : public EngineTest {
+ protected:
+  ~SaveFolderTest() override {
+    SaveFolder::release();
+    std::error_code alreadyGone;
+    fs::permissions(folder, fs::perms::owner_all, alreadyGone);
+    fs::remove_all(folder);
+    fs::remove_all(outside);
+  }
+
+  /// Root ignores permissions, so a claim made by root is made by another user meanwhile.
+  void claimAsAnotherUser() {
+    struct AnotherUser {
+      AnotherUser() {
+        if (getuid() == 0) {
+          EXPECT_EQ(seteuid(65534), 0);
+        }
+      }
+      ~AnotherUser() {
+        if (getuid() == 0) {
+          EXPECT_EQ(seteuid(0), 0);
+        }
+      }
+    } const meanwhile;
+    SaveFolder::claim(folder);
+  }
+
+  /// Whether a claim in another process is refused with `message`.
+  void expectAnotherClaimRefused(const std::string& message) {
+    const auto claimAgain = [&] {
+      try {
+        claimAsAnotherUser();
+      } catch (const SaveFolderInUse& refusal) {
+        std::fputs(refusal.what(), stderr);
+        _exit(1);
+      }
+      _exit(0);
+    };
+    EXPECT_EXIT(claimAgain(), testing::ExitedWithCode(1), message);
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("brisk lock?#" + std::to_string(getpid()));
+  const fs::path lock = folder / "lock";
+  const fs::path outside = folder.string() + " outside";
+};
+
+TEST_F(SaveFolderTest, ALockThatCannotBeTakenIsNotFree) {
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+  } locks[] = {
+      {"a lock that cannot be read",
+       [&] {
+         fs::create_directories(folder);
+         std::ofstream(lock.string()).close();
+         fs::permissions(lock, fs::perms{0333});
+       }},
+      {"a lock that nobody may open",
+       [&] {
+         fs::create_directories(folder);
+         std::ofstream(lock.string()).close();
+         fs::permissions(lock, fs::perms::none);
+       }},
+      {"a folder at the lock's name", [&] { fs::create_directories(lock); }},
+  };
+  for (const auto& [what, plant] : locks) {
+    SCOPED_TRACE(what);
+    plant();
+    // The folder can be written to, and so saved in, but not locked itself.
+    fs::permissions(folder, fs::perms{0333});
+    EXPECT_THROW(
+        try { claimAsAnotherUser(); } catch (const SaveFolderInUse& refusal) {
+          EXPECT_THAT(refusal.what(), HasSubstr("cannot be locked against a second copy"));
+          EXPECT_THAT(refusal.what(), HasSubstr(lock.string()));
+          throw;
+        },
+        SaveFolderInUse);
+    EXPECT_EQ(SaveFolder::current(), std::nullopt);
+
+    // Where the folder can be locked, its lock keeps a second copy out alone.
+    fs::permissions(folder, fs::perms{0777});
+    claimAsAnotherUser();
+    EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr(lock.string() + " cannot be locked")));
+    expectAnotherClaimRefused("already running");
+    SaveFolder::release();
+    fs::permissions(lock, fs::perms::owner_all);
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(SaveFolderTest, ALinkAtTheLocksNameIsNotFollowed) {
+  fs::create_directories(folder);
+  fs::create_directories(outside);
+  std::ofstream((outside / "kept").string()) << "kept";
+  for (const fs::path& target : {outside / "made", outside / "kept"}) {
+    SCOPED_TRACE(target);
+    fs::create_symlink(target, lock);
+    SaveFolder::claim(folder);
+    EXPECT_FALSE(fs::exists(outside / "made"));
+    EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr("it is a link")));
+    expectAnotherClaimRefused("already running");
+    SaveFolder::release();
+    fs::remove(lock);
+  }
+  EXPECT_THAT(takeInfos(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace brisk
