@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Code/Economy/Quantities.h"
+#include "Code/Economy/GamesExts.h"
 #include "Code/Economy/StoredId.h"
 #include "Code/Lib/Functional/Exts/Strings.h"
 #include "Code/Lib/Persistence/PrefVal.h"
@@ -88,14 +88,16 @@ Option<CraftingPlot> parseCraftingPlot(const std::string& text) {
   return parseNumberAndId(text).map([](const auto& entry) { return CraftingPlot{entry.first, entry.second}; });
 }
 
-/// A balance is read into a currency's range, from 0 to its bound, whatever another version or a hand stored: the float
-/// store reads a number beyond the range of a float, or written as text, as it reads any float. A debt would shut the
-/// player out of every purchase for good, and a balance beyond the bound would swallow what the player earns and
-/// outgrow the coin box. NaN says no amount at all, and so reads as an absent balance does.
+/// A balance is read into the range that the coin box can write, from 0 to the largest short amount, whatever another
+/// version or a hand stored: the float store reads a number beyond the range of a float, or written as text, as it
+/// reads any float. A debt would shut the player out of every purchase for good, and a larger balance would swallow
+/// what the player earns and outgrow the coin box. The bound lies far above a currency's (what content may give at
+/// once), since a balance that play earned beyond that is the player's to keep. NaN says no amount at all, and so
+/// reads as an absent balance does.
 IRxRef<float> storedBalance(const std::string& key, float atStart) {
   IRxRef<float> balance = PrefValFloat(key, atStart);
   const float stored = balance.value();
-  constexpr auto bound = static_cast<float>(quantities::Currency::most);
+  constexpr float bound = GamesExts::largestShortAmount;
   if (std::isnan(stored)) balance.set(atStart);
   if (stored < 0 || stored > bound) balance.set(std::clamp(stored, 0.F, bound));
   return balance;

@@ -8,6 +8,9 @@ namespace brisk::GamesExts {
 std::string toMinimalString(float f, bool round);
 std::string toMinimalString(int f, bool round);
 
+/// The largest amount whose short text keeps to the width of "999.9T": above it, the text grows a digit every tenfold.
+constexpr float largestShortAmount = 999.9e12F;
+
 /// Rounds down to a number of decimals.
 float truncate(float value, int decimals);
 

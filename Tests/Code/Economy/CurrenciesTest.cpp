@@ -56,16 +56,19 @@ TEST_F(CurrenciesTest, SkipsWhatDoesNotDecode) {
 TEST_F(CurrenciesTest, ABalanceIsReadIntoTheCurrencysRangeAndShowsInTheCoinBox) {
   using Floats = std::numeric_limits<float>;
   constexpr float starting = 500;
+  constexpr float most = GamesExts::largestShortAmount;
   const struct {
     Preference stored;
     float soft;
     float hard;
   } balances[] = {
-      {Floats::infinity(), 1e9F, 1e9F},
-      {"1e39", 1e9F, 1e9F},
-      {"inf", 1e9F, 1e9F},
-      {1e38F, 1e9F, 1e9F},
-      {1e9F, 1e9F, 1e9F},
+      {Floats::infinity(), most, most},
+      {"1e39", most, most},
+      {"inf", most, most},
+      {1e38F, most, most},
+      {1e16F, most, most},
+      {most, most, most},
+      {3e9F, 3e9F, 3e9F},
       {-Floats::infinity(), 0, 0},
       {"-1e39", 0, 0},
       {-1e30F, 0, 0},
