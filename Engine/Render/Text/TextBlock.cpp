@@ -163,6 +163,24 @@ float TextBlock::sizeInBox() const {
   return _fittedSize;
 }
 
+bool TextBlock::breaksAWord() const {
+  fit();
+  return _breaksAWord;
+}
+
+std::vector<std::string> TextBlock::shownLines() const {
+  const TextLayout& layout = *shown().first;
+  const std::string text = _style.markup ? Markup::parse(displayableText(_text)).text : displayableText(_text);
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const std::size_t start = std::min(layout.lines[i].startByte, text.size());
+    const std::size_t end =
+        i + 1 < layout.lines.size() ? std::min(layout.lines[i + 1].startByte, text.size()) : text.size();
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
 void TextBlock::setSizeLimit(float size) { _sizeLimit = size; }
 
 void TextBlock::draw(DrawList& list, Vector2 origin, Color color) const {
@@ -201,7 +219,8 @@ void TextBlock::fit() const {
   if (_style.shrinkToFit && wraps() && tooWideAt(_style.size)) growByWrapping();
 
   _fittedSize = std::max(_fittedSize, std::min(_style.minSize, _style.size));
-  if (wraps() && tooWideAt(_fittedSize)) _fitted = wrapped(_fittedSize, true);
+  _breaksAWord = wraps() && tooWideAt(_fittedSize);
+  if (_breaksAWord) _fitted = wrapped(_fittedSize, true);
 }
 
 std::pair<const TextLayout*, float> TextBlock::shown() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Vector2.h"
@@ -38,6 +39,10 @@ class TextBlock {
   Vector2 fittedExtent() const;
   /// The size of an em after shrinking to the box alone: what labels that share one size compare.
   float sizeInBox() const;
+  /// Whether a word had to be broken to fit, which only a box too narrow for the word at `minSize` asks for.
+  bool breaksAWord() const;
+  /// The text of each line as it is drawn, its tags taken out.
+  std::vector<std::string> shownLines() const;
   /// Caps the fitted size, as labels that share one size do; 0 or less for no cap. A text that the cap lets fit on
   /// one line takes it, and no text is shaped anew for a cap.
   void setSizeLimit(float size);
@@ -76,6 +81,7 @@ class TextBlock {
   mutable Layout _unwrapped;
   mutable Layout _fitted;
   mutable float _fittedSize = 0;
+  mutable bool _breaksAWord = false;
   mutable std::optional<WrappedHeight> _measured;
   mutable unsigned _localeRevision = 0;
 };

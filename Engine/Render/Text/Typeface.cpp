@@ -162,8 +162,13 @@ bool startsAPhrase(gunichar before, gunichar after) {
 
 bool isCjkLetter(gunichar c) { return isHiragana(c) || isKatakana(c) || isHan(c); }
 
-/// Keeps together what a line must not break: the characters of a Japanese or Chinese phrase, and the first and last
-/// character of such a text, which would look lost on a line of their own.
+/// Korean sets spaces between its words, but Pango may also break between the syllables of one.
+bool isHangul(gunichar c) {
+  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
+/// Keeps together what a line must not break: the characters of a Japanese or Chinese phrase, the first and last
+/// character of such a text, which would look lost on a line of their own, and a Korean word.
 void keepPhrasesTogether(const std::string& text, PangoAttrList* attributes) {
   std::vector<std::pair<std::size_t, gunichar>> characters;
   for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
@@ -176,6 +181,7 @@ void keepPhrasesTogether(const std::string& text, PangoAttrList* attributes) {
   auto together = [&](std::size_t i) {
     const gunichar before = characters[i].second;
     const gunichar after = characters[i + 1].second;
+    if (isHangul(before) && isHangul(after)) return true;
     if (!isCjkLetter(before) || !isCjkLetter(after)) return false;
     return std::cmp_equal(i, first) || std::cmp_equal(i + 1, last) || !startsAPhrase(before, after);
   };
@@ -222,7 +228,8 @@ void appendLine(TextLayout& layout, const PangoLayoutLine& line, const Markup& m
     }
     pen += toEms(info.geometry.width);
   });
-  layout.endLine(pen, scale, leading, spacing, line.resolved_dir == PANGO_DIRECTION_RTL);
+  layout.endLine(pen, scale, leading, spacing, line.resolved_dir == PANGO_DIRECTION_RTL,
+                 static_cast<std::size_t>(line.start_index));
 }
 
 }  // namespace
@@ -340,6 +347,18 @@ std::vector<std::string> Typeface::missingCharacters(std::string_view text) {
 }
 
 std::uint64_t Typeface::shapingsSoFar() { return shapings; }
+
+bool Typeface::splitsAWord(char32_t before, char32_t after) {
+  const auto spaced = [](gunichar c) {
+    const GUnicodeScript script = g_unichar_get_script(c);
+    return g_unichar_isalnum(c) && !isCjkLetter(c) && script != G_UNICODE_SCRIPT_THAI &&
+           script != G_UNICODE_SCRIPT_LAO && script != G_UNICODE_SCRIPT_KHMER && script != G_UNICODE_SCRIPT_MYANMAR;
+  };
+  if (spaced(before) && spaced(after)) return true;
+  return isCjkLetter(before) && isCjkLetter(after) && !startsAPhrase(before, after);
+}
+
+bool Typeface::isJapaneseOrChinese(char32_t character) { return isCjkLetter(character); }
 
 std::string displayableText(std::string_view text) {
   if (text.empty()) return {};

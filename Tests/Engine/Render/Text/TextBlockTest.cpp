@@ -66,9 +66,12 @@ TEST(TextBlock, WrapsBeforeItShrinksAndBreaksAWordOnlyAsALastResort) {
   EXPECT_FLOAT_EQ(word.fittedExtent().x, 80);
   EXPECT_LT(word.fittedExtent().y, 20);
 
+  EXPECT_FALSE(word.breaksAWord());
+
   TextBlock broken = blockOf("Geschwindigkeit", {80, 100}, {.size = 20, .minSize = 18});
   EXPECT_EQ(broken.fittedSize(), 18);
   EXPECT_LE(broken.fittedExtent().x, 80);
+  EXPECT_TRUE(broken.breaksAWord());
 }
 
 /// How many glyphs each line holds when `text` is wrapped to `width` ems.
@@ -83,7 +86,7 @@ std::vector<std::size_t> glyphsPerLine(const std::string& text, float width, boo
   return counts;
 }
 
-TEST(TextBlock, JapaneseAndChineseBreakOnlyWhereAPhraseBeginsAndLeaveNoCharacterAlone) {
+TEST(TextBlock, JapaneseAndChineseBreakOnlyWhereAPhraseBeginsAndKoreanOnlyBetweenWords) {
   using testing::ElementsAre;
   TextLocale::setLanguage("ja");
   // Breaks fall after the particle and after the adverb, never inside the kanji or the verb.
@@ -94,6 +97,8 @@ TEST(TextBlock, JapaneseAndChineseBreakOnlyWhereAPhraseBeginsAndLeaveNoCharacter
   EXPECT_THAT(glyphsPerLine("命中時に毒を与える", 5.5f), ElementsAre(4, 5));
   TextLocale::setLanguage("zh-CN");
   EXPECT_THAT(glyphsPerLine("手榴弹，再来一次", 5), ElementsAre(4, 4));
+  TextLocale::setLanguage("ko");
+  EXPECT_THAT(glyphsPerLine("자리를 비운 동안 이만큼 모였어요", 6), ElementsAre(6, 6, 4));
   TextLocale::setLanguage("en");
 }
 
