@@ -1,7 +1,9 @@
 #include "Engine/UI/TextLabel.h"
 
 #include "Engine/Assets/Register.h"
+#include "Engine/UI/Layout/TextRoom.h"
 #include "Engine/UI/Layout/UiLayout.h"
+#include "Engine/UI/TextSizeGroup.h"
 
 namespace brisk {
 
@@ -20,9 +22,18 @@ void TextLabel::setStyle(const TextStyle& style) {
 }
 
 void TextLabel::paint(DrawList& list, Color color, float /*pixelsPerUnit*/) {
-  const Rect box = uiRect().rect();
-  _block.setBox(box.size());
-  _block.draw(list, box.min(), color);
+  block().draw(list, uiRect().rect().min(), color);
+}
+
+const TextBlock& TextLabel::block() {
+  _block.setBox(uiRect().rect().size());
+  _block.setSizeLimit(_group ? _group->sharedSize() : 0);
+  return _block;
+}
+
+float TextLabel::sizeInItsBox() {
+  _block.setBox(uiRect().rect().size());
+  return _block.sizeInBox();
 }
 
 LayoutSizes TextLabel::layoutSizes(Axis axis) {
@@ -36,14 +47,26 @@ void TextLabel::onAttached() {
   refreshBlock();
 }
 
-void TextLabel::onEnabled() { UiLayout::markForRebuild(uiRect()); }
+void TextLabel::onEnabled() {
+  findGroupAndRoom();
+  UiLayout::markForRebuild(uiRect());
+}
+
+void TextLabel::onParentChanged() { findGroupAndRoom(); }
+
+void TextLabel::findGroupAndRoom() {
+  _group = owner().componentInParents<TextSizeGroup>();
+  _room = owner().componentInParents<TextRoom>();
+}
 
 void TextLabel::onDisabled() { UiLayout::markForRebuild(uiRect()); }
 
 void TextLabel::refreshBlock() {
   _block.setText(_text);
   _block.setStyle(_style);
-  if (isActiveAndEnabled()) UiLayout::markForRebuild(uiRect());
+  if (!isActiveAndEnabled()) return;
+  UiLayout::markForRebuild(uiRect());
+  if (_room) UiLayout::markForRebuild(_room->uiRect());
 }
 
 }  // namespace brisk

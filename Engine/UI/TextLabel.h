@@ -9,6 +9,9 @@
 
 namespace brisk {
 
+class TextRoom;
+class TextSizeGroup;
+
 /// A text set in its UI rect. It is shaped only when it is drawn or a layout measures it.
 class TextLabel final : public Graphic, public LayoutElement {
  public:
@@ -20,6 +23,10 @@ class TextLabel final : public Graphic, public LayoutElement {
   void setStyle(const TextStyle& style);
   /// The room that the text wants at its full size on unwrapped lines.
   Vector2 preferredSize() const { return _block.preferredSize(); }
+  /// The text as it is drawn: set in its rect, at the size of its `TextSizeGroup` if it has one.
+  const TextBlock& block();
+  /// The size of an em at which the text fits its rect, whatever its group shares.
+  float sizeInItsBox();
 
   void paint(DrawList& list, Color color, float pixelsPerUnit) override;
   LayoutSizes layoutSizes(Axis axis) override;
@@ -27,15 +34,20 @@ class TextLabel final : public Graphic, public LayoutElement {
   void onAttached() override;
   void onEnabled() override;
   void onDisabled() override;
+  void onParentChanged() override;
 
  private:
   void refreshBlock();
+  void findGroupAndRoom();
 
   std::string _text;
   TextStyle _style;
   AUTHORED_FIELDS_AFTER(Graphic, _text, _style);
 
   TextBlock _block;
+  Handle<TextSizeGroup> _group;
+  /// What asks room for this text in a layout above it.
+  Handle<TextRoom> _room;
 };
 
 }  // namespace brisk

@@ -4,6 +4,7 @@
 #include "Code/Lib/Persistence/SavingFails.h"
 #include "Code/Lib/Reactive/Zip.h"
 #include "Code/Lib/ReactiveScene/ASync.h"
+#include "Code/Lib/UI/UIButton.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/UI/TextLabel.h"
 
@@ -11,23 +12,60 @@ namespace brisk {
 
 REGISTER_KIND(Component, SavingNotice);
 
-void SavingNotice::setup(const CommonUIContext& context) {
-  const IRxVal<bool> fails = savingFailsRx();
-  context.bind(_text, zip(fails, _cannotSave.getRx(), _savedAgain.getRx(),
-                          [](bool isFailing, const std::string& cannotSave, const std::string& savedAgain) {
-                            return isFailing ? cannotSave : savedAgain;
-                          }));
-  _shown.SetInstant(fails.value());
-  fails.subscribeWithoutEmit(
-      context.tracker(), [this, tracker = context.tracker(), hiding = IDisposable()](bool isFailing) mutable {
-        hiding.dispose();
-        _shown.DoTransitionManualUpdate(true);
-        if (isFailing) return;
-        hiding = ASync::delayedAction(secondsShownOnceSaved, [this] { _shown.DoTransitionManualUpdate(false); });
-        tracker.track(hiding);
-      });
+void SavingNotice::Moment::start(const ITracker& tracker, Option<float> seconds) {
+  ending.dispose();
+  on.set(true);
+  if (!seconds) return;
+  ending = ASync::delayedAction(*seconds, [cell = on] { cell.set(false); });
+  tracker.track(ending);
 }
 
-void SavingNotice::onFrame() { _shown.update(); }
+void SavingNotice::Moment::end() {
+  ending.dispose();
+  on.set(false);
+}
+
+void SavingNotice::setup(const CommonUIContext& context) {
+  const IRxVal<bool> fails = savingFailsRx();
+  const IRxVal<std::string> sentence =
+      zip(fails, _cannotSave.getRx(), _savedAgain.getRx(),
+          [](bool isFailing, const std::string& cannotSave, const std::string& savedAgain) {
+            return isFailing ? cannotSave : savedAgain;
+          });
+  context.bind(_text, sentence);
+  context.bind(_textInPlay, sentence);
+
+  if (fails.value()) _announced.start(context.tracker(), None);
+  fails.subscribeWithoutEmit(context.tracker(), [this, tracker = context.tracker()](bool isFailing) {
+    _announced.start(tracker, isFailing ? Option<float>(None) : Some::a(secondsShownOnceSaved));
+  });
+  _ask->onClick().subscribe(context.tracker(), [this, tracker = context.tracker()] {
+    _asked.start(tracker, Some::a(secondsShownWhenAsked));
+  });
+
+  const IRxVal<bool> playing =
+      context.state().map([](const ICommonGameState& state) { return state.is<ICommonGameState::Playing>(); });
+  zipSubscribe(_announced.on, playing, fails, _asked.on, context.tracker(),
+               [this](bool due, bool inPlay, bool isFailing, bool isAsked) {
+                 if (!isFailing && isAsked) _asked.end();
+                 const auto show = [this](StateToggleBool& toggle, bool shown) {
+                   if (_settled) {
+                     toggle.DoTransitionManualUpdate(shown);
+                   } else {
+                     toggle.SetInstant(shown);
+                   }
+                 };
+                 show(_shown, due && !inPlay);
+                 show(_askShown, inPlay && isFailing);
+                 show(_answerShown, inPlay && isFailing && isAsked);
+                 _settled = true;
+               });
+}
+
+void SavingNotice::onFrame() {
+  _shown.update();
+  _askShown.update();
+  _answerShown.update();
+}
 
 }  // namespace brisk

@@ -57,9 +57,8 @@ MainUnitPreviewData tryOn(const Fitting& fitting, Unit unit, const AccessoryCata
 
 IRxVal<std::string> nameOf(const Fitting& fitting, const Option<TranslationKey>& boxName) {
   if (!boxName) return RxVal::cached("");
-  return boxName->getRx().map([name = englishText(fitting.accessory->displayName())](const std::string& box) {
-    return format("{0}\n<size=75%>{1}", name, box);
-  });
+  return zip(fitting.accessory->displayName().getRx(), boxName->getRx(),
+             [](const std::string& name, const std::string& box) { return format("{0}\n<size=75%>{1}", name, box); });
 }
 
 }  // namespace

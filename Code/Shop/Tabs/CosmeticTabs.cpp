@@ -68,9 +68,11 @@ ShopTabData::Ptr StandardTabs::paints(const InitData& data) const {
   const auto describe = [firstWearer, word = _for_x_word](Paint paint) {
     const Option<Unit> wearer = firstWearer(paint);
     if (!wearer) return ShopDescription();
-    return describeWith(word, [name = englishText((*wearer)->displayName())](const std::string& forWord) {
+    const auto compose = [](const std::string& forWord, const std::string& name) {
       return format("{0} {1}", forWord, name);
-    });
+    };
+    return ShopDescription{IShopDescriptionEntry{
+        IShopDescriptionEntry::Text{zip(word.getRx(), (*wearer)->displayName().getRx(), compose)}}};
   };
   const auto fitsChosenUnit = [data](Paint paint) {
     return chosenUnitPasses(data, [paint](Unit unit) { return canWear(unit, paint); });

@@ -16,8 +16,6 @@ IRxVal<bool> chosenUnitPasses(const InitData& data, std::function<bool(Unit)> te
   });
 }
 
-std::string englishText(const TranslationsEntry& entry) { return entry.getOpt(Language::English).getOrElse(""); }
-
 ShopDescription describeWith(const TranslationKey& word, std::function<std::string(const std::string&)> compose) {
   return {IShopDescriptionEntry{IShopDescriptionEntry::Text{word.getRx().map(std::move(compose))}}};
 }

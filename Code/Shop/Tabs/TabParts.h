@@ -19,8 +19,6 @@ IRxVal<bool> holdsId(const IRxVal<IdList>& ids, const std::string& id);
 IRxVal<float> oneWhileChosen(const IRxVal<std::string>& chosenId, const std::string& id);
 /// Whether the chosen unit exists and passes `test`.
 IRxVal<bool> chosenUnitPasses(const InitData& data, std::function<bool(Unit)> test);
-/// In English, whatever the language.
-std::string englishText(const TranslationsEntry& entry);
 /// A description of one line: the translated `word`, put through `compose`.
 ShopDescription describeWith(const TranslationKey& word, std::function<std::string(const std::string&)> compose);
 

@@ -17,6 +17,8 @@ namespace {
 /// In ems. A box made from the preferred size must not wrap or shrink its text through rounding.
 constexpr float slack = 0.002f;
 constexpr int fittingSteps = 6;
+/// A text keeps to one line as long as that lets it be at least this share of the size that breaking it would allow.
+constexpr float oneLineShare = 0.85f;
 
 float outlineOf(const TextStyle& style) { return std::clamp(style.outline, 0.0f, Glyph::widestOutline); }
 
@@ -149,20 +151,42 @@ float TextBlock::preferredHeight(float width) const {
   return _measured->height * _style.size;
 }
 
-float TextBlock::fittedSize() const {
+float TextBlock::fittedSize() const { return shown().second; }
+
+Vector2 TextBlock::fittedExtent() const {
+  const auto [layout, size] = shown();
+  return extentOf(*layout, size);
+}
+
+float TextBlock::sizeInBox() const {
   fit();
   return _fittedSize;
 }
 
-Vector2 TextBlock::fittedExtent() const {
+bool TextBlock::breaksAWord() const {
   fit();
-  return extentOf(*_fitted, _fittedSize);
+  return _breaksAWord;
 }
+
+std::vector<std::string> TextBlock::shownLines() const {
+  const TextLayout& layout = *shown().first;
+  const std::string text = _style.markup ? Markup::parse(displayableText(_text)).text : displayableText(_text);
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const std::size_t start = std::min(layout.lines[i].startByte, text.size());
+    const std::size_t end =
+        i + 1 < layout.lines.size() ? std::min(layout.lines[i + 1].startByte, text.size()) : text.size();
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+void TextBlock::setSizeLimit(float size) { _sizeLimit = size; }
 
 void TextBlock::draw(DrawList& list, Vector2 origin, Color color) const {
   if (_text.empty() || color.a <= 0) return;
-  fit();
-  LayerPainter painter{list, *_fitted, _style, origin, _box, _fittedSize, color};
+  const auto [layout, size] = shown();
+  LayerPainter painter{list, *layout, _style, origin, _box, size, color};
   if (_style.shadow != 0) painter.paintInk(_style.shadow);
   if (_style.outline > 0) painter.paintInk(0);
   painter.paintFill();
@@ -195,21 +219,36 @@ void TextBlock::fit() const {
   if (_style.shrinkToFit && wraps() && tooWideAt(_style.size)) growByWrapping();
 
   _fittedSize = std::max(_fittedSize, std::min(_style.minSize, _style.size));
-  if (wraps() && tooWideAt(_fittedSize)) _fitted = wrapped(_fittedSize, true);
+  _breaksAWord = wraps() && tooWideAt(_fittedSize);
+  if (_breaksAWord) _fitted = wrapped(_fittedSize, true);
+}
+
+std::pair<const TextLayout*, float> TextBlock::shown() const {
+  fit();
+  if (_sizeLimit <= 0 || _sizeLimit >= _fittedSize) return {_fitted.get(), _fittedSize};
+  const bool fitsOneLine = _box.x <= 0 || extentOf(*_unwrapped, _sizeLimit).x <= _box.x + slack * _sizeLimit;
+  return {fitsOneLine ? _unwrapped.get() : _fitted.get(), _sizeLimit};
 }
 
 void TextBlock::growByWrapping() const {
+  const float oneLine = _fittedSize;
+  Layout broken;
+  float brokenSize = oneLine;
   float tooLarge = _style.size;
   float attempt = _style.size;
-  for (int step = 0; step < fittingSteps && _fittedSize < tooLarge; ++step) {
+  for (int step = 0; step < fittingSteps && brokenSize < tooLarge; ++step) {
     Layout layout = wrapped(attempt, false);
     float size = sizeThatFits(*layout);
     if (size < attempt) tooLarge = attempt;
-    if (size > _fittedSize) {
-      _fitted = layout;
-      _fittedSize = size;
+    if (size > brokenSize) {
+      broken = layout;
+      brokenSize = size;
     }
-    attempt = (_fittedSize + tooLarge) / 2;
+    attempt = (brokenSize + tooLarge) / 2;
+  }
+  if (broken && (oneLine < brokenSize * oneLineShare || oneLine < _style.minSize)) {
+    _fitted = broken;
+    _fittedSize = brokenSize;
   }
 }
 

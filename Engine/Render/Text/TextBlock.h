@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Vector2.h"
@@ -31,10 +33,19 @@ class TextBlock {
   Vector2 preferredSize() const;
   /// The height that it wants at its full size when wrapped (if the style wraps) to `width`.
   float preferredHeight(float width) const;
-  /// The size of an em after shrinking to the box.
+  /// The size of an em after shrinking to the box and to the limit.
   float fittedSize() const;
   /// The room that it takes in the box, after wrapping and shrinking.
   Vector2 fittedExtent() const;
+  /// The size of an em after shrinking to the box alone: what labels that share one size compare.
+  float sizeInBox() const;
+  /// Whether a word had to be broken to fit, which only a box too narrow for the word at `minSize` asks for.
+  bool breaksAWord() const;
+  /// The text of each line as it is drawn, its tags taken out.
+  std::vector<std::string> shownLines() const;
+  /// Caps the fitted size, as labels that share one size do; 0 or less for no cap. A text that the cap lets fit on
+  /// one line takes it, and no text is shaped anew for a cap.
+  void setSizeLimit(float size);
 
   /// Adds the text to `list`, under the list's transform, with the box's bottom left corner at `origin`. `color` fills
   /// what no tag colours; its alpha fades everything, the outline too.
@@ -54,6 +65,8 @@ class TextBlock {
   bool wraps() const;
   Layout wrapped(float size, bool breaksWords) const;
   void fit() const;
+  /// The layout and the size of an em that are drawn.
+  std::pair<const TextLayout*, float> shown() const;
   /// Looks for line breaks that allow a larger size than the fitted one.
   void growByWrapping() const;
   float sizeThatFits(const TextLayout& layout) const;
@@ -63,10 +76,12 @@ class TextBlock {
   std::string _text;
   TextStyle _style;
   Vector2 _box{0, 0};
+  float _sizeLimit = 0;
 
   mutable Layout _unwrapped;
   mutable Layout _fitted;
   mutable float _fittedSize = 0;
+  mutable bool _breaksAWord = false;
   mutable std::optional<WrappedHeight> _measured;
   mutable unsigned _localeRevision = 0;
 };

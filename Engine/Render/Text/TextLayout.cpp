@@ -10,10 +10,11 @@ constexpr float descent = 0.24f;
 
 }  // namespace
 
-void TextLayout::endLine(float width, float scale, float leading, float spacing, bool rightToLeft) {
+void TextLayout::endLine(float width, float scale, float leading, float spacing, bool rightToLeft,
+                         std::size_t startByte) {
   float baseline = extent.y + (ascent + leading) * scale;
   if (!lines.empty()) baseline += (baseline - lines.back().baseline) * (spacing - 1);
-  lines.push_back({glyphs.size(), width, baseline, rightToLeft});
+  lines.push_back({glyphs.size(), width, baseline, rightToLeft, startByte});
   extent = {std::max(extent.x, width), baseline + (descent + leading) * scale};
 }
 

@@ -28,11 +28,13 @@ struct TextLayout {
     /// Below the top of the text.
     float baseline = 0;
     bool rightToLeft = false;
+    /// Where it starts in the text that was shaped, its tags taken out, in bytes.
+    std::size_t startByte = 0;
   };
 
   /// Ends a line at the last glyph. Every script gets the same line, which centres a Latin capital, and not the very
   /// different ones that their fonts ask for; `leading` is extra room above and below for scripts that stack marks.
-  void endLine(float width, float scale, float leading, float spacing, bool rightToLeft);
+  void endLine(float width, float scale, float leading, float spacing, bool rightToLeft, std::size_t startByte = 0);
 
   std::vector<PlacedGlyph> glyphs;
   std::vector<Line> lines;

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Render/Sprites/GObjectPtr.h"
@@ -134,6 +136,70 @@ std::string withoutMarkedSpaces(std::string text) {
   return text;
 }
 
+bool isHiragana(gunichar c) { return c >= 0x3041 && c <= 0x309F; }
+
+bool isKatakana(gunichar c) {
+  return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+bool isHan(gunichar c) {
+  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c == 0x3005;
+}
+
+/// A prolonged sound mark or a small kana belongs to the sound before it.
+bool continuesASound(gunichar c) {
+  constexpr std::u32string_view small =
+      U"\u30FC\uFF70\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6";
+  return small.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
+/// Japanese and Chinese set no spaces between words, and Pango may break between any two of their characters. A line
+/// may break there only where a phrase begins: where kanji or katakana follow hiragana, as after a particle or the
+/// end of a verb. So a run of kanji or of katakana, a word of Chinese, stays whole.
+bool startsAPhrase(gunichar before, gunichar after) {
+  return isHiragana(before) && (isHan(after) || (isKatakana(after) && !continuesASound(after)));
+}
+
+bool isCjkLetter(gunichar c) { return isHiragana(c) || isKatakana(c) || isHan(c); }
+
+/// Korean sets spaces between its words, but Pango may also break between the syllables of one.
+bool isHangul(gunichar c) {
+  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
+/// Keeps together what a line must not break: the characters of a Japanese or Chinese phrase, the first and last
+/// character of such a text, which would look lost on a line of their own, and a Korean word.
+void keepPhrasesTogether(const std::string& text, PangoAttrList* attributes) {
+  std::vector<std::pair<std::size_t, gunichar>> characters;
+  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+    characters.emplace_back(at - text.c_str(), g_utf8_get_char(at));
+  }
+  const std::size_t count = characters.size();
+  const auto isLetter = [&](const auto& character) { return isCjkLetter(character.second); };
+  const auto first = std::find_if(characters.begin(), characters.end(), isLetter) - characters.begin();
+  const auto last = characters.rend() - std::find_if(characters.rbegin(), characters.rend(), isLetter) - 1;
+  auto together = [&](std::size_t i) {
+    const gunichar before = characters[i].second;
+    const gunichar after = characters[i + 1].second;
+    if (isHangul(before) && isHangul(after)) return true;
+    if (!isCjkLetter(before) || !isCjkLetter(after)) return false;
+    return std::cmp_equal(i, first) || std::cmp_equal(i + 1, last) || !startsAPhrase(before, after);
+  };
+  for (std::size_t i = 0; i + 1 < count;) {
+    if (!together(i)) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end + 1 < count && together(end)) ++end;
+    PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+    keep->start_index = static_cast<guint>(characters[i].first);
+    keep->end_index = static_cast<guint>(end + 1 < count ? characters[end + 1].first : text.size());
+    pango_attr_list_insert(attributes, keep);
+    i = end;
+  }
+}
+
 bool isMissing(const PangoGlyphInfo& info) { return (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0; }
 
 /// Whether a font that `layout` finds can draw a letter. Without one every text is invisible, which nothing else tells.
@@ -162,7 +228,8 @@ void appendLine(TextLayout& layout, const PangoLayoutLine& line, const Markup& m
     }
     pen += toEms(info.geometry.width);
   });
-  layout.endLine(pen, scale, leading, spacing, line.resolved_dir == PANGO_DIRECTION_RTL);
+  layout.endLine(pen, scale, leading, spacing, line.resolved_dir == PANGO_DIRECTION_RTL,
+                 static_cast<std::size_t>(line.start_index));
 }
 
 }  // namespace
@@ -179,10 +246,11 @@ struct Typeface::Shaper {
       if (i + 1 < markup.spans.size()) scale->end_index = markup.spans[i + 1].start;
       pango_attr_list_change(attributes, scale);
     }
+    bool wraps = wrapping && wrapping->width < widestWrap;
+    if (wraps) keepPhrasesTogether(markup.text, attributes);
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);
 
-    bool wraps = wrapping && wrapping->width < widestWrap;
     pango_layout_set_text(layout.get(), (wraps ? withoutMarkedSpaces(markup.text) : markup.text).c_str(), -1);
     pango_layout_set_width(layout.get(), wraps ? static_cast<int>(std::max(wrapping->width, 0.0f) * unitsPerEm) : -1);
     pango_layout_set_wrap(layout.get(), wraps && wrapping->breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
@@ -279,6 +347,18 @@ std::vector<std::string> Typeface::missingCharacters(std::string_view text) {
 }
 
 std::uint64_t Typeface::shapingsSoFar() { return shapings; }
+
+bool Typeface::splitsAWord(char32_t before, char32_t after) {
+  const auto spaced = [](gunichar c) {
+    const GUnicodeScript script = g_unichar_get_script(c);
+    return g_unichar_isalnum(c) && !isCjkLetter(c) && script != G_UNICODE_SCRIPT_THAI &&
+           script != G_UNICODE_SCRIPT_LAO && script != G_UNICODE_SCRIPT_KHMER && script != G_UNICODE_SCRIPT_MYANMAR;
+  };
+  if (spaced(before) && spaced(after)) return true;
+  return isCjkLetter(before) && isCjkLetter(after) && !startsAPhrase(before, after);
+}
+
+bool Typeface::isJapaneseOrChinese(char32_t character) { return isCjkLetter(character); }
 
 std::string displayableText(std::string_view text) {
   if (text.empty()) return {};

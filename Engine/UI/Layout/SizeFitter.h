@@ -17,7 +17,10 @@ class SizeFitter final : public UiComponent, public LayoutController {
  private:
   bool _width = false;
   bool _height = false;
-  AUTHORED_FIELDS(_width, _height);
+  /// Instead of the preferred size: its parent's, or the least that its layout needs where that is more. So the
+  /// content of a scroll view fills the view, and scrolls only once its children cannot be narrowed any further.
+  bool _fillParent = false;
+  AUTHORED_FIELDS(_width, _height, _fillParent);
 };
 
 }  // namespace brisk

@@ -63,6 +63,33 @@ TEST_F(CommonScreens, EveryScreenSaysWhileProgressCannotBeSavedAndOnceItIsAgain)
   PreferenceStore::openInMemory();
 }
 
+TEST_F(CommonScreens, DuringPlayTheNoticeIsAButtonThatTellsItsSentenceForAMoment) {
+  const TemporaryFolder folder;
+  PreferenceStore::open(folder.path());
+  prepare(2);
+  showScreens();
+  enter(State::Playing{Level});
+  {
+    const FullDisk full;
+    held().softCurrency.set(7);
+    settle();
+    EXPECT_FALSE(shows("Your progress cannot be saved."));
+    tap("Ask");
+    EXPECT_TRUE(shows("Your progress cannot be saved."));
+    runSeconds(SavingNotice::secondsShownWhenAsked + 1);
+    EXPECT_FALSE(shows("Your progress cannot be saved."));
+    tap("Pause");
+    EXPECT_TRUE(shows("Your progress cannot be saved."));
+    tap("Resume");
+    EXPECT_FALSE(shows("Your progress cannot be saved."));
+  }
+  runSeconds(2);
+  EXPECT_TRUE(reachable("Ask").empty());
+  EXPECT_FALSE(shows("progress"));
+  takeErrors();
+  PreferenceStore::openInMemory();
+}
+
 TEST_F(CommonScreens, AScreenThatFadesOutTakesNoInput) {
   prepare();
   showScreens();

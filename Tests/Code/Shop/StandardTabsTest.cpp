@@ -76,7 +76,7 @@ TEST_F(StandardTabsTest, AccessoriesAreOwnedOnceAndWornBoxByBox) {
   EXPECT_THAT(Exts::toVector(worn()), ElementsAre(Pair(EditorBoxType::HeadTop, "cap")));
 
   Translations::languagePrefVal().set(static_cast<int>(Language::German));
-  EXPECT_EQ(card("wing-3")->nameText()->text(), "wing\n<size=75%>hinten");
+  EXPECT_EQ(card("wing-3")->nameText()->text(), "de\n<size=75%>hinten");
 }
 
 TEST_F(StandardTabsTest, PaintsAndTrailsStayWithTheirUnit) {

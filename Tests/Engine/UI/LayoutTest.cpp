@@ -81,6 +81,43 @@ TEST_F(LayoutTest, ALongerTextWrapsAndGrowsNestedLayoutsInTheSameFrame) {
   EXPECT_EQ(areaOf("Outer").height, areaOf("Label").height + 20);
 }
 
+TEST_F(LayoutTest, ARowOfTabsNarrowsToTheRoomOfItsWordsThenScrollsAndItsWordsShareOneSize) {
+  const auto label = [](std::string_view tab) { return Scene::find(tab)->findChild("Name")->component<TextLabel>(); };
+  const std::string tab =
+      "{LayoutItem: {_min: [40, -1], _preferred: [80, -1]}, TextRoom: {_label: Name, _margin: 6}, "
+      "children: {Name: {UiRect: {_anchor: Fill, _margin: 3}, TextLabel: {_text: ";
+  const std::string word = ", _style: {size: 11, minSize: 8, wrap: false}}}}}";
+  show(R"(
+  Bar:
+    UiRect: {_anchor: BottomLeft, _size: [150, 40]}
+    children:
+      Tabs:
+        UiRect: {_anchor: LeftEdge, _pivot: [0, 0.5]}
+        RowLayout: {_childHeight: Fill}
+        SizeFitter: {_width: true, _fillParent: true}
+        TextSizeGroup: {_labels: Name}
+        children:
+          A: )" +
+       tab + "Box" + word + R"(
+          B: )" +
+       tab + "Coins" + word + R"(
+          C: )" +
+       tab + "Paints" + word);
+  EXPECT_EQ(areaOf("Tabs").width, 150);
+  EXPECT_EQ(areaOf("A").width, 50);
+  EXPECT_EQ(label("A")->block().fittedSize(), 11);
+
+  label("C")->setText("Geschwindigkeitsbegrenzung");
+  runFrames();
+  const float needed = label("C")->preferredSize().x * 8 / 11 + 6;
+  EXPECT_GE(areaOf("C").width, needed);
+  EXPECT_EQ(areaOf("A").width, 40);
+  EXPECT_EQ(areaOf("Tabs").width, 80 + areaOf("C").width);
+  for (const char* name : {"A", "B", "C"}) {
+    EXPECT_NEAR(label(name)->block().fittedSize(), 8, 0.2f) << name;
+  }
+}
+
 TEST_F(LayoutTest, AComponentJoinsInAndIsAskedOnlyAfterAChange) {
   show("  Row: {active: false, RowLayout: {_childWidth: Preferred, _childHeight: Preferred}}");
   const auto square = SceneObject::create("Square", Scene::find("Row"))->addComponent<Square>();

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "Engine/Render/Sprites/DrawList.h"
 #include "Engine/Render/Text/Markup.h"
 #include "Engine/Render/Text/TextBlock.h"
@@ -63,9 +66,67 @@ TEST(TextBlock, WrapsBeforeItShrinksAndBreaksAWordOnlyAsALastResort) {
   EXPECT_FLOAT_EQ(word.fittedExtent().x, 80);
   EXPECT_LT(word.fittedExtent().y, 20);
 
+  EXPECT_FALSE(word.breaksAWord());
+
   TextBlock broken = blockOf("Geschwindigkeit", {80, 100}, {.size = 20, .minSize = 18});
   EXPECT_EQ(broken.fittedSize(), 18);
   EXPECT_LE(broken.fittedExtent().x, 80);
+  EXPECT_TRUE(broken.breaksAWord());
+}
+
+/// How many glyphs each line holds when `text` is wrapped to `width` ems.
+std::vector<std::size_t> glyphsPerLine(const std::string& text, float width, bool breaksWords = false) {
+  const TextLayout layout = Typeface::of("").shape(Markup{text}, 1, Typeface::Wrapping{width, breaksWords});
+  std::vector<std::size_t> counts;
+  std::size_t start = 0;
+  for (const TextLayout::Line& line : layout.lines) {
+    counts.push_back(line.endGlyph - start);
+    start = line.endGlyph;
+  }
+  return counts;
+}
+
+TEST(TextBlock, JapaneseAndChineseBreakOnlyWhereAPhraseBeginsAndKoreanOnlyBetweenWords) {
+  using testing::ElementsAre;
+  TextLocale::setLanguage("ja");
+  // Breaks fall after the particle and after the adverb, never inside the kanji or the verb.
+  EXPECT_THAT(glyphsPerLine("進行状況を再び保存できるようになりました", 7.5f), ElementsAre(7, 13));
+  EXPECT_THAT(glyphsPerLine("シルクハット", 3.5f), ElementsAre(6));
+  EXPECT_THAT(glyphsPerLine("グレネード", 3, true), ElementsAre(5));
+  EXPECT_THAT(glyphsPerLine("命中時に毒", 4.5f), ElementsAre(5));
+  EXPECT_THAT(glyphsPerLine("命中時に毒を与える", 5.5f), ElementsAre(4, 5));
+  TextLocale::setLanguage("zh-CN");
+  EXPECT_THAT(glyphsPerLine("手榴弹，再来一次", 5), ElementsAre(4, 4));
+  TextLocale::setLanguage("ko");
+  EXPECT_THAT(glyphsPerLine("자리를 비운 동안 이만큼 모였어요", 6), ElementsAre(6, 6, 4));
+  TextLocale::setLanguage("en");
+}
+
+TEST(TextBlock, KeepsToOneLineWhenThatCostsLittleSize) {
+  // Two lines would allow the full 20, one line needs 18.
+  const float oneLine = blockOf("Wooden chest").preferredSize().x;
+  TextBlock slightly = blockOf("Wooden chest", {oneLine * 0.9f, 100});
+  EXPECT_FLOAT_EQ(slightly.fittedExtent().y, slightly.preferredSize().y * slightly.fittedSize() / 20);
+  EXPECT_NEAR(slightly.fittedSize(), 18, 0.1f);
+
+  TextBlock much = blockOf("Wooden chest", {oneLine * 0.6f, 100});
+  EXPECT_EQ(much.fittedSize(), 20);
+}
+
+TEST(TextBlock, ASizeLimitShrinksWithoutShapingAndGivesBackTheSingleLine) {
+  const float oneLine = blockOf("Wooden chest").preferredSize().x;
+  TextBlock block = blockOf("Wooden chest", {oneLine * 0.6f, 100});
+  const float twoLines = block.fittedExtent().y;
+  const std::uint64_t before = Typeface::shapingsSoFar();
+  block.setSizeLimit(16);
+  EXPECT_EQ(block.fittedSize(), 16);
+  EXPECT_EQ(block.sizeInBox(), 20);
+  EXPECT_FLOAT_EQ(block.fittedExtent().y, twoLines * 16 / 20);
+  block.setSizeLimit(11);
+  EXPECT_FLOAT_EQ(block.fittedExtent().y, block.preferredSize().y * 11 / 20);
+  EXPECT_EQ(Typeface::shapingsSoFar(), before);
+  block.setSizeLimit(30);
+  EXPECT_EQ(block.fittedSize(), 20);
 }
 
 TEST(TextBlock, ABoxOfThePreferredSizeNeitherWrapsNorShrinks) {
