@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Sounds/SingleSoundInfo.h"
 #include "Code/Lib/Vornet/Serialization/SerializedEaseV2.h"
 #include "Engine/Assets/AuthoredFields.h"
@@ -35,8 +36,8 @@ struct Gun {
   Handle<SingleSoundInfo> _projectileLandSound;
   Handle<SingleSoundInfo> _projectileShootSound;
   AUTHORED_FIELDS(_projectilesCanFly, _centerProjectiles, _angleBetweenProjectiles,
-                  quantity<quantities::Seconds>(_attackInterval), nonZero(_projectileSpeed), _aoeRadius,
-                  nonZero(quantity<quantities::Count>(_projectilesCount)),
+                  quantity<quantities::Interval>(_attackInterval), quantity<quantities::Speed>(_projectileSpeed),
+                  _aoeRadius, nonZero(quantity<quantities::SpawnedAtOnce>(_projectilesCount)),
                   quantity<quantities::Count>(_projectileRicochetCount), _projectileTemplate, _projectileHeightEase,
                   mayBeUnset(_projectileLandParticleSystem), mayBeUnset(_projectileLandSound),
                   mayBeUnset(_projectileShootSound));
