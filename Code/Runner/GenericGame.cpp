@@ -32,7 +32,9 @@ ReadOnlyList<Handle<IMainUnitData>> GenericGame::allUnitTemplates() const {
 
 void GenericGame::check(ContentCheck& check) const {
   checkUnitTemplates(allUnitTemplates(), check);
-  if (_roadSegments < 2) check.failField("_roadSegments", fmt::format("{} is too few", _roadSegments), "2 to 1000000");
+  // Below 0 is the marker's to refuse.
+  if (_roadSegments >= 0 && _roadSegments < 2)
+    check.failField("_roadSegments", fmt::format("{} is too few", _roadSegments), "2 to 1000000");
   // The run moves by the game's speed, which a mode that stands still may leave at 0.
   if (const auto game = check.owner().as<GameData>()) check.requireQuantity<quantities::Speed>(*game, "_cameraSpeed");
   for (const auto rule : _obstacles) {
