@@ -40,8 +40,8 @@ struct Speed {
 struct Fraction {
   static constexpr double most = 1;
 };
-/// A number of things that one act spawns in one frame, such as the shots of a volley. Bound by what a frame can draw:
-/// the top-down play-test of an enemy that fires this many at its shortest interval stays within the frame budget.
+/// A number of things that one act spawns in one frame, such as the shots of a volley, bound by what a frame can draw.
+/// How often the act repeats is bound beside it, where it is known: see the top-down game's `Gun`.
 struct SpawnedAtOnce {
   static constexpr double most = 24;
 };

@@ -8,8 +8,9 @@
 #include "Engine/Assets/AuthoredFields.h"
 
 namespace brisk {
+class ContentCheck;
 class ParticleSystem;
-}
+}  // namespace brisk
 
 namespace brisk::topdown {
 
@@ -35,6 +36,10 @@ struct Gun {
   Handle<ParticleSystem> _projectileLandParticleSystem;
   Handle<SingleSoundInfo> _projectileLandSound;
   Handle<SingleSoundInfo> _projectileShootSound;
+
+  /// Refuses more shots a second than a frame can draw, which neither the volley nor the interval shows alone.
+  void check(ContentCheck& check) const;
+
   AUTHORED_FIELDS(_projectilesCanFly, _centerProjectiles, _angleBetweenProjectiles,
                   quantity<quantities::Interval>(_attackInterval), quantity<quantities::Speed>(_projectileSpeed),
                   _aoeRadius, nonZero(quantity<quantities::SpawnedAtOnce>(_projectilesCount)),
