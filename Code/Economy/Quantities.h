@@ -36,6 +36,11 @@ struct Speed {
   static constexpr double most = 300;
   static constexpr const char* unit = "units per second";
 };
+/// The speed of what may also stand still, such as an enemy that waits for the hero to come to it.
+struct SpeedOrStill {
+  static constexpr double most = Speed::most;
+  static constexpr const char* unit = Speed::unit;
+};
 /// A share of a whole, such as of a road's length, from 0 to 1.
 struct Fraction {
   static constexpr double most = 1;

@@ -109,10 +109,11 @@ void ContentCheck::failFieldOf(const void* record, std::span<const Field> fields
 
 void ContentCheck::requireWithin(const EngineObject& record, std::string_view name, const Markers& bound) {
   const void* address = dynamic_cast<const void*>(&record);
-  const Field& field = fieldNamed(fieldsOf(record), name);
+  const std::span<const Field> fields = fieldsOf(record);
+  const Field& field = fieldNamed(fields, name);
   if (!field.type->asNumber) throw std::logic_error(fmt::format("the field {} holds no number", name));
   if (const std::string wrong = misfit(field.type->asNumber(field.in(address)), bound); !wrong.empty()) {
-    failFieldOf(address, fieldsOf(record), name, wrong, allowedBy(bound));
+    failFieldOf(address, fields, name, wrong, allowedBy(bound));
   }
 }
 

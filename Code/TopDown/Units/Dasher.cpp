@@ -24,7 +24,8 @@ class Dasher final : public TopDownGameEnemyUnit::IBehaviour {
   bool _canFly = false;
   float _moveSpeed = 6;
   float _dashInterval = 3;
-  AUTHORED_FIELDS(_canFly, quantity<quantities::Speed>(_moveSpeed), quantity<quantities::Interval>(_dashInterval));
+  AUTHORED_FIELDS(_canFly, quantity<quantities::SpeedOrStill>(_moveSpeed),
+                  quantity<quantities::Interval>(_dashInterval));
 };
 
 REGISTER_KIND(TopDownGameEnemyUnit::IBehaviour, Dasher);

@@ -28,7 +28,8 @@ class Hugger final : public TopDownGameEnemyUnit::IBehaviour {
   bool _canFly = false;
   float _moveSpeed = 3;
   float _attackInterval = 1;
-  AUTHORED_FIELDS(_canFly, quantity<quantities::Speed>(_moveSpeed), quantity<quantities::Interval>(_attackInterval));
+  AUTHORED_FIELDS(_canFly, quantity<quantities::SpeedOrStill>(_moveSpeed),
+                  quantity<quantities::Interval>(_attackInterval));
 };
 
 REGISTER_KIND(TopDownGameEnemyUnit::IBehaviour, Hugger);
