@@ -78,6 +78,7 @@ const std::vector<Spoil>& spoils() {
       {"Runner/GameData", "_mapLength: 400", "_mapLength: {}", {"0", {}, "1e30", "-400"}},
       {"Runner/GameData", "_roadSegments: 12", "_roadSegments: {}", {"0", "1", "2147483647", "-12"}},
       {"Runner/GameData", "_distanceGold: 15", "_distanceGold: {}", {"0", {}, "1e30", "-15"}},
+      {"Runner/Roadside", "_scenerySpacing: 10", "_scenerySpacing: {}", {"0", "1e-30", "1e30", "-10"}},
       {"Runner/Units/Dune", "_priceSoftCurrency: 1200", "_priceSoftCurrency: {}", {{}, {}, "2147483647", "-1200"}},
       {"Runner/Meta/Lootboxes", "{_weight: 35,", "{_weight: {},", {{}, {}, "1e38", "-35"}},
       {"Runner/Meta/Lootboxes",
