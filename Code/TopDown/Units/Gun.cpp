@@ -14,8 +14,11 @@ constexpr float mostShotsEachSecond = 96;
 }  // namespace
 
 void Gun::check(ContentCheck& check) const {
-  // Zero and below are the markers' to refuse.
-  if (_attackInterval <= 0 || _projectilesCount <= 0) return;
+  // What lies outside either bound is the markers' to refuse.
+  if (_attackInterval < static_cast<float>(quantities::Interval::least) || _projectilesCount <= 0 ||
+      _projectilesCount > quantities::SpawnedAtOnce::most) {
+    return;
+  }
   const float shotsEachSecond = static_cast<float>(_projectilesCount) / _attackInterval;
   if (shotsEachSecond > mostShotsEachSecond) {
     check.failField("_projectilesCount",

@@ -161,6 +161,23 @@ TEST_F(ProjectContentTest, ADamageThatWouldNotEndABattleIsRefusedInHitsOnTheStro
                                  "(allowed: 3.0675 or more, so 10000 hits at most)")));
 }
 
+TEST_F(ProjectContentTest, AGunThatFiresMoreShotsASecondThanAFrameCanDrawIsRefusedAtItsVolley) {
+  const std::string id = "TopDown/Heroes/Bastion";
+  std::string yaml = TextFile::read(Content::defaultFolder() + "/" + id + ".yaml").value();
+  for (const auto& [from, to] : {std::pair{"_attackInterval: 0.8", "_attackInterval: 0.2"},
+                                 std::pair{"_projectilesCount: 2", "_projectilesCount: 24"}}) {
+    yaml.replace(yaml.find(from), std::string_view(from).size(), to);
+  }
+  const auto at = yaml.find("_projectilesCount: 24") + std::string_view("_projectilesCount: ").size();
+  const auto line = 1 + std::count(yaml.begin(), yaml.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  Content::open(Content::defaultFolder());
+  Content::define(id, yaml);
+  EXPECT_THAT(mistakesOfTheGames(),
+              Contains(HasSubstr(fmt::format("{}.yaml:{}:{}: _projectilesCount: 24 every 0.2 seconds is 120 shots a "
+                                             "second (allowed: 96 shots a second at most)",
+                                             id, line, at - yaml.rfind('\n', at)))));
+}
+
 TEST_F(ProjectContentTest, ATextThatIsNoUtf8IsAMistakeOnItsLine) {
   const std::string id = "Common/Languages/German";
   const std::string yaml = TextFile::read(Content::defaultFolder() + "/" + id + ".yaml").value();
