@@ -46,7 +46,7 @@ struct Fraction {
   static constexpr double most = 1;
 };
 /// A number of things that one act spawns in one frame, such as the shots of a volley, bound by what a frame can draw.
-/// How often the act repeats is bound beside it, where it is known: see the top-down game's `Gun`.
+/// How often the act repeats is bound beside it, by the type that knows both, such as a gun's shots a second.
 struct SpawnedAtOnce {
   static constexpr double most = 24;
 };
