@@ -48,8 +48,9 @@ std::string misfit(double number, const Markers& markers) {
   if ((isQuantity || markers.nonNegative) && number < 0) return numberText(number) + " is negative";
   if (number == 0 && (markers.nonZero || markers.leastAllowed > 0)) return "must not be 0";
   // In floats, as content gives most numbers: 0.02 read into a float lies just below the double 0.02.
-  if (static_cast<float>(number) < static_cast<float>(markers.leastAllowed))
+  if (markers.leastAllowed > 0 && static_cast<float>(number) < static_cast<float>(markers.leastAllowed)) {
     return numberText(number) + " is too small";
+  }
   return {};
 }
 
