@@ -19,8 +19,8 @@ namespace {
 constexpr float runOut = 50;
 /// Keeps the colour of one edge of the repeating texture from bleeding into the other.
 constexpr float textureInset = 0.02F;
-/// The rows of scenery that a roadside lays out at once, two clumps each, in the frame that starts the scene: each costs
-/// that frame some 0.1 ms, and this many add about a millisecond to what the shipped roadsides cost.
+/// The rows of scenery that a roadside lays out at once, two clumps each, in the frame that starts the scene: each
+/// costs that frame some 0.1 ms, and this many add about a millisecond to what the shipped roadsides cost.
 constexpr int mostSceneryRows = 32;
 
 /// Goes straight on beyond the ends.
