@@ -15,6 +15,7 @@
 #include "Code/Economy/TrailItem.h"
 #include "Code/Lib/Reactive/RxVal.h"
 #include "Engine/Assets/AuthoredValue.h"
+#include "Engine/Assets/ContentLoad.h"
 #include "Engine/Assets/ValueType.h"
 #include "Engine/Core/Format.h"
 
@@ -155,15 +156,26 @@ void AuthoredValue<IReward>::load(IReward& reward, const ContentValue& content) 
   if (entries.size() != 1) content.fail("expected one kind of reward, such as {SoftCurrencyReward: 100}");
   std::vector<std::string_view> names;
   for (const AuthoredKind& kind : authoredKinds) names.push_back(kind.name);
-  reward = authoredKinds[entries.front().key.choice(names)].load(entries.front().value);
+  const ContentValue& written = entries.front().value;
+  reward = authoredKinds[entries.front().key.choice(names)].load(written);
+  // So that a refusal of the amount points at its number, as at a field's.
+  const auto rememberAmount = [&](const float& amount, const ContentValue& at) {
+    written.scope().load.rememberLocation(&amount, valueTypeOf<float>(), at.location());
+  };
+  reward.match([&](const IReward::SoftCurrencyReward& coins) { rememberAmount(coins.count, written); },
+               [&](const IReward::HardCurrencyReward& gems) { rememberAmount(gems.count, written); },
+               [&](const IReward::ExtraCurrencyReward& extra) {
+                 rememberAmount(extra.count, written.find("_count").value_or(written));
+               },
+               [](const auto&) {});
 }
 
 void AuthoredValue<IReward>::check(IReward& reward, ContentCheck& check) {
   // An amount is written without a field of its own, and checked as one marked a quantity of a currency.
-  const auto checkAmount = [&check](float amount) {
-    check.visitField(&amount, {.name = "the amount",
-                               .type = &valueTypeOf<float>(),
-                               .markers = quantity<quantities::Currency>(amount).markers});
+  const auto checkAmount = [&check](const float& amount) {
+    check.visitField(const_cast<float*>(&amount), {.name = "the amount",
+                                                   .type = &valueTypeOf<float>(),
+                                                   .markers = quantity<quantities::Currency>(amount).markers});
   };
   reward.match([&](const IReward::SoftCurrencyReward& coins) { checkAmount(coins.count); },
                [&](const IReward::HardCurrencyReward& gems) { checkAmount(gems.count); },

@@ -19,6 +19,36 @@ struct Weight {
 /// A length in world units, such as along the road. A float this large still moves by a step of a frame.
 struct Distance {
   static constexpr double most = 1e5;
+  static constexpr const char* unit = "units";
+};
+/// The distance between things that are laid out one after another as the road comes into sight, such as rows of
+/// blocks. The road in sight, 60 units at most, then holds 15 of them at most, which the first frame of a run lays
+/// out at once: the tank's play-test at this spacing stays within the frame budget of 8 ms.
+struct Spacing {
+  static constexpr double least = 4;
+  static constexpr double most = Distance::most;
+  static constexpr const char* unit = "units";
+};
+/// A speed in world units per second, such as of the camera along the road, of a unit or of a shot. Near 0 a run
+/// never reaches its end, nor a shot its target; at the most a frame of 0.1 s moves a unit less than the road in sight.
+struct Speed {
+  static constexpr double least = 0.5;
+  static constexpr double most = 300;
+  static constexpr const char* unit = "units per second";
+};
+/// The speed of what may also stand still, such as an enemy that waits for the hero to come to it.
+struct SpeedOrStill {
+  static constexpr double most = Speed::most;
+  static constexpr const char* unit = Speed::unit;
+};
+/// A share of a whole, such as of a road's length, from 0 to 1.
+struct Fraction {
+  static constexpr double most = 1;
+};
+/// A number of things that one act spawns in one frame, such as the shots of a volley, bound by what a frame can draw.
+/// How often the act repeats is bound beside it, by the type that knows both, such as a gun's shots a second.
+struct SpawnedAtOnce {
+  static constexpr double most = 24;
 };
 
 }  // namespace brisk::quantities

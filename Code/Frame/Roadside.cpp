@@ -1,5 +1,7 @@
 #include "Code/Frame/Roadside.h"
 
+#include <fmt/core.h>
+
 #include "Code/Frame/DataFromGameData.h"
 #include "Code/Lib/Functional/Exts/Geometry.h"
 #include "Engine/Assets/Register.h"
@@ -17,6 +19,9 @@ namespace {
 constexpr float runOut = 50;
 /// Keeps the colour of one edge of the repeating texture from bleeding into the other.
 constexpr float textureInset = 0.02F;
+/// The rows of scenery that a roadside lays out at once, two clumps each, in the frame that starts the scene: each
+/// costs that frame some 0.1 ms, and this many add about a millisecond to what the shipped roadsides cost.
+constexpr int mostSceneryRows = 32;
 
 /// Goes straight on beyond the ends.
 RoadPoints::Position positionAt(const RoadPoints& road, float distance) {
@@ -121,7 +126,14 @@ void Roadside::place(Row& row, int index, const RoadPoints& road) const {
 }
 
 void Roadside::check(ContentCheck& check) const {
-  check.require(_scenerySpacing > 0, "_scenerySpacing must be above 0");
+  // Below the kind's least spacing is the marker's to refuse.
+  if (_scenerySpacing < quantities::Spacing::least) return;
+  const float range = _rangeBehind + _rangeAhead;
+  if (const int rows = math::ceilToInt(range / _scenerySpacing); rows > mostSceneryRows) {
+    check.failField("_scenerySpacing",
+                    fmt::format("{:g} lays out {} rows in a range of {:g} units", _scenerySpacing, rows, range),
+                    fmt::format("{} rows at most: {:g} units or more", mostSceneryRows, range / mostSceneryRows));
+  }
 }
 
 }  // namespace brisk

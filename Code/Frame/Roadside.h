@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Frame/RoadPoints.h"
 #include "Engine/Assets/AuthoredFields.h"
 #include "Engine/Scene/Component.h"
@@ -57,7 +58,9 @@ class Roadside final : public Component {
   /// Over this last stretch ahead the clumps grow to their size, so that the fog need not hide their arrival.
   float _growDistance = 0;
   AUTHORED_FIELDS(_shoulders, _shoulderInner, _shoulderOuter, nonZero(_shoulderRepeat), nonEmpty(_scenery),
-                  _sceneryOffset, _scenerySpacing, _rangeBehind, _rangeAhead, _growDistance);
+                  _sceneryOffset, quantity<quantities::Spacing>(_scenerySpacing),
+                  quantity<quantities::Distance>(_rangeBehind), quantity<quantities::Distance>(_rangeAhead),
+                  _growDistance);
 
   std::vector<Row> _rows;
   std::uint64_t _seed = 0;

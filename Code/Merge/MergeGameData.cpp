@@ -1,5 +1,7 @@
 #include "Code/Merge/MergeGameData.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -25,6 +27,27 @@ UnitChain chainFrom(Handle<MergeMainUnit> head) {
 }
 
 bool hasEnd(const UnitChain& chain) { return chain.empty() || !chain.items().back()->nextUnit(); }
+
+/// The hits that the strongest unit of the content, at its health, may take from any unit, so that no battle outlasts a
+/// player's patience even where a weak unit is left to finish it. The shipped chains need some 3700.
+constexpr float mostHitsToBeatTheStrongest = 10'000;
+
+/// Refuses a damage so small against the content's own health values that a battle would not end in any time a
+/// player waits, counted in hits on the strongest unit.
+void checkDamageAgainstHealth(const ReadOnlyList<Handle<MergeMainUnit>>& units, ContentCheck& check) {
+  float strongest = 0;
+  for (const auto unit : units) strongest = std::max(strongest, static_cast<float>(unit->initialHealth()));
+  const float leastDamage = strongest / mostHitsToBeatTheStrongest;
+  for (const auto unit : units) {
+    const float damage = unit->damage();
+    // Zero and below are the marker's to refuse.
+    if (damage <= 0 || damage >= leastDamage) continue;
+    check.failField(*unit, "_damage",
+                    fmt::format("{:g} takes {:.3g} hits to beat the strongest unit's {:g} health", damage,
+                                strongest / damage, strongest),
+                    fmt::format("{:g} or more, so {:.0f} hits at most", leastDamage, mostHitsToBeatTheStrongest));
+  }
+}
 
 }  // namespace
 
@@ -81,6 +104,7 @@ void MergeGameData::check(ContentCheck& check) const {
                 "a chain of units leads back into itself");
   const auto units = bothChains();
   checkUnitTemplates(std::vector<Handle<IMainUnitData>>(units.begin(), units.end()), check);
+  checkDamageAgainstHealth(units, check);
 }
 
 }  // namespace brisk::merge

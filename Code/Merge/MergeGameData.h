@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Frame/IGameControlData.h"
 #include "Code/Frame/ProgressionInputs.h"
 #include "Code/Lib/Sounds/IEffectAction.h"
@@ -105,8 +106,8 @@ class MergeGameData final : public IGameControlData {
   ReadOnlyList<AutoTesterBehaviour> _autoTesterBehaviours;
   Option<AutoTesterBehaviour> autoTesterBehaviour;
   AUTHORED_FIELDS(_generationSeed, nonZero(quantity<quantities::Count>(_damagePerLevel)),
-                  nonZero(quantity<quantities::Seconds>(_meleeAttackInterval)),
-                  nonZero(quantity<quantities::Seconds>(_rangedAttackInterval)), _firstMeleeUnitTemplate,
+                  quantity<quantities::Interval>(_meleeAttackInterval),
+                  quantity<quantities::Interval>(_rangedAttackInterval), _firstMeleeUnitTemplate,
                   _firstRangedUnitTemplate, _uiTemplate, _x_hpWord, _startBattleWord, _gridsTemplate,
                   _damageNumberTemplate, _onNewUnitSpawnedParticle, _onNewUnitMergeParticle,
                   _onRegularUnitMergeParticle, _onLevelFailed, _onLevelFinished, _onUnitPickup, _onUnitDrop,

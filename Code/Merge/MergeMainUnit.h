@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Code/Economy/IMainUnitData.h"
+#include "Code/Economy/Quantities.h"
 #include "Code/Frame/UpgradeType.h"
 #include "Code/Lib/Sounds/SingleSoundInfo.h"
 #include "Engine/Assets/AuthoredFields.h"
@@ -66,7 +67,7 @@ class MergeMainUnit final : public IMainUnitDataOf<UpgradeType> {
   /// On the enemy's side, these take `_enemyMaterial` for their main paint.
   std::vector<Handle<Renderer>> _uniform;
   Handle<Material> _enemyMaterial;
-  AUTHORED_FIELDS_AFTER(IMainUnitData, mayBeUnset(_nextUnit), quantity<quantities::Seconds>(_attackInterval),
+  AUTHORED_FIELDS_AFTER(IMainUnitData, mayBeUnset(_nextUnit), quantity<quantities::Interval>(_attackInterval),
                         nonZero(quantity<quantities::Count>(_damage)), _baseTransform, mayBeUnset(_diedSound),
                         mayBeUnset(_gotHitSound), mayBeUnset(_attackSound), _diedParticles, _gotHitParticles, _animator,
                         mayBeUnset(_projectile), _uniform, _enemyMaterial);

@@ -1,6 +1,9 @@
 #include "Code/Runner/GenericGame.h"
 
+#include <fmt/core.h>
+
 #include "Code/Economy/TrailItem.h"
+#include "Code/Frame/GameData.h"
 #include "Code/Frame/Roadside.h"
 #include "Code/Frame/UnitSelection.h"
 #include "Code/Runner/GenericGameInit.h"
@@ -29,8 +32,11 @@ ReadOnlyList<Handle<IMainUnitData>> GenericGame::allUnitTemplates() const {
 
 void GenericGame::check(ContentCheck& check) const {
   checkUnitTemplates(allUnitTemplates(), check);
-  check.require(_roadSegments >= 2, "_roadSegments must be at least 2");
-  check.require(_mapLength > 0, "_mapLength must be above 0");
+  // Below 0 is the marker's to refuse.
+  if (_roadSegments >= 0 && _roadSegments < 2)
+    check.failField("_roadSegments", fmt::format("{} is too few", _roadSegments), "2 to 1000000");
+  // The run moves by the game's speed, which a mode that stands still may leave at 0.
+  if (const auto game = check.owner().as<GameData>()) check.requireQuantity<quantities::Speed>(*game, "_cameraSpeed");
   for (const auto rule : _obstacles) {
     if (!rule || rule->obstacles().empty()) continue;
     check.require(SpawnPlanner::cursorAfter(0, *rule, _blocksRowEveryXTraveled) > 0,

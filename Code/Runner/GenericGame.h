@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Frame/IGameControlData.h"
 #include "Code/Lib/Sounds/IEffectAction.h"
 #include "Code/Lib/UI/Translation/TranslationKey.h"
@@ -93,7 +94,7 @@ class GenericGame final : public IGameControlData {
   AnyKind<IGenericGameEnding> _ending = AnyKind<IGenericGameEnding>::make<IGenericGameEnding::Nothing>();
   /// Content may name one, but the runner always keeps its level in the preference store.
   AnyKind<ILevelSelection> _levelSelection = AnyKind<ILevelSelection>::make<ILevelSelection::NoSelection>();
-  AUTHORED_FIELDS(nonNegative(nonZero(_sidewaysSpeed)), nonZero(quantity<quantities::Distance>(_mapLength)),
+  AUTHORED_FIELDS(quantity<quantities::Speed>(_sidewaysSpeed), nonZero(quantity<quantities::Distance>(_mapLength)),
                   quantity<quantities::Distance>(_blocksRowEveryXTraveled), _maxRoadBendAngle,
                   quantity<quantities::Distance>(_obstacleStartingOffset), quantity<quantities::Count>(_roadSegments),
                   _cameraPosMainMenu, _shopCameraPos, _sellWord, _forWord, _buyWord, _recipesWord, _x_recipeWord,

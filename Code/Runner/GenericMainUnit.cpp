@@ -103,7 +103,8 @@ void GenericMainUnit::fit(Trail& trail) const {
 
 void GenericMainUnit::check(ContentCheck& check) const {
   IMainUnitData::check(check);
-  check.require(initialHealth() > 0, "_health must be above 0");
+  // Below 0 is the marker's to refuse.
+  if (initialHealth() == 0) check.failField("_health", "must not be 0", "above 0");
   check.require(owner().componentsInChildren<Collider>(Inactive::Include).size() == 1,
                 "a unit needs exactly one collider, or obstacles would act once for each");
 }

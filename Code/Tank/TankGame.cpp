@@ -1,5 +1,7 @@
 #include "Code/Tank/TankGame.h"
 
+#include <fmt/core.h>
+
 #include "Code/Economy/TrailItem.h"
 #include "Code/Frame/GameData.h"
 #include "Code/Frame/Roadside.h"
@@ -27,14 +29,16 @@ ReadOnlyList<Handle<IMainUnitData>> TankGame::allUnitTemplates() const {
 }
 
 void TankGame::check(ContentCheck& check) const {
-  check.require(_mapLength > 0 && _blocksRowEveryXTraveled > 0 && _bossThreshold > 0 && _subLevelsPerlevel > 0,
-                "_mapLength, _blocksRowEveryXTraveled, _bossThreshold and _subLevelsPerlevel must be above 0");
-  check.require(bossThreshold() + _blocksRowEveryXTraveled < _mapLength, "the map ends before the boss can start");
+  if (bossThreshold() + _blocksRowEveryXTraveled >= _mapLength) {
+    check.failField("_bossThreshold", "the map ends before the boss can start",
+                    fmt::format("below {:g}", 1 - _blocksRowEveryXTraveled / _mapLength));
+  }
   for (const GunTypeUpgradeType gun : enumValues<GunTypeUpgradeType>()) {
     check.require(_projectileTemplates.containsKey(gun), "there is no projectile for " + toText(gun));
   }
   checkUnitTemplates(allUnitTemplates(), check);
   if (const auto game = check.owner().as<GameData>()) {
+    check.requireQuantity<quantities::Speed>(*game, "_cameraSpeed");
     check.require(game->roadWidth() <= widestRoad, "the road is too wide for the rows of blocks: 7.5 at most");
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Economy/RewardsSet.h"
 #include "Code/Frame/ILevelSelection.h"
 #include "Code/Lib/Persistence/SerializedDictionary.h"
@@ -104,8 +105,11 @@ struct TankSettings {
 
   AnyKind<ILevelSelection> _levelSelection;
 
-  AUTHORED_FIELDS(nonZero(_sidewaysSpeed), _mapLength, _blocksRowEveryXTraveled, _bossThreshold,
-                  nonZero(_upgradesRowEveryXItems), _subLevelsPerlevel, _cameraPosMainMenu, _shopCameraPos,
+  AUTHORED_FIELDS(quantity<quantities::Speed>(_sidewaysSpeed), nonZero(quantity<quantities::Distance>(_mapLength)),
+                  quantity<quantities::Spacing>(_blocksRowEveryXTraveled),
+                  nonZero(quantity<quantities::Fraction>(_bossThreshold)),
+                  nonZero(quantity<quantities::Count>(_upgradesRowEveryXItems)),
+                  nonZero(quantity<quantities::SpawnedAtOnce>(_subLevelsPerlevel)), _cameraPosMainMenu, _shopCameraPos,
                   _projectileTemplates, _explosionTemplates, _muzzleTemplates, _droneProjectileTemplate, _fireRateIcon,
                   _damageIcon, _fireRateWord, _damageWord, _upgradesWord, _level_x_word, _fireRateDescription,
                   _damageDescription, _upgradeWord, _watchAdToGainExtraRewards, _startLevel_x,

@@ -38,6 +38,11 @@ struct Markers {
   bool requireAllKeys = false;
   /// Above 0 for a `quantity`: the most it may be.
   double mostAllowed = 0;
+  /// Above 0 for a `quantity` whose kind refuses what is too small to play with, such as a time between shots: the
+  /// least it may be.
+  double leastAllowed = 0;
+  /// The unit of a `quantity`, for the messages; empty for a plain number.
+  const char* unit = "";
 };
 
 template <class T>
@@ -78,14 +83,24 @@ template <class Field>
 auto nonNegative(Field&& field) {
   return detail::mark(static_cast<Field&&>(field), &Markers::nonNegative);
 }
+/// The markers of a `quantity` of the kind `Bound`, which names its `most`, and may name a `least` above 0 and a
+/// `unit`.
+template <class Bound>
+constexpr Markers quantityMarkers() {
+  Markers markers;
+  markers.mostAllowed = Bound::most;
+  if constexpr (requires { Bound::least; }) markers.leastAllowed = Bound::least;
+  if constexpr (requires { Bound::unit; }) markers.unit = Bound::unit;
+  return markers;
+}
+
 /// A number that the rules count with, such as a price, an amount, a count, a weight or a duration: it must be finite
-/// and lie from 0 to `Bound::most`. The bound is a template argument, since the list of fields is also read as text,
-/// split at its commas, and a type, since not every compiler takes a floating-point one.
+/// and lie from 0, or from `Bound::least`, to `Bound::most`. The bound is a template argument, since the list of fields
+/// is also read as text, split at its commas, and a type, since not every compiler takes a floating-point one. A new
+/// field is checked by naming its kind; a kind whose bound has a cost in play says so, and what measured it.
 template <class Bound, class T>
 MarkedField<T> quantity(T& field) {
-  MarkedField<T> marked{field, {}};
-  marked.markers.mostAllowed = Bound::most;
-  return marked;
+  return {field, quantityMarkers<Bound>()};
 }
 
 namespace quantities {
@@ -100,6 +115,14 @@ struct Count {
 /// A time in seconds.
 struct Seconds {
   static constexpr double most = 24 * 3600;
+  static constexpr const char* unit = "seconds";
+};
+/// The time between two repeats of something, such as shots or dashes. Anything shorter than a frame of the target
+/// rate of 60 would repeat every frame, and at a time near 0 a per-second rate divided by it runs away.
+struct Interval {
+  static constexpr double least = 0.02;
+  static constexpr double most = Seconds::most;
+  static constexpr const char* unit = "seconds";
 };
 }  // namespace quantities
 

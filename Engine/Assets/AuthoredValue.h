@@ -132,9 +132,11 @@ struct AuthoredValue {
   static void copy(const T& from, T& to, const Remap& remap) { Records::copy(&from, &to, fields(from), remap); }
 
   static void check(T& record, ContentCheck& check) {
-    for (const Field& field : fields(record)) {
+    const std::span<const Field> all = fields(record);
+    for (const Field& field : all) {
       if (AuthoredAccess::shouldValidate(record, field.name)) check.visitField(field.in(&record), field);
     }
+    const ContentCheck::InRecord within(check, &record, all);
     AuthoredAccess::check(record, check);
   }
 };

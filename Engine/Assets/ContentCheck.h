@@ -28,6 +28,31 @@ class ContentCheck {
 
   /// True under `brisk-content check`, which has the time for what is too slow for every start, such as decoding files.
   bool isThorough() const;
+  /// Reports a mistake in the field `name` where its value was written, as "file:line:column: name: what (allowed:
+  /// allowed)": a field of the record whose own `check` runs, or of another component or asset.
+  void failField(std::string_view name, std::string_view what, std::string_view allowed);
+  void failField(const EngineObject& record, std::string_view name, std::string_view what, std::string_view allowed);
+  /// Refuses the number in the field `name` of `record` as a `quantity<Bound>` marker would: for a bound that holds
+  /// only in some uses of a type, such as a speed that only some modes move by.
+  template <class Bound>
+  void requireQuantity(const EngineObject& record, std::string_view name) {
+    requireWithin(record, name, quantityMarkers<Bound>());
+  }
+
+  /// Sets the record whose own `check` runs, for `failField`; see AuthoredValue.h.
+  class InRecord {
+   public:
+    InRecord(ContentCheck& check, const void* record, std::span<const Field> fields);
+    InRecord(const InRecord&) = delete;
+    InRecord& operator=(const InRecord&) = delete;
+    ~InRecord();
+
+   private:
+    ContentCheck& _check;
+    const void* _outerRecord;
+    std::span<const Field> _outerFields;
+  };
+
   /// The component or asset that holds the value being checked.
   Handle<EngineObject> owner() const { return _owner; }
   /// The name and markers of the innermost field around the value being checked.
@@ -44,7 +69,13 @@ class ContentCheck {
   void visitObject(EngineObject& object, const ValueType& type);
 
  private:
+  void requireWithin(const EngineObject& record, std::string_view name, const Markers& bound);
+  void failFieldOf(const void* record, std::span<const Field> fields, std::string_view name, std::string_view what,
+                   std::string_view allowed);
+
   ContentLoad& _load;
+  const void* _record = nullptr;
+  std::span<const Field> _recordFields;
   Handle<EngineObject> _owner;
   ContentLocation _location;
   std::string_view _fieldName;

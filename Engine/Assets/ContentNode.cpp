@@ -67,7 +67,9 @@ class TreeBuilder final : public YAML::EventHandler {
     }
   }
 
-  ContentLocation at(const YAML::Mark& mark) const { return {_root.location.file, mark.line + 1}; }
+  ContentLocation at(const YAML::Mark& mark) const {
+    return {.file = _root.location.file, .line = mark.line + 1, .column = mark.column + 1};
+  }
 
   void open(ContentNode::Shape shape, const YAML::Mark& mark) {
     if (_open.size() == deepestNesting) fail(at(mark), "nested too deeply");

@@ -107,7 +107,8 @@ void DevConsole::listenToTitleBar() {
 
 void DevConsole::check(ContentCheck& check) const {
   check.require(_passwordButtons.size() == digitCount, "_passwordButtons must be the ten buttons from 0 to 9");
-  check.require(areAllBelow(_password, digitCount), "_password must be digits from 0 to 9");
+  if (!areAllBelow(_password, digitCount))
+    check.failField("_password", "holds a number that is no digit", "digits from 0 to 9");
   check.require(areAllBelow(_sequence, AccessGesture::quadrantCount), "_sequence must be quadrants from 0 to 3");
 }
 

@@ -1,3 +1,4 @@
+#include "Code/Economy/Quantities.h"
 #include "Code/TopDown/Units/Arena.h"
 #include "Code/TopDown/Units/Follower.h"
 #include "Engine/Assets/Register.h"
@@ -23,7 +24,8 @@ class Dasher final : public TopDownGameEnemyUnit::IBehaviour {
   bool _canFly = false;
   float _moveSpeed = 6;
   float _dashInterval = 3;
-  AUTHORED_FIELDS(_canFly, _moveSpeed, _dashInterval);
+  AUTHORED_FIELDS(_canFly, quantity<quantities::SpeedOrStill>(_moveSpeed),
+                  quantity<quantities::Interval>(_dashInterval));
 };
 
 REGISTER_KIND(TopDownGameEnemyUnit::IBehaviour, Dasher);

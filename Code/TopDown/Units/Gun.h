@@ -2,13 +2,15 @@
 
 #include <memory>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Sounds/SingleSoundInfo.h"
 #include "Code/Lib/Vornet/Serialization/SerializedEaseV2.h"
 #include "Engine/Assets/AuthoredFields.h"
 
 namespace brisk {
+class ContentCheck;
 class ParticleSystem;
-}
+}  // namespace brisk
 
 namespace brisk::topdown {
 
@@ -34,9 +36,13 @@ struct Gun {
   Handle<ParticleSystem> _projectileLandParticleSystem;
   Handle<SingleSoundInfo> _projectileLandSound;
   Handle<SingleSoundInfo> _projectileShootSound;
+
+  /// Refuses more shots a second than a frame can draw, which neither the volley nor the interval shows alone.
+  void check(ContentCheck& check) const;
+
   AUTHORED_FIELDS(_projectilesCanFly, _centerProjectiles, _angleBetweenProjectiles,
-                  quantity<quantities::Seconds>(_attackInterval), nonZero(_projectileSpeed), _aoeRadius,
-                  nonZero(quantity<quantities::Count>(_projectilesCount)),
+                  quantity<quantities::Interval>(_attackInterval), quantity<quantities::Speed>(_projectileSpeed),
+                  _aoeRadius, nonZero(quantity<quantities::SpawnedAtOnce>(_projectilesCount)),
                   quantity<quantities::Count>(_projectileRicochetCount), _projectileTemplate, _projectileHeightEase,
                   mayBeUnset(_projectileLandParticleSystem), mayBeUnset(_projectileLandSound),
                   mayBeUnset(_projectileShootSound));

@@ -1,3 +1,4 @@
+#include "Code/Economy/Quantities.h"
 #include "Code/TopDown/Units/Arena.h"
 #include "Code/TopDown/Units/Follower.h"
 #include "Engine/Assets/AuthoredFields.h"
@@ -27,7 +28,8 @@ class Hugger final : public TopDownGameEnemyUnit::IBehaviour {
   bool _canFly = false;
   float _moveSpeed = 3;
   float _attackInterval = 1;
-  AUTHORED_FIELDS(_canFly, _moveSpeed, quantity<quantities::Seconds>(_attackInterval));
+  AUTHORED_FIELDS(_canFly, quantity<quantities::SpeedOrStill>(_moveSpeed),
+                  quantity<quantities::Interval>(_attackInterval));
 };
 
 REGISTER_KIND(TopDownGameEnemyUnit::IBehaviour, Hugger);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Code/Economy/IMainUnitData.h"
+#include "Code/Economy/Quantities.h"
 #include "Code/Frame/UpgradeType.h"
 #include "Code/TopDown/Units/Fighter.h"
 
@@ -37,7 +38,8 @@ class TopDownGameMainUnit final : public IMainUnitDataOf<brisk::UpgradeType> {
   /// Shows which way the hero runs.
   Handle<WorldSprite> _pointerRenderer;
   AnyKind<IBehaviour> _behaviour;
-  AUTHORED_FIELDS_AFTER(IMainUnitData, _moveSpeed, _body, mayBeUnset(_pointerRenderer), _behaviour);
+  AUTHORED_FIELDS_AFTER(IMainUnitData, quantity<quantities::Speed>(_moveSpeed), _body, mayBeUnset(_pointerRenderer),
+                        _behaviour);
 };
 
 /// The live hero.

@@ -97,7 +97,6 @@ void StateToggleBase::BeforeDraw() {
 void StateToggleBase::loadShorthand(const ContentValue& content) { content.loadInto(_elements); }
 
 void StateToggleBase::check(ContentCheck& check) const {
-  check.require(_duration >= 0, "_duration must not be negative");
   check.require(!delegatesBackTo(*this), "this toggle delegates to itself, in a cycle");
   for (const auto& element : _elements.list) {
     if (element && element->delegate()) checkCovers(element->delegate()->states(), states(), check);

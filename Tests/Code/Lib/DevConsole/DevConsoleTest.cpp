@@ -111,7 +111,7 @@ TEST_F(DevConsoleTest, TheFirstConsoleOutlivesReloads) {
 TEST_F(DevConsoleTest, TheCodeMustBeDigits) {
   for (const std::string code : {"[]", "[10]"}) {
     EXPECT_THAT(mistakesIn("{use: Common/Console/DevConsole, DevConsole: {_password: " + code + "}}"),
-                HasSubstr("_password must"));
+                HasSubstr("_password: "));
   }
 }
 

@@ -164,9 +164,9 @@ TEST_F(VornetManagerV2Test, MistakesStopTheLoad) {
   const std::pair<std::string, std::string> cases[] = {
       {"LocalScael: [0, 1]", "LocalScael"},
       {"LocalScale: [0]", "expected [start, end"},
-      {"LocalScale: [0, 1, -1]", "_duration must be a number from 0 to 86400"},
-      {"LocalScale: [0, 1, 1e30]", "_duration must be a number from 0 to 86400"},
-      {"{LocalScale: [0, 1], _startsAt: -1}", "_startsAt must be a number from 0 to 86400"},
+      {"LocalScale: [0, 1, -1]", "_duration: -1 is negative (allowed: 0 to 86400 seconds)"},
+      {"LocalScale: [0, 1, 1e30]", "_duration: 1e+30 is too large (allowed: 0 to 86400 seconds)"},
+      {"{LocalScale: [0, 1], _startsAt: -1}", "_startsAt: -1 is negative (allowed: 0 to 86400 seconds)"},
       {"LocalScale: [0, 1, 1, Wobble]", "Wobble"},
       {"{LocalScale: [0, 1], _ease: {_isComplex: true}}", "_complex must be set"},
       {"{LocalScale: [0, 1], _target: none}", "_target must be set"},

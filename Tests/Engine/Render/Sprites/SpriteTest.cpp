@@ -18,6 +18,7 @@
 namespace brisk {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -263,6 +264,22 @@ TEST_F(SpriteTest, ADrawingThatWouldStallTheGameIsRefusedBeforeItIsDrawn) {
     openWith(svg);
     EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("would stall the game")));
   }
+}
+
+TEST_F(SpriteTest, AFilterIsRefusedAtItsLineSinceItCostsByThePixelsItCovers) {
+  const std::string start = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\">\n";
+  const std::pair<std::string, std::string> cases[]{
+      {"<defs><filter id=\"f\"><feGaussianBlur stdDeviation=\"2\"/></filter></defs>\n<circle r=\"1\"/>", "line 2 "},
+      {"<circle r=\"1\"/>\n<circle r=\"1\" filter=\"url(#f)\"/>", "line 3 "},
+      {"<circle r=\"1\" style=\"fill: red; filter : blur(2px)\"/>", "line 2 "},
+      {"<style>\ncircle { filter: drop-shadow(0 0 2px black) }</style><circle r=\"1\"/>", "line 3 "},
+  };
+  for (const auto& [body, line] : cases) {
+    openWith(start + body + "</svg>");
+    EXPECT_THAT(Content::checkAll(), ElementsAre(AllOf(HasSubstr(line), HasSubstr("holds a filter")))) << body;
+  }
+  openWith(start + "<circle r=\"1\" filter=\"none\" style=\"filter: none\"/></svg>");
+  EXPECT_THAT(Content::checkAll(), testing::IsEmpty());
 }
 
 TEST_F(SpriteTest, ABrokenFileIsLoggedOnceInPlay) {
