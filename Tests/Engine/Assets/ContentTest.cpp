@@ -103,6 +103,8 @@ REGISTER_KIND(Component, Gadget);
 REGISTER_KIND(Component, Jumper);
 const ComponentAction turn{"turn", &Gadget::turn};
 
+ReloadPreparation& preparation() { return *ReloadPreparation::ofThisRun(); }
+
 using ContentTest = EngineTest;
 
 TEST_F(ContentTest, ACopyRefersToItsOwnPartsAndKeepsWhatLiesOutside) {
@@ -151,15 +153,15 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
   Handle<Jumper> live;
   Scene::load([&] { live = instantiate(original); });
   const Handle<Jumper> first = live;
-  ReloadPreparation::begin();
+  preparation().begin();
   Tally::attached = Tally::created = 0;
   runFrames(2);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 1);
+  EXPECT_EQ(preparation().waitingCount(), 1);
   EXPECT_EQ(Tally::attached, 0) << "a copy made ahead is a template until the load asks for it";
 
   Scene::requestReload();
   runFrames(1);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 0);
+  EXPECT_EQ(preparation().waitingCount(), 0);
   EXPECT_FALSE(first);
   EXPECT_EQ(Tally::attached, 1);
   EXPECT_EQ(Tally::created, 1);
@@ -169,12 +171,12 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
   EXPECT_EQ(arm->findChild("Deep")->component<Jumper>()->_jump._link._to, arm);
 
   // A load that asks for none of them leaves them to be thrown away.
-  ReloadPreparation::begin();
+  preparation().begin();
   runFrames(2);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 1);
+  EXPECT_EQ(preparation().waitingCount(), 1);
   Scene::load([] {});
   runFrames(2);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 0);
+  EXPECT_EQ(preparation().waitingCount(), 0);
   EXPECT_EQ(Tally::attached, 1);
 }
 
@@ -197,9 +199,9 @@ children: {List: {children: {Row: {active: false, Gadget: {_links: [Mark, /]}, R
       rows.clear();
       for (int i = 0; i < 3; ++i) rows.push_back(instantiate(row, row->parent()));
     });
-    ReloadPreparation::begin();
+    preparation().begin();
     runFrames(2);
-    EXPECT_EQ(ReloadPreparation::waitingCount(), 4) << "the scene and its three rows";
+    EXPECT_EQ(preparation().waitingCount(), 4) << "the scene and its three rows";
 
     Scene::requestReload();
     runFrames(1);
@@ -223,14 +225,14 @@ TEST_F(ContentTest, ATemplateCopiedInPlayIsCopiedAheadOnceForTheNextLoad) {
     if (again) live = instantiate(original);
   });
   for (int i = 0; i < 3; ++i) instantiate(original);
-  ReloadPreparation::begin();
+  preparation().begin();
   runFrames(2);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 1);
+  EXPECT_EQ(preparation().waitingCount(), 1);
 
   again = true;
   Scene::requestReload();
   runFrames(1);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 0);
+  EXPECT_EQ(preparation().waitingCount(), 0);
   ASSERT_TRUE(live && live->isActiveAndEnabled());
   EXPECT_EQ(live->_links.at(0)._to, live->sceneObject()->findChild("Arm"));
 }
