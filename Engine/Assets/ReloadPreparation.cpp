@@ -1,12 +1,16 @@
 #include "Engine/Assets/ReloadPreparation.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <span>
 #include <utility>
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/EngineLog.h"
 #include "Engine/Core/LoadTimeReset.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/ObjectAssembly.h"
@@ -23,6 +27,7 @@ constexpr double frameBudgetMs = 2;
 /// objects that its copies are made of may be gone by then.
 struct ThisRun {
   std::unique_ptr<ReloadPreparation> preparation;
+  bool provedAlways = false;
 };
 
 ThisRun& thisRun() {
@@ -41,6 +46,8 @@ const ApplicationHook quitHook{ApplicationEvent::Quit, "ReloadPreparation", [] {
 }  // namespace
 
 ReloadPreparation* ReloadPreparation::ofThisRun() { return thisRun().preparation.get(); }
+
+void ReloadPreparation::setProvedInEveryRun(bool proved) { thisRun().provedAlways = proved; }
 
 ReloadPreparation::~ReloadPreparation() {
   for (const Waiting& each : _waiting) ObjectAssembly::discard(*each.copy.root);
@@ -156,7 +163,25 @@ DetachedCopy ReloadPreparation::takeReady(const SceneObject& source) {
     ObjectAssembly::copyState(source, *copy.root);
     if (copy.root->name() != source.name()) copy.root->setName(source.name());
   }
+  if (thisRun().provedAlways || Runtime::isDevelopment()) return proved(source, std::move(copy));
   return copy;
+}
+
+/// `ready` if it is what a copy made now would be, and such a copy otherwise.
+DetachedCopy ReloadPreparation::proved(const SceneObject& source, DetachedCopy ready) const {
+  DetachedCopy fresh = TreeCopy::of(source);
+  const std::optional<TreeDifference> difference = TreeCopy::differenceBetween(*ready.root, *fresh.root);
+  if (!difference) {
+    ObjectAssembly::discard(*fresh.root);
+    return ready;
+  }
+  const std::string at = source.parent() ? source.parent()->path() + "/" + difference->path : difference->path;
+  EngineLog::error(
+      fmt::format("The copy of {} made ahead of the load differs from a new one at {}, in {}: the load "
+                  "changed it before it copied it. The new copy is taken.",
+                  source.path(), at, difference->what));
+  ObjectAssembly::discard(*ready.root);
+  return fresh;
 }
 
 }  // namespace brisk

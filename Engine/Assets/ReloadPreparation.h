@@ -18,12 +18,15 @@ namespace brisk {
 ///
 /// An object of the scene is copied ahead only as it was made, so its copy is taken only while nothing in it has been
 /// created and its shape is the same; its own pose and activity are taken from it then. A load must not change the
-/// fields of an object that it is about to copy before it copies it.
+/// fields of an object that it is about to copy before it copies it. Where that is proved, each copy taken is compared
+/// with a fresh one first; one that differs is logged as an error with the object's path, and the fresh one is taken.
 class ReloadPreparation {
  public:
   /// The one of the running game, which each start of the game makes anew and quitting ends. Null while no game runs,
   /// as in a tool that only reads content.
   static ReloadPreparation* ofThisRun();
+  /// Whether each copy taken is proved against a fresh one in every run, and not only in developers' runs.
+  static void setProvedInEveryRun(bool proved);
 
   ReloadPreparation() = default;
   /// Throws away every copy that no load has taken.
@@ -63,6 +66,7 @@ class ReloadPreparation {
   SceneObject* sourceOf(const Copied& entry) const;
   bool note(const SceneObject& source);
   DetachedCopy takeReady(const SceneObject& source);
+  DetachedCopy proved(const SceneObject& source, DetachedCopy ready) const;
 
   /// What the last load copied, in order, and which load that was.
   std::vector<Copied> _instantiated;

@@ -1,8 +1,11 @@
 #include "Engine/Assets/TreeCopy.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Assets/Kind.h"
 #include "Engine/Assets/Remap.h"
 #include "Engine/Assets/ValueType.h"
+#include "Engine/Core/MathFormatters.h"
 #include "Engine/Scene/ObjectAssembly.h"
 
 namespace brisk {
@@ -55,6 +58,76 @@ class Copying {
   std::vector<ComponentCopy> _components;
 };
 
+/// Walks two copies side by side: first their shapes, pairing each object and component with its counterpart, then
+/// the fields, once every reference can be paired.
+class Comparison {
+ public:
+  Comparison(const SceneObject& copy, SceneObject& other) { compareShape(copy, other, copy.name()); }
+
+  std::optional<TreeDifference> difference() {
+    if (_difference) return _difference;
+    for (const Pair& pair : _components) {
+      const void* mine = dynamic_cast<const void*>(pair.copy);
+      const void* theirs = dynamic_cast<const void*>(pair.other);
+      for (const Field& field : pair.kind->value->fields(mine)) {
+        if (field.type->equals && !field.type->equals(field.in(mine), field.in(theirs), _pairs)) {
+          return TreeDifference{pair.path, fmt::format("the field {}.{}", pair.kind->name, field.name)};
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  struct Pair {
+    const Component* copy;
+    const Component* other;
+    const Kind* kind;
+    std::string path;
+  };
+
+  void differs(const std::string& path, std::string what) {
+    if (!_difference) _difference = TreeDifference{path, std::move(what)};
+  }
+
+  void compareShape(const SceneObject& copy, SceneObject& other, const std::string& path) {
+    _pairs.add(copy, other);
+    if (copy.name() != other.name())
+      differs(path, fmt::format("the name \"{}\" against \"{}\"", copy.name(), other.name()));
+    if (copy.active() != other.active()) differs(path, "the activity");
+    if (copy.localPosition() != other.localPosition() || copy.localRotation() != other.localRotation() ||
+        copy.localScale() != other.localScale()) {
+      differs(path, fmt::format("the pose at {} against {}", copy.localPosition(), other.localPosition()));
+    }
+    if (copy.layer() != other.layer()) differs(path, "the layer");
+    const auto components = copy.components();
+    const auto others = other.components();
+    if (components.size() != others.size()) differs(path, "the number of components");
+    for (std::size_t i = 0; i < std::min(components.size(), others.size()); ++i) {
+      const Kind* kind = kindToCopy(*components[i]);
+      if (kind != kindToCopy(*others[i]) || typeid(*components[i]) != typeid(*others[i])) {
+        differs(path, fmt::format("the kind of component {}", i));
+      } else if (components[i]->enabled() != others[i]->enabled()) {
+        differs(path, fmt::format("whether its {} is enabled", kind ? kind->name : "component"));
+      } else {
+        _pairs.add(*components[i], *others[i]);
+        if (kind) _components.push_back({components[i], others[i], kind, path});
+      }
+    }
+    const auto children = copy.children();
+    const auto otherChildren = other.children();
+    if (children.size() != otherChildren.size()) differs(path, "the number of children");
+    for (std::size_t i = 0; i < std::min(children.size(), otherChildren.size()); ++i) {
+      if (children[i]->parent().get() != &copy || otherChildren[i]->parent().get() != &other) differs(path, "a parent");
+      compareShape(*children[i], *otherChildren[i], path + "/" + otherChildren[i]->name());
+    }
+  }
+
+  Remap _pairs;
+  std::vector<Pair> _components;
+  std::optional<TreeDifference> _difference;
+};
+
 }  // namespace
 
 DetachedCopy TreeCopy::of(const SceneObject& source) {
@@ -62,6 +135,10 @@ DetachedCopy TreeCopy::of(const SceneObject& source) {
   const Copying tree(source, *copy.root);
   for (Component* component : source.components()) copy.rootComponents.push_back(tree.counterpartOf(*component));
   return copy;
+}
+
+std::optional<TreeDifference> TreeCopy::differenceBetween(const SceneObject& copy, SceneObject& other) {
+  return Comparison(copy, other).difference();
 }
 
 }  // namespace brisk

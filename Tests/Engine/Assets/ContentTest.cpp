@@ -16,8 +16,11 @@
 namespace brisk {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 enum class Mood { Calm, Wild };
 
@@ -78,11 +81,16 @@ struct Fuse : Component {
   AUTHORED_FIELDS(_length);
 };
 
-/// Counts the callbacks of all its copies.
+/// Counts its copies and their callbacks.
 struct Tally : Component {
+  Tally() { ++alive; }
+  Tally(const Tally&) = delete;
+  Tally& operator=(const Tally&) = delete;
+  ~Tally() override { --alive; }
   void onAttached() override { ++attached; }
   void onCreated() override { ++created; }
 
+  inline static int alive = 0;
   inline static int attached = 0;
   inline static int created = 0;
 };
@@ -181,30 +189,43 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
 }
 
 // A load that copies a row of its own scene gets the copy made ahead from the next scene, but only while the row is
-// as it was made: a copy of a row that was created or rearranged since must show that.
+// as it was made: a copy of a row that was created or rearranged since must show that, and one that was only moved
+// or reordered among copies of the load is still taken.
 TEST_F(ContentTest, AReloadTakesRowsCopiedAheadOnlyWhileTheyAreAsTheyWereMade) {
   const auto original = define<Gadget>(R"(
 Gadget: {}
-children: {List: {children: {Row: {active: false, Gadget: {_links: [Mark, /]}, Riser: {}, children: {Mark: {}}}}}}
+children:
+  List:
+    children:
+      Row: {active: false, Gadget: {_links: [Mark, /]}, Riser: {}, children: {Mark: {}}}
+      Spare: {}
 )");
-  for (const std::string_view change : {"nothing", "activates it", "adds a child"}) {
+  const Vector3 moved{0, 5, 0};
+  for (const std::string_view change : {"nothing", "activates it", "adds a child", "moves it", "deactivates its child",
+                                        "disables a component", "puts a copy before it"}) {
     SCOPED_TRACE(change);
     Handle<Gadget> live;
     std::vector<Handle<SceneObject>> rows;
     Scene::load([&] {
       live = instantiate(original);
-      const auto row = live->sceneObject()->findChild("List/Row");
+      const auto list = live->sceneObject()->findChild("List");
+      const auto row = list->findChild("Row");
       if (change == "activates it") row->setActive(true);
       if (change == "adds a child") SceneObject::create("Extra", row);
+      if (change == "moves it") row->setLocalPosition(moved);
+      if (change == "deactivates its child") row->findChild("Mark")->setActive(false);
+      if (change == "disables a component") row->component<Gadget>()->setEnabled(false);
+      if (change == "puts a copy before it") instantiate(list->findChild("Spare"), list)->setSiblingIndex(0);
       rows.clear();
-      for (int i = 0; i < 3; ++i) rows.push_back(instantiate(row, row->parent()));
+      for (int i = 0; i < 3; ++i) rows.push_back(instantiate(row, list));
     });
     preparation().begin();
     runFrames(2);
-    EXPECT_EQ(preparation().waitingCount(), 4) << "the scene and its three rows";
+    EXPECT_EQ(preparation().waitingCount(), change == "puts a copy before it" ? 5 : 4) << "the scene and its rows";
 
     Scene::requestReload();
     runFrames(1);
+    EXPECT_EQ(preparation().waitingCount(), 0) << "each copy made ahead was asked for";
     ASSERT_EQ(rows.size(), 3U);
     for (const Handle<SceneObject> row : rows) {
       ASSERT_TRUE(row);
@@ -213,7 +234,69 @@ children: {List: {children: {Row: {active: false, Gadget: {_links: [Mark, /]}, R
       EXPECT_EQ(gadget->_links.at(1)._to, live->sceneObject());
       EXPECT_EQ(row->component<Riser>()->_rises, change == "activates it" ? 2 : 0);
       EXPECT_EQ(static_cast<bool>(row->findChild("Extra")), change == "adds a child");
+      EXPECT_EQ(row->localPosition(), change == "moves it" ? moved : Vector3::zero());
+      EXPECT_EQ(row->findChild("Mark")->active(), change != "deactivates its child");
+      EXPECT_EQ(gadget->enabled(), change != "disables a component");
     }
+  }
+}
+
+// A load that changes what it copies before it copies it breaks the promise that the copies made ahead rest on. Each
+// copy taken is held to a fresh one, which is taken instead where they differ, and a copy thrown away leaves nothing.
+TEST_F(ContentTest, ACopyMadeAheadThatALoadChangedIsThrownAwayForAFreshOne) {
+  const auto part = define<Gadget>("Tally: {}\nGadget: {_turns: 1}", "Part");
+  const auto original = define<Gadget>(R"(
+Gadget: {}
+children:
+  List:
+    children:
+      Row: {active: false, Tally: {}, Gadget: {}, children: {A: {children: {X: {}}}, B: {children: {Y: {}}}}}
+)");
+  struct Case {
+    std::string_view change;
+    std::string_view logged;
+  };
+  for (const auto& [change, logged] : {
+           Case{"sets a field of a template", "at Part, in the field Gadget._turns"},
+           Case{"moves a child to another parent", "at Scene/List/Row/A/Y, in the name \"X\" against \"Y\""},
+           Case{"renames a child", "at Scene/List/Row/C, in the name \"A\" against \"C\""},
+       }) {
+    SCOPED_TRACE(change);
+    part->_turns = 1;
+    bool changes = false;
+    Handle<Gadget> copiedPart;
+    std::vector<Handle<SceneObject>> rows;
+    Scene::load([&] {
+      instantiate(original)->owner().setName("Scene");
+      const auto row = Scene::find("Scene")->findChild("List/Row");
+      if (changes && change == "sets a field of a template") part->_turns = 5;
+      if (changes && change == "moves a child to another parent") {
+        row->findChild("A/X")->setParent(row->findChild("B"));
+        row->findChild("B/Y")->setParent(row->findChild("A"));
+      }
+      if (changes && change == "renames a child") row->findChild("A")->setName("C");
+      copiedPart = instantiate(part);
+      rows.clear();
+      for (int i = 0; i < 2; ++i) rows.push_back(instantiate(row, row->parent()));
+    });
+    preparation().begin();
+    runFrames(2);
+    EXPECT_EQ(preparation().waitingCount(), 4) << "the scene, the part and two rows";
+
+    changes = true;
+    Tally::attached = 0;
+    Scene::requestReload();
+    runFrames(2);
+    EXPECT_THAT(takeErrors(), AllOf(SizeIs(change == "sets a field of a template" ? 1 : 2), Each(HasSubstr(logged))))
+        << "one for each copy taken that differed";
+    EXPECT_EQ(copiedPart->_turns, part->_turns);
+    for (const Handle<SceneObject> row : rows) {
+      EXPECT_EQ(static_cast<bool>(row->findChild("A/X")), change == "sets a field of a template");
+      EXPECT_EQ(static_cast<bool>(row->findChild("A/Y")), change == "moves a child to another parent");
+      EXPECT_EQ(static_cast<bool>(row->findChild("C/X")), change == "renames a child");
+    }
+    EXPECT_EQ(Tally::attached, 4) << "the scene's row, the part and two rows";
+    EXPECT_EQ(Tally::alive, 2 + 4) << "on the two templates and in the scene";
   }
 }
 
