@@ -12,6 +12,7 @@
 // `quantity`.
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -179,7 +180,7 @@ bool sameAuthored(const T& mine, const T& theirs, [[maybe_unused]] const Remap& 
   if constexpr (ComparedByParts<T>) {
     return AuthoredValue<T>::equals(mine, theirs, pairs);
   } else if constexpr (std::floating_point<T>) {
-    return mine == theirs || (mine != mine && theirs != theirs);
+    return mine == theirs || (std::isnan(mine) && std::isnan(theirs));
   } else {
     return mine == theirs;
   }

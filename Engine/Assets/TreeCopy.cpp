@@ -104,14 +104,16 @@ class Comparison {
     const auto others = other.components();
     if (components.size() != others.size()) differs(path, "the number of components");
     for (std::size_t i = 0; i < std::min(components.size(), others.size()); ++i) {
-      const Kind* kind = kindToCopy(*components[i]);
-      if (kind != kindToCopy(*others[i]) || typeid(*components[i]) != typeid(*others[i])) {
+      const Component& mine = *components[i];
+      Component& theirs = *others[i];
+      const Kind* kind = kindToCopy(mine);
+      if (kind != kindToCopy(theirs) || typeid(mine) != typeid(theirs)) {
         differs(path, fmt::format("the kind of component {}", i));
-      } else if (components[i]->enabled() != others[i]->enabled()) {
+      } else if (mine.enabled() != theirs.enabled()) {
         differs(path, fmt::format("whether its {} is enabled", kind ? kind->name : "component"));
       } else {
-        _pairs.add(*components[i], *others[i]);
-        if (kind) _components.push_back({components[i], others[i], kind, path});
+        _pairs.add(mine, theirs);
+        if (kind) _components.push_back({&mine, &theirs, kind, path});
       }
     }
     const auto children = copy.children();

@@ -256,11 +256,12 @@ children:
     std::string_view change;
     std::string_view logged;
   };
-  for (const auto& [change, logged] : {
+  for (const Case& each : {
            Case{"sets a field of a template", "at Part, in the field Gadget._turns"},
            Case{"moves a child to another parent", "at Scene/List/Row/A/Y, in the name \"X\" against \"Y\""},
            Case{"renames a child", "at Scene/List/Row/C, in the name \"A\" against \"C\""},
        }) {
+    const std::string_view change = each.change;
     SCOPED_TRACE(change);
     part->_turns = 1;
     bool changes = false;
@@ -287,7 +288,8 @@ children:
     Tally::attached = 0;
     Scene::requestReload();
     runFrames(2);
-    EXPECT_THAT(takeErrors(), AllOf(SizeIs(change == "sets a field of a template" ? 1 : 2), Each(HasSubstr(logged))))
+    EXPECT_THAT(takeErrors(),
+                AllOf(SizeIs(change == "sets a field of a template" ? 1 : 2), Each(HasSubstr(each.logged))))
         << "one for each copy taken that differed";
     EXPECT_EQ(copiedPart->_turns, part->_turns);
     for (const Handle<SceneObject> row : rows) {
