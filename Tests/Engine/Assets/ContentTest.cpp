@@ -1,6 +1,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "Engine/Assets/AnyKind.h"
 #include "Engine/Assets/ContentNode.h"
@@ -10,6 +12,7 @@
 #include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Scene/ObjectAssembly.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -113,12 +116,13 @@ const ComponentAction turn{"turn", &Gadget::turn};
 
 ReloadPreparation& preparation() { return *ReloadPreparation::ofThisRun(); }
 
-using ContentTest = EngineTest;
-
-TEST_F(ContentTest, ACopyRefersToItsOwnPartsAndKeepsWhatLiesOutside) {
-  Content::define("Paints", "entries: {Red: {asset: Paint, _color: '#ff0000', _undercoat: Paints/Red}}");
-  Content::define("Outside", "Gadget: {_turns: 9}");
-  const auto original = define<Jumper>(R"(
+class ContentTest : public EngineTest {
+ protected:
+  /// A template with a field of every shape that can refer into its own tree, and what they refer to outside it.
+  Handle<Jumper> defineEveryKindOfField() {
+    Content::define("Paints", "entries: {Red: {asset: Paint, _color: '#ff0000', _undercoat: Paints/Red}}");
+    Content::define("Outside", "Gadget: {_turns: 9}");
+    return define<Jumper>(R"(
 Jumper:
   _mood: Wild
   _paint: Paints/Red
@@ -131,6 +135,11 @@ Jumper:
   _events: [{target: Deep, action: turn, argument: 2}, {target: Arm, action: setActive, argument: false}]
 children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
 )");
+  }
+};
+
+TEST_F(ContentTest, ACopyRefersToItsOwnPartsAndKeepsWhatLiesOutside) {
+  const auto original = defineEveryKindOfField();
   EXPECT_EQ(original->_mood, Mood::Wild);
   EXPECT_FALSE(original->isActiveAndEnabled());
 
@@ -149,6 +158,49 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
     copy->_events.invoke();
     EXPECT_EQ(deep->component<Jumper>()->_turns, 2);
     EXPECT_FALSE(deep->isActiveInScene());
+  }
+}
+
+// Two copies of one tree are alike, each reference read as one to the same place in the other, until one of them
+// leads elsewhere or holds another value.
+TEST_F(ContentTest, TwoCopiesOfATreeDifferInTheFirstFieldThatLeadsElsewhere) {
+  const auto original = defineEveryKindOfField();
+  struct Case {
+    std::string_view change;
+    std::function<void(Jumper& theirs)> apply;
+    std::string_view difference;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [](Jumper&) {}, ""},
+      {"a speed of NaN in both", [](Jumper&) {}, ""},
+      {"a reference to outside", [](Jumper& theirs) { theirs._other = {}; }, "Defined1: the field Jumper._other"},
+      {"a record's reference", [](Jumper& theirs) { theirs._links[0]._to = theirs.sceneObject(); },
+       "Defined1: the field Jumper._links"},
+      {"a record of any kind", [](Jumper& theirs) { theirs._steps[0].as<Jump>()->_link._to = {}; },
+       "Defined1: the field Jumper._steps"},
+      {"an optional record", [](Jumper& theirs) { theirs._maybeLink.reset(); },
+       "Defined1: the field Jumper._maybeLink"},
+      {"a reference to a field", [](Jumper& theirs) { theirs._borrowed = {}; }, "Defined1: the field Jumper._borrowed"},
+      {"a list of actions", [](Jumper& theirs) { theirs._events = {}; }, "Defined1: the field Jumper._events"},
+      {"a field deeper down",
+       [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm/Deep")->component<Jumper>()->_turns = 2; },
+       "Defined1/Arm/Deep: the field Jumper._turns"},
+      {"a name", [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm")->setName("Leg"); },
+       "Defined1/Leg: the name \"Arm\" against \"Leg\""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.change);
+    DetachedCopy mine = TreeCopy::of(original->owner());
+    DetachedCopy theirs = TreeCopy::of(original->owner());
+    const auto jumperIn = [](const DetachedCopy& copy) { return copy.root->component<Jumper>(); };
+    if (each.change == "a speed of NaN in both") {
+      jumperIn(mine)->_speed = jumperIn(theirs)->_speed = std::numeric_limits<float>::quiet_NaN();
+    }
+    each.apply(*jumperIn(theirs));
+    const std::optional<TreeDifference> difference = TreeCopy::differenceBetween(*mine.root, *theirs.root);
+    EXPECT_EQ(difference ? difference->path + ": " + difference->what : "", each.difference);
+    ObjectAssembly::discard(*mine.root);
+    ObjectAssembly::discard(*theirs.root);
   }
 }
 
