@@ -23,6 +23,10 @@ void AnyKindWork::copy(const void* from, void* to, const Kind& kind, const Remap
   kind.value->copy(from, to, remap);
 }
 
+bool AnyKindWork::equals(const void* mine, const void* theirs, const Kind& kind, const Remap& pairs) {
+  return !kind.value->equals || kind.value->equals(mine, theirs, pairs);
+}
+
 void AnyKindWork::check(void* whole, const Kind* kind, ContentCheck& check) {
   References::checkSet(whole != nullptr, check);
   if (kind) check.visit(whole, *kind->value);

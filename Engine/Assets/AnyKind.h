@@ -19,6 +19,7 @@ struct AnyKindWork {
   static void* create(const Kind& kind);
   static void load(void* whole, const Kind& kind, const ContentValue& content);
   static void copy(const void* from, void* to, const Kind& kind, const Remap& remap);
+  static bool equals(const void* mine, const void* theirs, const Kind& kind, const Remap& pairs);
   static void check(void* whole, const Kind* kind, ContentCheck& check);
   static bool isNone(const ContentValue& content);
   [[noreturn]] static void throwUnset();
@@ -80,6 +81,12 @@ struct AuthoredValue<AnyKind<Base>> {
   static void copy(const AnyKind<Base>& from, AnyKind<Base>& to, const Remap& remap) {
     to = from._kind ? AnyKind<Base>(*from._kind) : from;
     if (from._kind) Work::copy(from.whole(), to.whole(), *from._kind, remap);
+  }
+
+  static bool equals(const AnyKind<Base>& mine, const AnyKind<Base>& theirs, const Remap& pairs) {
+    // Without a kind, copies share the record.
+    if (!mine._kind) return mine == theirs;
+    return mine._kind == theirs._kind && Work::equals(mine.whole(), theirs.whole(), *mine._kind, pairs);
   }
 
   static void check(AnyKind<Base>& value, ContentCheck& check) { Work::check(value.whole(), value._kind, check); }

@@ -5,12 +5,14 @@
 //
 //     static void load(T&, const ContentValue&);
 //     static void copy(const T& from, T& to, const Remap&);   // if it may hold handles or records; else it is assigned
+//     static bool equals(const T&, const T&, const Remap&);   // with `copy`, if two copies can be compared; else by ==
 //     static void check(T&, ContentCheck&);                   // if it may hold something to check: `check.visit(it)`
 //
 // The markers ask `empty()` for `nonEmpty`, compare with a `T` of zeros for `nonZero`, and with 0 for `nonNegative` and
 // `quantity`.
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -130,6 +132,9 @@ struct AuthoredValue {
   }
 
   static void copy(const T& from, T& to, const Remap& remap) { Records::copy(&from, &to, fields(from), remap); }
+  static bool equals(const T& mine, const T& theirs, const Remap& pairs) {
+    return Records::equals(&mine, &theirs, fields(mine), pairs);
+  }
 
   static void check(T& record, ContentCheck& check) {
     const std::span<const Field> all = fields(record);
@@ -147,6 +152,15 @@ concept CopiedByParts = requires(const T& from, T& to, const Remap& remap) {
 };
 
 template <class T>
+concept ComparedByParts = requires(const T& mine, const T& theirs, const Remap& pairs) {
+  { AuthoredValue<T>::equals(mine, theirs, pairs) } -> std::same_as<bool>;
+};
+
+/// A value that is assigned when it is copied holds no reference, so its own equality compares two copies.
+template <class T>
+concept Comparable = ComparedByParts<T> ||(!CopiedByParts<T> && std::equality_comparable<T>);
+
+template <class T>
 concept Checked = requires(T& value, ContentCheck& check) {
   AuthoredValue<T>::check(value, check);
 };
@@ -161,6 +175,19 @@ void copyAuthored(const T& from, T& to, [[maybe_unused]] const Remap& remap) {
   }
 }
 
+/// For a container's `AuthoredValue::equals`: compares an element of one copy with that of another. NaN is NaN, as a
+/// copy of it is.
+template <Comparable T>
+bool sameAuthored(const T& mine, const T& theirs, [[maybe_unused]] const Remap& pairs) {
+  if constexpr (ComparedByParts<T>) {
+    return AuthoredValue<T>::equals(mine, theirs, pairs);
+  } else if constexpr (std::floating_point<T>) {
+    return mine == theirs || (std::isnan(mine) && std::isnan(theirs));
+  } else {
+    return mine == theirs;
+  }
+}
+
 namespace detail {
 template <class T>
 constexpr ValueType makeValueType() {
@@ -170,6 +197,11 @@ constexpr ValueType makeValueType() {
   type.copy = [](const void* from, void* to, const Remap& remap) {
     copyAuthored(*static_cast<const T*>(from), *static_cast<T*>(to), remap);
   };
+  if constexpr (Comparable<T>) {
+    type.equals = [](const void* mine, const void* theirs, const Remap& pairs) {
+      return sameAuthored(*static_cast<const T*>(mine), *static_cast<const T*>(theirs), pairs);
+    };
+  }
   if constexpr (Checked<T>) {
     type.check = [](void* value, ContentCheck& check) { Value::check(*static_cast<T*>(value), check); };
   }
@@ -300,6 +332,9 @@ struct AuthoredValue<Handle<T>> {
     value = Handle<T>::fromId(References::resolve(content, referenceTargetOf<T>()));
   }
   static void copy(const Handle<T>& from, Handle<T>& to, const Remap& remap) { to = remap(from); }
+  static bool equals(const Handle<T>& mine, const Handle<T>& theirs, const Remap& pairs) {
+    return pairs(mine) == theirs;
+  }
   static void check(Handle<T>& value, ContentCheck& check) { References::checkSet(value.exists(), check); }
 };
 
@@ -327,6 +362,15 @@ struct AuthoredValue<std::vector<T>> {
     }
   }
 
+  static bool equals(const std::vector<T>& mine, const std::vector<T>& theirs,
+                     const Remap& pairs) requires Comparable<T> {
+    if (mine.size() != theirs.size()) return false;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+      if (!sameAuthored<T>(mine[i], theirs[i], pairs)) return false;
+    }
+    return true;
+  }
+
   static void check([[maybe_unused]] std::vector<T>& list, [[maybe_unused]] ContentCheck& check) {
     if constexpr (Checked<T>) {
       for (const T& item : list) check.visit(item);
@@ -342,6 +386,13 @@ struct AuthoredValue<std::array<T, Count>> {
   }
   static void copy(const std::array<T, Count>& from, std::array<T, Count>& to, const Remap& remap) {
     for (std::size_t i = 0; i < Count; ++i) copyAuthored(from[i], to[i], remap);
+  }
+  static bool equals(const std::array<T, Count>& mine, const std::array<T, Count>& theirs,
+                     const Remap& pairs) requires Comparable<T> {
+    for (std::size_t i = 0; i < Count; ++i) {
+      if (!sameAuthored<T>(mine[i], theirs[i], pairs)) return false;
+    }
+    return true;
   }
   static void check(std::array<T, Count>& array, ContentCheck& check) {
     for (const T& item : array) check.visit(item);
@@ -361,6 +412,10 @@ struct AuthoredValue<std::optional<T>> {
   static void copy(const std::optional<T>& from, std::optional<T>& to, const Remap& remap) {
     to.reset();
     if (from) copyAuthored(*from, to.emplace(T{}), remap);
+  }
+  static bool equals(const std::optional<T>& mine, const std::optional<T>& theirs,
+                     const Remap& pairs) requires Comparable<T> {
+    return mine.has_value() == theirs.has_value() && (!mine || sameAuthored<T>(*mine, *theirs, pairs));
   }
   static void check(std::optional<T>& value, ContentCheck& check) {
     if (value) check.visit(*value);

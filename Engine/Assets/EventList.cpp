@@ -1,5 +1,7 @@
 #include "Engine/Assets/EventList.h"
 
+#include <algorithm>
+
 #include "Engine/Assets/Asset.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -61,6 +63,12 @@ void AuthoredValue<EventList>::load(EventList& list, const ContentValue& content
 void AuthoredValue<EventList>::copy(const EventList& from, EventList& to, const Remap& remap) {
   to = from;
   for (EventList::Entry& entry : to._entries) entry.target = remap(entry.target);
+}
+
+bool AuthoredValue<EventList>::equals(const EventList& mine, const EventList& theirs, const Remap& pairs) {
+  return std::ranges::equal(
+      mine._entries, theirs._entries,
+      [&pairs](const EventList::Entry& a, const EventList::Entry& b) { return pairs(a.target) == b.target; });
 }
 
 }  // namespace brisk

@@ -68,6 +68,8 @@ template <>
 struct AuthoredValue<EventList> {
   static void load(EventList& list, const ContentValue& content);
   static void copy(const EventList& from, EventList& to, const Remap& remap);
+  /// By their targets: two copies of one list call the same actions.
+  static bool equals(const EventList& mine, const EventList& theirs, const Remap& pairs);
 };
 
 }  // namespace brisk

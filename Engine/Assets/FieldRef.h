@@ -62,6 +62,9 @@ struct AuthoredValue<FieldRef<T>> {
     to._component = remap(from._component);
     to._offset = from._offset;
   }
+  static bool equals(const FieldRef<T>& mine, const FieldRef<T>& theirs, const Remap& pairs) {
+    return pairs(mine._component) == theirs._component && mine._offset == theirs._offset;
+  }
 
   static void check(FieldRef<T>& reference, ContentCheck& check) { References::checkSet(bool(reference), check); }
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "Engine/Scene/SceneObject.h"
 
@@ -14,14 +13,6 @@ struct Placement {
 };
 
 ObjectId instantiate(EngineObject& original, Handle<SceneObject> parent, const std::optional<Placement>& placement);
-
-/// A copy of a tree that is still a template, with what each component of its root became.
-struct DetachedCopy {
-  SceneObject* root = nullptr;
-  std::vector<ObjectId> rootComponents;
-};
-
-DetachedCopy copyDetached(const SceneObject& source);
 }  // namespace detail
 
 /// Copies a template or a live object, with everything under it, and returns what `original` became in the copy: the

@@ -1,13 +1,16 @@
 #include "Engine/Assets/ReloadPreparation.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <memory>
 #include <span>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/EngineLog.h"
 #include "Engine/Core/LoadTimeReset.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/ObjectAssembly.h"
@@ -20,56 +23,100 @@ namespace {
 /// The largest template, a game's main screen, takes about as long again.
 constexpr double frameBudgetMs = 2;
 
-struct Waiting {
-  Handle<SceneObject> source;
-  detail::DetachedCopy copy;
+/// Owned by the run of the game: made at its start, ended when it quits. Left alone when the process ends, because the
+/// objects that its copies are made of may be gone by then.
+struct ThisRun {
+  std::unique_ptr<ReloadPreparation> preparation;
+  bool provedAlways = false;
 };
 
-/// What a load copied: a template, or an object of the scene that lies in an earlier copy of the same load, which is
-/// found from that copy's root through the index of each child on the way down.
-struct Copied {
-  Handle<SceneObject> source;
-  std::size_t within = 0;
-  std::vector<std::size_t> path;
-};
+ThisRun& thisRun() {
+  static auto* run = new ThisRun;
+  return *run;
+}
 
-/// What the last load copied, in order, and which load that was.
-std::vector<Copied> instantiated;
-int loadInstantiated = -1;
-/// The roots of the copies that the last load made, each with its entry in `instantiated`.
-std::unordered_map<const SceneObject*, std::size_t> rootsOfLoad;
-/// The templates copied since the last load, while its scene ran, once each: the next load may well copy them too, as
-/// merge's grid keeps the units bought in its menu.
-std::vector<Handle<SceneObject>> copiedInPlay;
-/// The load after which `begin` was called, and how far copying has come since.
-int loadAnnounced = -1;
-std::size_t copied = 0;
-/// The root of the copy made ahead of each entry of `instantiated` so far, empty where there is none.
-std::vector<Handle<SceneObject>> preparedRoots;
-/// Made after the load `loadCopied`, for the one after it.
-std::vector<Waiting> waiting;
-int loadCopied = -1;
-/// Copies that their load did not ask for.
-std::vector<SceneObject*> unused;
-/// The frame that loads has no time to spare.
-int loadSeen = -1;
+const LoadTimeReset reset{"ReloadPreparation", [] { thisRun().preparation = std::make_unique<ReloadPreparation>(); },
+                          ResetOrder::Engine};
+// After the store's commit, so that a frame's own work is done when it decides whether there is time left.
+const FrameHook hook{FramePhase::Commit, "ReloadPreparation", [] {
+                       if (ReloadPreparation* preparation = ReloadPreparation::ofThisRun()) preparation->prepareSome();
+                     }};
+const ApplicationHook quitHook{ApplicationEvent::Quit, "ReloadPreparation", [] { thisRun().preparation.reset(); }};
 
-void throwAwayAll() {
-  for (const Waiting& each : std::exchange(waiting, {})) ObjectAssembly::discard(*each.copy.root);
-  for (SceneObject* copy : std::exchange(unused, {})) ObjectAssembly::discard(*copy);
-  instantiated.clear();
-  rootsOfLoad.clear();
-  preparedRoots.clear();
-  copiedInPlay.clear();
-  loadInstantiated = loadAnnounced = loadCopied = loadSeen = -1;
-  copied = 0;
+}  // namespace
+
+ReloadPreparation* ReloadPreparation::ofThisRun() { return thisRun().preparation.get(); }
+
+void ReloadPreparation::setProvedInEveryRun(bool proved) { thisRun().provedAlways = proved; }
+
+ReloadPreparation::~ReloadPreparation() {
+  for (const Waiting& each : _waiting) ObjectAssembly::discard(*each.copy.root);
+  for (SceneObject* copy : _unused) ObjectAssembly::discard(*copy);
+}
+
+void ReloadPreparation::begin() {
+  if (_loadAnnounced == Scene::loadCount()) return;
+  _loadAnnounced = Scene::loadCount();
+  _copied = 0;
+  _preparedRoots.clear();
+  for (const Handle<SceneObject> source : std::exchange(_copiedInPlay, {})) {
+    if (source) _instantiated.push_back({.source = source});
+  }
+}
+
+DetachedCopy ReloadPreparation::copyOf(const SceneObject& source) {
+  if (!Scene::isLoading()) {
+    const bool isNew = std::none_of(_copiedInPlay.begin(), _copiedInPlay.end(),
+                                    [&source](const Handle<SceneObject> each) { return each.get() == &source; });
+    if (source.isTemplate() && isNew) _copiedInPlay.push_back(Handle<SceneObject>::fromId(source.id()));
+    return TreeCopy::of(source);
+  }
+  if (_loadInstantiated != Scene::loadCount()) {
+    _instantiated.clear();
+    _rootsOfLoad.clear();
+    _copiedInPlay.clear();
+    _loadInstantiated = Scene::loadCount();
+  }
+  const std::size_t entry = _instantiated.size();
+  if (!note(source)) return TreeCopy::of(source);
+  DetachedCopy copy = takeReady(source);
+  if (!copy.root) copy = TreeCopy::of(source);
+  _rootsOfLoad.emplace(copy.root, entry);
+  return copy;
+}
+
+void ReloadPreparation::prepareSome() {
+  const int load = Scene::loadCount();
+  if (std::exchange(_loadSeen, load) != load) return;
+  // Most frames have nothing to do, and reading the processor's clock costs about a microsecond.
+  const bool toCopy = _loadAnnounced == load && _copied < _instantiated.size();
+  if (!toCopy && _unused.empty() && (_waiting.empty() || _loadCopied == load)) return;
+  const double began = Clock::processorMs();
+  const auto hasTime = [began] { return Clock::processorMs() - began < frameBudgetMs; };
+  if (!_waiting.empty() && _loadCopied != load) {
+    for (const Waiting& each : std::exchange(_waiting, {})) _unused.push_back(each.copy.root);
+    _preparedRoots.clear();
+  }
+  for (; !_unused.empty() && hasTime(); _unused.pop_back()) ObjectAssembly::discard(*_unused.back());
+  if (_loadAnnounced != load) return;
+  while (_copied < _instantiated.size() && hasTime()) {
+    SceneObject* source = sourceOf(_instantiated[_copied++]);
+    if (!source || !source->isTemplate()) {
+      _preparedRoots.emplace_back();
+      continue;
+    }
+    DetachedCopy copy = TreeCopy::of(*source);
+    _preparedRoots.emplace_back(copy.root);
+    _waiting.push_back({Handle<SceneObject>(source), std::move(copy)});
+    _loadCopied = load;
+  }
 }
 
 /// What the next load will copy for `entry`: the template itself, or the object at the same place in the copy made
 /// ahead of the one that held it.
-SceneObject* sourceOf(const Copied& entry) {
+SceneObject* ReloadPreparation::sourceOf(const Copied& entry) const {
   if (entry.source) return entry.source.get();
-  SceneObject* at = preparedRoots.at(entry.within).get();
+  SceneObject* at = _preparedRoots.at(entry.within).get();
   for (std::size_t index : entry.path) {
     if (!at || index >= at->children().size()) return nullptr;
     at = at->children()[index];
@@ -77,112 +124,64 @@ SceneObject* sourceOf(const Copied& entry) {
   return at;
 }
 
-void prepareSome() {
-  const int load = Scene::loadCount();
-  if (std::exchange(loadSeen, load) != load) return;
-  // Most frames have nothing to do, and reading the processor's clock costs about a microsecond.
-  const bool toCopy = loadAnnounced == load && copied < instantiated.size();
-  if (!toCopy && unused.empty() && (waiting.empty() || loadCopied == load)) return;
-  const double began = Clock::processorMs();
-  const auto hasTime = [began] { return Clock::processorMs() - began < frameBudgetMs; };
-  if (!waiting.empty() && loadCopied != Scene::loadCount()) {
-    for (const Waiting& each : std::exchange(waiting, {})) unused.push_back(each.copy.root);
-    preparedRoots.clear();
-  }
-  for (; !unused.empty() && hasTime(); unused.pop_back()) ObjectAssembly::discard(*unused.back());
-  if (loadAnnounced != Scene::loadCount()) return;
-  while (copied < instantiated.size() && hasTime()) {
-    SceneObject* source = sourceOf(instantiated[copied++]);
-    if (!source || !source->isTemplate()) {
-      preparedRoots.emplace_back();
-      continue;
-    }
-    detail::DetachedCopy copy = detail::copyDetached(*source);
-    preparedRoots.emplace_back(copy.root);
-    waiting.push_back({Handle<SceneObject>(source), std::move(copy)});
-    loadCopied = Scene::loadCount();
-  }
-}
-
 /// Notes `source` as copied by this load, unless it is an object of the scene outside what this load copied.
-bool note(const SceneObject& source) {
+bool ReloadPreparation::note(const SceneObject& source) {
   if (source.isTemplate()) {
-    instantiated.push_back({.source = Handle<SceneObject>::fromId(source.id())});
+    _instantiated.push_back({.source = Handle<SceneObject>::fromId(source.id())});
     return true;
   }
   std::vector<std::size_t> path;
   for (const SceneObject* at = &source; at; at = at->parent().get()) {
-    if (const auto root = rootsOfLoad.find(at); root != rootsOfLoad.end()) {
+    if (const auto root = _rootsOfLoad.find(at); root != _rootsOfLoad.end()) {
       std::reverse(path.begin(), path.end());
-      instantiated.push_back({.within = root->second, .path = std::move(path)});
+      _instantiated.push_back({.within = root->second, .path = std::move(path)});
       return true;
     }
     // The copies that this load has added beside it are not in the copy made ahead.
     if (const SceneObject* parent = at->parent().get()) {
       const auto siblings = parent->children();
       const auto before = std::span(siblings.begin(), std::find(siblings.begin(), siblings.end(), at));
-      path.push_back(static_cast<std::size_t>(
-          std::ranges::count_if(before, [](const SceneObject* sibling) { return !rootsOfLoad.contains(sibling); })));
+      path.push_back(static_cast<std::size_t>(std::ranges::count_if(
+          before, [this](const SceneObject* sibling) { return !_rootsOfLoad.contains(sibling); })));
     }
   }
   return false;
 }
 
 /// The copy of `source` made ahead, if it still fits; empty otherwise.
-detail::DetachedCopy takeReady(const SceneObject& source) {
-  const auto ready = std::find_if(waiting.begin(), waiting.end(),
+DetachedCopy ReloadPreparation::takeReady(const SceneObject& source) {
+  const auto ready = std::find_if(_waiting.begin(), _waiting.end(),
                                   [&source](const Waiting& each) { return each.source.get() == &source; });
-  if (ready == waiting.end()) return {};
-  detail::DetachedCopy copy = std::move(ready->copy);
-  waiting.erase(ready);
-  if (source.isTemplate()) return copy;
-  if (!ObjectAssembly::isUncreatedLike(source, *copy.root)) {
-    unused.push_back(copy.root);
-    return {};
+  if (ready == _waiting.end()) return {};
+  DetachedCopy copy = std::move(ready->copy);
+  _waiting.erase(ready);
+  if (!source.isTemplate()) {
+    if (!ObjectAssembly::isUncreatedLike(source, *copy.root)) {
+      _unused.push_back(copy.root);
+      return {};
+    }
+    ObjectAssembly::copyState(source, *copy.root);
+    if (copy.root->name() != source.name()) copy.root->setName(source.name());
   }
-  ObjectAssembly::copyState(source, *copy.root);
-  if (copy.root->name() != source.name()) copy.root->setName(source.name());
+  if (thisRun().provedAlways || Runtime::isDevelopment()) return proved(source, std::move(copy));
   return copy;
 }
 
-const LoadTimeReset reset{"ReloadPreparation", &throwAwayAll, ResetOrder::Engine};
-// After the store's commit, so that a frame's own work is done when it decides whether there is time left.
-const FrameHook hook{FramePhase::Commit, "ReloadPreparation", &prepareSome};
-const ApplicationHook quitHook{ApplicationEvent::Quit, "ReloadPreparation", &throwAwayAll};
-
-}  // namespace
-
-void ReloadPreparation::begin() {
-  if (loadAnnounced == Scene::loadCount()) return;
-  loadAnnounced = Scene::loadCount();
-  copied = 0;
-  preparedRoots.clear();
-  for (const Handle<SceneObject> source : std::exchange(copiedInPlay, {})) {
-    if (source) instantiated.push_back({.source = source});
+/// `ready` if it is what a copy made now would be, and such a copy otherwise.
+DetachedCopy ReloadPreparation::proved(const SceneObject& source, DetachedCopy ready) const {
+  DetachedCopy fresh = TreeCopy::of(source);
+  const std::optional<TreeDifference> difference = TreeCopy::differenceBetween(*ready.root, *fresh.root);
+  if (!difference) {
+    ObjectAssembly::discard(*fresh.root);
+    return ready;
   }
+  const std::string at = source.parent() ? source.parent()->path() + "/" + difference->path : difference->path;
+  EngineLog::error(
+      fmt::format("The copy of {} made ahead of the load differs from a new one at {}, in {}: the load "
+                  "changed it before it copied it. The new copy is taken.",
+                  source.path(), at, difference->what));
+  ObjectAssembly::discard(*ready.root);
+  return fresh;
 }
-
-detail::DetachedCopy ReloadPreparation::copyOf(const SceneObject& source) {
-  if (!Scene::isLoading()) {
-    const bool isNew = std::none_of(copiedInPlay.begin(), copiedInPlay.end(),
-                                    [&source](const Handle<SceneObject> each) { return each.get() == &source; });
-    if (source.isTemplate() && isNew) copiedInPlay.push_back(Handle<SceneObject>::fromId(source.id()));
-    return detail::copyDetached(source);
-  }
-  if (loadInstantiated != Scene::loadCount()) {
-    instantiated.clear();
-    rootsOfLoad.clear();
-    copiedInPlay.clear();
-    loadInstantiated = Scene::loadCount();
-  }
-  const std::size_t entry = instantiated.size();
-  if (!note(source)) return detail::copyDetached(source);
-  detail::DetachedCopy copy = takeReady(source);
-  if (!copy.root) copy = detail::copyDetached(source);
-  rootsOfLoad.emplace(copy.root, entry);
-  return copy;
-}
-
-int ReloadPreparation::waitingCount() { return static_cast<int>(waiting.size()); }
 
 }  // namespace brisk

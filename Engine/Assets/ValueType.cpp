@@ -42,6 +42,12 @@ void Records::copy(const void* from, void* to, std::span<const Field> fields, co
   for (const Field& field : fields) field.type->copy(field.in(from), field.in(to), remap);
 }
 
+bool Records::equals(const void* mine, const void* theirs, std::span<const Field> fields, const Remap& pairs) {
+  return std::ranges::all_of(fields, [&](const Field& field) {
+    return !field.type->equals || field.type->equals(field.in(mine), field.in(theirs), pairs);
+  });
+}
+
 void Records::name(std::vector<Field>& fields, std::size_t count, std::string_view list) {
   for (Field& field : std::span(fields).last(count)) {
     const std::size_t comma = list.find(',');

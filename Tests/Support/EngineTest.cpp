@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Core/Calendar.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Random.h"
@@ -20,6 +21,8 @@ EngineTest::EngineTest()
   PreferenceStore::openInMemory();
   Random::seed(1);
   Runtime::setDevelopment(false);
+  // A test's loads are small, so each copy made ahead can be held to a fresh one.
+  ReloadPreparation::setProvedInEveryRun(true);
   Screen::setSize(Screen::defaultWidth, Screen::defaultHeight);
   Input::reset();
   Application::start();

@@ -6,7 +6,6 @@
 
 #include "Code/Economy/Currencies.h"
 #include "Code/Lib/ReactiveScene/ASync.h"
-#include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Core/LoadTimeReset.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Application.h"
@@ -63,8 +62,6 @@ FinishedLevelExit FinishedLevelExit::pay(const RewardList& earned, const Closure
   FinishedLevelExit exit{inWholeUnits(earned)};
   if (settle) settle();
   Currencies::instance().claimRewards(exit._paid, true);
-  // Every way off the result screen reloads, and it stays up for a while.
-  ReloadPreparation::begin();
   return exit;
 }
 

@@ -12,6 +12,7 @@
 #include "Code/Lib/UI/BindText.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
 #include "Engine/UI/UiRect.h"
@@ -77,6 +78,8 @@ void LevelFinishedScreen::setup(const CommonUIContext& context) {
 }
 
 void LevelFinishedScreen::show(const Data& result, const Showing& showing) {
+  // Every way off this screen reloads, and it stays up for a while.
+  if (ReloadPreparation* preparation = ReloadPreparation::ofThisRun()) preparation->begin();
   _levelFinishedType.SetInstant(result.type());
   _levelFinishedText->setText("");
   showing.bind(_levelFinishedTraveledText, traveledText(result, showing.context.backing()->bestWord()));

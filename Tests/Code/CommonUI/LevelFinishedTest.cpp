@@ -1,4 +1,5 @@
 #include "Code/CommonUI/Finish/FinishedLevelExit.h"
+#include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Application.h"
@@ -212,6 +213,16 @@ TEST_F(LevelFinished, AKeptPrizeIsSavedAtOnceAndShownButNotPaidAgainOnLeaving) {
   EXPECT_EQ(held().softCurrency.value(), 65);
   EXPECT_THAT(shown, testing::SizeIs(2));
   tracker.dispose();
+}
+
+// Every way off the screen reloads, so the next scene is copied ahead from when it shows, and not from the payment.
+TEST_F(LevelFinished, TheScreenAsItShowsStartsCopyingTheNextSceneAhead) {
+  const ReloadPreparation& preparation = *ReloadPreparation::ofThisRun();
+  const FinishedLevelExit won = win(coins(100));
+  runSeconds(1);
+  EXPECT_EQ(preparation.waitingCount(), 0);
+  finish(Data::RegularRunner{won.adOffer(ads.watch, coins(50), RxVal::a("More?")), won.continueButton()});
+  EXPECT_GT(preparation.waitingCount(), 0);
 }
 
 TEST_F(LevelFinished, ALossWithoutOfferOrRewardShowsNeither) {

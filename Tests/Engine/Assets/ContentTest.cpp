@@ -1,6 +1,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "Engine/Assets/AnyKind.h"
 #include "Engine/Assets/ContentNode.h"
@@ -10,14 +12,18 @@
 #include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Scene/ObjectAssembly.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace brisk {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 enum class Mood { Calm, Wild };
 
@@ -78,11 +84,16 @@ struct Fuse : Component {
   AUTHORED_FIELDS(_length);
 };
 
-/// Counts the callbacks of all its copies.
+/// Counts its copies and their callbacks.
 struct Tally : Component {
+  Tally() { ++alive; }
+  Tally(const Tally&) = delete;
+  Tally& operator=(const Tally&) = delete;
+  ~Tally() override { --alive; }
   void onAttached() override { ++attached; }
   void onCreated() override { ++created; }
 
+  inline static int alive = 0;
   inline static int attached = 0;
   inline static int created = 0;
 };
@@ -103,12 +114,15 @@ REGISTER_KIND(Component, Gadget);
 REGISTER_KIND(Component, Jumper);
 const ComponentAction turn{"turn", &Gadget::turn};
 
-using ContentTest = EngineTest;
+ReloadPreparation& preparation() { return *ReloadPreparation::ofThisRun(); }
 
-TEST_F(ContentTest, ACopyRefersToItsOwnPartsAndKeepsWhatLiesOutside) {
-  Content::define("Paints", "entries: {Red: {asset: Paint, _color: '#ff0000', _undercoat: Paints/Red}}");
-  Content::define("Outside", "Gadget: {_turns: 9}");
-  const auto original = define<Jumper>(R"(
+class ContentTest : public EngineTest {
+ protected:
+  /// A template with a field of every shape that can refer into its own tree, and what they refer to outside it.
+  Handle<Jumper> defineEveryKindOfField() {
+    Content::define("Paints", "entries: {Red: {asset: Paint, _color: '#ff0000', _undercoat: Paints/Red}}");
+    Content::define("Outside", "Gadget: {_turns: 9}");
+    return define<Jumper>(R"(
 Jumper:
   _mood: Wild
   _paint: Paints/Red
@@ -121,6 +135,11 @@ Jumper:
   _events: [{target: Deep, action: turn, argument: 2}, {target: Arm, action: setActive, argument: false}]
 children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
 )");
+  }
+};
+
+TEST_F(ContentTest, ACopyRefersToItsOwnPartsAndKeepsWhatLiesOutside) {
+  const auto original = defineEveryKindOfField();
   EXPECT_EQ(original->_mood, Mood::Wild);
   EXPECT_FALSE(original->isActiveAndEnabled());
 
@@ -142,6 +161,49 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
   }
 }
 
+// Two copies of one tree are alike, each reference read as one to the same place in the other, until one of them
+// leads elsewhere or holds another value.
+TEST_F(ContentTest, TwoCopiesOfATreeDifferInTheFirstFieldThatLeadsElsewhere) {
+  const auto original = defineEveryKindOfField();
+  struct Case {
+    std::string_view change;
+    std::function<void(Jumper& theirs)> apply;
+    std::string_view difference;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [](Jumper&) {}, ""},
+      {"a speed of NaN in both", [](Jumper&) {}, ""},
+      {"a reference to outside", [](Jumper& theirs) { theirs._other = {}; }, "Defined1: the field Jumper._other"},
+      {"a record's reference", [](Jumper& theirs) { theirs._links[0]._to = theirs.sceneObject(); },
+       "Defined1: the field Jumper._links"},
+      {"a record of any kind", [](Jumper& theirs) { theirs._steps[0].as<Jump>()->_link._to = {}; },
+       "Defined1: the field Jumper._steps"},
+      {"an optional record", [](Jumper& theirs) { theirs._maybeLink.reset(); },
+       "Defined1: the field Jumper._maybeLink"},
+      {"a reference to a field", [](Jumper& theirs) { theirs._borrowed = {}; }, "Defined1: the field Jumper._borrowed"},
+      {"a list of actions", [](Jumper& theirs) { theirs._events = {}; }, "Defined1: the field Jumper._events"},
+      {"a field deeper down",
+       [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm/Deep")->component<Jumper>()->_turns = 2; },
+       "Defined1/Arm/Deep: the field Jumper._turns"},
+      {"a name", [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm")->setName("Leg"); },
+       "Defined1/Leg: the name \"Arm\" against \"Leg\""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.change);
+    DetachedCopy mine = TreeCopy::of(original->owner());
+    DetachedCopy theirs = TreeCopy::of(original->owner());
+    const auto jumperIn = [](const DetachedCopy& copy) { return copy.root->component<Jumper>(); };
+    if (each.change == "a speed of NaN in both") {
+      jumperIn(mine)->_speed = jumperIn(theirs)->_speed = std::numeric_limits<float>::quiet_NaN();
+    }
+    each.apply(*jumperIn(theirs));
+    const std::optional<TreeDifference> difference = TreeCopy::differenceBetween(*mine.root, *theirs.root);
+    EXPECT_EQ(difference ? difference->path + ": " + difference->what : "", each.difference);
+    ObjectAssembly::discard(*mine.root);
+    ObjectAssembly::discard(*theirs.root);
+  }
+}
+
 TEST_F(ContentTest, AReloadTakesTheCopiesMadeAheadWhichEnterTheSceneOnlyThen) {
   const auto original = define<Jumper>(R"(
 Tally: {}
@@ -151,15 +213,15 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
   Handle<Jumper> live;
   Scene::load([&] { live = instantiate(original); });
   const Handle<Jumper> first = live;
-  ReloadPreparation::begin();
+  preparation().begin();
   Tally::attached = Tally::created = 0;
   runFrames(2);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 1);
+  EXPECT_EQ(preparation().waitingCount(), 1);
   EXPECT_EQ(Tally::attached, 0) << "a copy made ahead is a template until the load asks for it";
 
   Scene::requestReload();
   runFrames(1);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 0);
+  EXPECT_EQ(preparation().waitingCount(), 0);
   EXPECT_FALSE(first);
   EXPECT_EQ(Tally::attached, 1);
   EXPECT_EQ(Tally::created, 1);
@@ -169,40 +231,53 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
   EXPECT_EQ(arm->findChild("Deep")->component<Jumper>()->_jump._link._to, arm);
 
   // A load that asks for none of them leaves them to be thrown away.
-  ReloadPreparation::begin();
+  preparation().begin();
   runFrames(2);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 1);
+  EXPECT_EQ(preparation().waitingCount(), 1);
   Scene::load([] {});
   runFrames(2);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 0);
+  EXPECT_EQ(preparation().waitingCount(), 0);
   EXPECT_EQ(Tally::attached, 1);
 }
 
 // A load that copies a row of its own scene gets the copy made ahead from the next scene, but only while the row is
-// as it was made: a copy of a row that was created or rearranged since must show that.
+// as it was made: a copy of a row that was created or rearranged since must show that, and one that was only moved
+// or reordered among copies of the load is still taken.
 TEST_F(ContentTest, AReloadTakesRowsCopiedAheadOnlyWhileTheyAreAsTheyWereMade) {
   const auto original = define<Gadget>(R"(
 Gadget: {}
-children: {List: {children: {Row: {active: false, Gadget: {_links: [Mark, /]}, Riser: {}, children: {Mark: {}}}}}}
+children:
+  List:
+    children:
+      Row: {active: false, Gadget: {_links: [Mark, /]}, Riser: {}, children: {Mark: {}}}
+      Spare: {}
 )");
-  for (const std::string_view change : {"nothing", "activates it", "adds a child"}) {
+  const Vector3 moved{0, 5, 0};
+  for (const std::string_view change : {"nothing", "activates it", "adds a child", "moves it", "deactivates its child",
+                                        "disables a component", "puts a copy before it"}) {
     SCOPED_TRACE(change);
     Handle<Gadget> live;
     std::vector<Handle<SceneObject>> rows;
     Scene::load([&] {
       live = instantiate(original);
-      const auto row = live->sceneObject()->findChild("List/Row");
+      const auto list = live->sceneObject()->findChild("List");
+      const auto row = list->findChild("Row");
       if (change == "activates it") row->setActive(true);
       if (change == "adds a child") SceneObject::create("Extra", row);
+      if (change == "moves it") row->setLocalPosition(moved);
+      if (change == "deactivates its child") row->findChild("Mark")->setActive(false);
+      if (change == "disables a component") row->component<Gadget>()->setEnabled(false);
+      if (change == "puts a copy before it") instantiate(list->findChild("Spare"), list)->setSiblingIndex(0);
       rows.clear();
-      for (int i = 0; i < 3; ++i) rows.push_back(instantiate(row, row->parent()));
+      for (int i = 0; i < 3; ++i) rows.push_back(instantiate(row, list));
     });
-    ReloadPreparation::begin();
+    preparation().begin();
     runFrames(2);
-    EXPECT_EQ(ReloadPreparation::waitingCount(), 4) << "the scene and its three rows";
+    EXPECT_EQ(preparation().waitingCount(), change == "puts a copy before it" ? 5 : 4) << "the scene and its rows";
 
     Scene::requestReload();
     runFrames(1);
+    EXPECT_EQ(preparation().waitingCount(), 0) << "each copy made ahead was asked for";
     ASSERT_EQ(rows.size(), 3U);
     for (const Handle<SceneObject> row : rows) {
       ASSERT_TRUE(row);
@@ -211,7 +286,71 @@ children: {List: {children: {Row: {active: false, Gadget: {_links: [Mark, /]}, R
       EXPECT_EQ(gadget->_links.at(1)._to, live->sceneObject());
       EXPECT_EQ(row->component<Riser>()->_rises, change == "activates it" ? 2 : 0);
       EXPECT_EQ(static_cast<bool>(row->findChild("Extra")), change == "adds a child");
+      EXPECT_EQ(row->localPosition(), change == "moves it" ? moved : Vector3::zero());
+      EXPECT_EQ(row->findChild("Mark")->active(), change != "deactivates its child");
+      EXPECT_EQ(gadget->enabled(), change != "disables a component");
     }
+  }
+}
+
+// A load that changes what it copies before it copies it breaks the promise that the copies made ahead rest on. Each
+// copy taken is held to a fresh one, which is taken instead where they differ, and a copy thrown away leaves nothing.
+TEST_F(ContentTest, ACopyMadeAheadThatALoadChangedIsThrownAwayForAFreshOne) {
+  const auto part = define<Gadget>("Tally: {}\nGadget: {_turns: 1}", "Part");
+  const auto original = define<Gadget>(R"(
+Gadget: {}
+children:
+  List:
+    children:
+      Row: {active: false, Tally: {}, Gadget: {}, children: {A: {children: {X: {}}}, B: {children: {Y: {}}}}}
+)");
+  struct Case {
+    std::string_view change;
+    std::string_view logged;
+  };
+  for (const Case& each : {
+           Case{"sets a field of a template", "at Part, in the field Gadget._turns"},
+           Case{"moves a child to another parent", "at Scene/List/Row/A/Y, in the name \"X\" against \"Y\""},
+           Case{"renames a child", "at Scene/List/Row/C, in the name \"A\" against \"C\""},
+       }) {
+    const std::string_view change = each.change;
+    SCOPED_TRACE(change);
+    part->_turns = 1;
+    bool changes = false;
+    Handle<Gadget> copiedPart;
+    std::vector<Handle<SceneObject>> rows;
+    Scene::load([&] {
+      instantiate(original)->owner().setName("Scene");
+      const auto row = Scene::find("Scene")->findChild("List/Row");
+      if (changes && change == "sets a field of a template") part->_turns = 5;
+      if (changes && change == "moves a child to another parent") {
+        row->findChild("A/X")->setParent(row->findChild("B"));
+        row->findChild("B/Y")->setParent(row->findChild("A"));
+      }
+      if (changes && change == "renames a child") row->findChild("A")->setName("C");
+      copiedPart = instantiate(part);
+      rows.clear();
+      for (int i = 0; i < 2; ++i) rows.push_back(instantiate(row, row->parent()));
+    });
+    preparation().begin();
+    runFrames(2);
+    EXPECT_EQ(preparation().waitingCount(), 4) << "the scene, the part and two rows";
+
+    changes = true;
+    Tally::attached = 0;
+    Scene::requestReload();
+    runFrames(2);
+    EXPECT_THAT(takeErrors(),
+                AllOf(SizeIs(change == "sets a field of a template" ? 1 : 2), Each(HasSubstr(each.logged))))
+        << "one for each copy taken that differed";
+    EXPECT_EQ(copiedPart->_turns, part->_turns);
+    for (const Handle<SceneObject> row : rows) {
+      EXPECT_EQ(static_cast<bool>(row->findChild("A/X")), change == "sets a field of a template");
+      EXPECT_EQ(static_cast<bool>(row->findChild("A/Y")), change == "moves a child to another parent");
+      EXPECT_EQ(static_cast<bool>(row->findChild("C/X")), change == "renames a child");
+    }
+    EXPECT_EQ(Tally::attached, 4) << "the scene's row, the part and two rows";
+    EXPECT_EQ(Tally::alive, 2 + 4) << "on the two templates and in the scene";
   }
 }
 
@@ -223,14 +362,14 @@ TEST_F(ContentTest, ATemplateCopiedInPlayIsCopiedAheadOnceForTheNextLoad) {
     if (again) live = instantiate(original);
   });
   for (int i = 0; i < 3; ++i) instantiate(original);
-  ReloadPreparation::begin();
+  preparation().begin();
   runFrames(2);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 1);
+  EXPECT_EQ(preparation().waitingCount(), 1);
 
   again = true;
   Scene::requestReload();
   runFrames(1);
-  EXPECT_EQ(ReloadPreparation::waitingCount(), 0);
+  EXPECT_EQ(preparation().waitingCount(), 0);
   ASSERT_TRUE(live && live->isActiveAndEnabled());
   EXPECT_EQ(live->_links.at(0)._to, live->sceneObject()->findChild("Arm"));
 }
