@@ -1,4 +1,8 @@
+#include <unordered_map>
+
 #include "Code/CommonUI/Finish/FinishedLevelExit.h"
+#include "Code/CommonUI/Finish/LevelFinishedScreen.h"
+#include "Code/Economy/SingleRewardUI.h"
 #include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Prefs/PreferenceStore.h"
@@ -6,6 +10,7 @@
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/TextLabel.h"
+#include "Engine/UI/UiParticles.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 
 namespace brisk {
@@ -141,18 +146,43 @@ TEST_F(LevelFinished, AnEndlessRunIsSetBesideTheBest) {
   EXPECT_TRUE(shows("Best: 100") && !shows("record") && shows("+45") && !shows("+60"));
 }
 
-// It rests on its stop long enough to read the prize, which the screen shows whole, with the gems of the win.
+// It rests on its stop long enough to read the prize, which the screen shows whole, with the gems of the win, over the
+// confetti of the stop.
 TEST_F(LevelFinished, TheWheelKeepsTheMultiplierUnderItsPointerAsItStartsAndShowsItAsItStops) {
   std::vector<int> kept;
   int stops = 0;
   const auto offer =
       Some::a(Data::UpgradeDataUsingWheel{[&kept](int amount) { kept.push_back(amount); }, [&stops] { ++stops; }});
+  /// The effects of the screen that spray, each with whether it is drawn over the prize. A reward's own burst, which
+  /// lies beneath its number, is left out.
+  const auto sprays = [] {
+    const Handle<SceneObject> won = Scene::find("Won");
+    const auto isPrize = [won](const TextLabel& label) {
+      for (Handle<SceneObject> object = label.owner().parent(); object; object = object->parent()) {
+        if (object == won) return true;
+      }
+      return false;
+    };
+    std::unordered_map<Handle<UiParticles>, bool> found;
+    bool isPastThePrize = false;
+    const auto& screen = Scene::find("WheelFrame")->componentInParents<LevelFinishedScreen>()->owner();
+    for (const Handle<Component> component : screen.componentsInChildren<Component>()) {
+      if (const auto label = component.as<TextLabel>(); label && isPrize(*label)) isPastThePrize = true;
+      const auto spray = component.as<UiParticles>();
+      if (spray && !spray->particles().empty() && !spray->owner().componentInParents<SingleRewardUI>()) {
+        found.emplace(spray, isPastThePrize);
+      }
+    }
+    return found;
+  };
+  std::unordered_map<Handle<UiParticles>, bool> spraysAsTheSpinStarts;
   /// Every other frame lasts `slowFrameSeconds`.
   const auto spin = [&](int won, float slowFrameSeconds = frameSeconds) {
     finish(Data::SpinWheelWon{{won, offer, exit.continueButton(), 2}});
     tap("Watch");
     ads.running.tryComplete(true);
     runFrames();
+    spraysAsTheSpinStarts = sprays();
     EXPECT_EQ(kept.size(), static_cast<std::size_t>(stops) + 1) << "kept as the spin starts";
     // The slowest spin stops after 368 frames, however long they last.
     for (int frame = 0; frame < 370; ++frame) FrameLoop::step(frame % 2 == 0 ? frameSeconds : slowFrameSeconds);
@@ -169,6 +199,12 @@ TEST_F(LevelFinished, TheWheelKeepsTheMultiplierUnderItsPointerAsItStartsAndShow
     spin(50);
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(round) + 1);
     EXPECT_EQ("x" + std::to_string(kept.at(round) / 50), underPointer());
+    int bursts = 0;
+    for (const auto& [spray, isOverThePrize] : sprays()) {
+      bursts += spraysAsTheSpinStarts.contains(spray) ? 0 : 1;
+      EXPECT_FALSE(isOverThePrize) << "the prize is covered by " << spray->owner().name();
+    }
+    EXPECT_EQ(bursts, 1) << "the stop bursts";
     // The spin has stopped less than half a second ago, and its prize has counted up.
     runSeconds(0.9f);
     EXPECT_EQ(stops, round) << "left before the prize could be read";
