@@ -49,9 +49,6 @@ class PreferenceFile {
   /// SQLite would wait for good on a pipe where a log of the file should be, fail on a folder, and write through a
   /// link: anything there but a regular file is renamed out of the way. Throws when it cannot be.
   void moveAsideWhatIsNoLog() const;
-  /// Writes `bytes` to a new file under a scratch name, syncs it, and renames it to `target`, so that `target` is
-  /// either whole or as it was.
-  void placeWhole(const std::string& target, std::string_view bytes) const;
   /// Where a new file is written before it is put in place: `prefs.db.new`, or `prefs.db.new-2`, ... when something
   /// that the game did not leave there stands in the way.
   std::string scratchName() const;
