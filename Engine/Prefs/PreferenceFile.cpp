@@ -226,23 +226,27 @@ Database::Access PreferenceFile::readAccess() const {
   // Only a run that was cut short leaves a log behind. A write-ahead log holds commits, and is read from memory. A
   // rollback journal, which another version may write, holds what a write cut short overwrote: it must go back into
   // the file before the file says what was committed, and must never be left beside a file of ours, which it would
-  // overwrite in turn.
-  if (exists(_path + "-wal")) return Database::Access::PrivateRead;
-  if (isPlainFile(_path + "-journal")) return Database::Access::ReadWrite;
+  // overwrite in turn. Behind a link, SQLite looks for the logs beside what the link leads to, and nothing there is
+  // the game's to write.
+  std::error_code unreachable;
+  const std::string file = _isLink ? fs::canonical(_path, unreachable).string() : _path;
+  if (exists(file + "-wal")) return Database::Access::PrivateRead;
+  if (!_isLink && isPlainFile(_path + "-journal")) return Database::Access::ReadWrite;
   return Database::Access::FileOnlyRead;
 }
 
 Preferences PreferenceFile::read() {
-  _holdsUnreadSave = exists(_path);
+  _holdsUnreadSave = isTaken(_path);
   moveAsideWhatIsNoLog();
-  if (!exists(_path)) return {};
-  // SQLite would wait for good on a pipe.
+  if (!isTaken(_path)) return {};
+  // SQLite would wait for good on a pipe, and make the file a link leads to, wherever that is.
   std::error_code unreachable;
   if (!fs::is_regular_file(_path, unreachable)) throw DamagedDatabase("it is not a regular file");
+  _isLink = typeAt(_path) == fs::file_type::symlink;
   Database database(_path, readAccess());
   verify(database);
   Preferences values = readTable(database);
-  _isForeign = !isOurs(database);
+  _isForeign = _isLink || !isOurs(database);
   if (_isForeign) _image = database.image();
   _holdsUnreadSave = false;
   return values;
@@ -287,6 +291,7 @@ std::string PreferenceFile::replaceWith(const Preferences& values, std::string_v
   }
   placeWhole(_path, ours, scratchName());
   _isForeign = false;
+  _isLink = false;
   _holdsUnreadSave = false;
   _image.reset();
   return *std::exchange(_keptAs, std::nullopt);

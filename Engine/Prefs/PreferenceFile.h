@@ -33,9 +33,12 @@ class PreferenceFile {
   /// Renames a damaged file, with its logs, to a free name (`prefs.db.damaged`, `prefs.db.damaged-2`, ...),
   /// and returns that name.
   std::string setAside();
-  /// Whether the file that `read` read is laid out otherwise than ours, so that it may refuse or change our writes.
-  /// Nothing is written into such a file until `replaceWith` has put one of our own in its place.
+  /// Whether the file that `read` read is laid out otherwise than ours, so that it may refuse or change our writes, or
+  /// is reached through a link, so that our writes would land wherever it leads. Nothing is written into such a file
+  /// until `replaceWith` has put one of our own in its place.
   bool isForeign() const { return _isForeign; }
+  /// Whether the name of the file is a link, which `replaceWith` replaces rather than follows.
+  bool isLink() const { return _isLink; }
   /// After `read` found the file foreign, or `salvage` found rows in it: puts a file of our own that holds `values` in
   /// its place, and keeps a copy of the old one, with its write-ahead log folded in, under a free name
   /// (`prefs.db.KIND`, `prefs.db.KIND-2`, ...), which it returns. The old file and its logs are only read.
@@ -61,6 +64,7 @@ class PreferenceFile {
   /// A file that could not be read may hold a good save, which a game begun without it must not write into.
   bool _holdsUnreadSave = false;
   bool _isForeign = false;
+  bool _isLink = false;
   /// What `replaceWith` keeps of the old file: the file as read, its write-ahead log folded in.
   std::optional<std::string> _image;
   /// Where a carry-over that failed after it had copied the old file keeps that copy, for the next try to finish.
