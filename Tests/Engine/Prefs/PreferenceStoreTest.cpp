@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Math.h"
@@ -20,6 +21,7 @@
 #include "Engine/Prefs/SaveFolder.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Tests/Support/AnotherUser.h"
 #include "Tests/Support/FullDisk.h"
 
 namespace brisk {
@@ -31,23 +33,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Root ignores permissions, so a test run by root becomes another user meanwhile.
+/// The folder's permissions, which hold for the test, whoever runs it, while this exists.
 class FolderPermissions {
  public:
   FolderPermissions(fs::path folder, fs::perms permissions) : _folder(std::move(folder)) {
     fs::permissions(_folder, permissions);
-    if (getuid() == 0) {
-      EXPECT_EQ(seteuid(nobody), 0);
-    }
+    _user.emplace();
   }
   ~FolderPermissions() {
-    EXPECT_EQ(seteuid(getuid()), 0);
+    _user.reset();
     fs::permissions(_folder, fs::perms::owner_all);
   }
 
  private:
-  static constexpr uid_t nobody = 65534;
   fs::path _folder;
+  std::optional<AnotherUser> _user;
 };
 
 class ReadOnlyFolder : public FolderPermissions {
