@@ -230,7 +230,7 @@ Database::Access PreferenceFile::readAccess() const {
   // the game's to write.
   std::error_code unreachable;
   const std::string file = _isLink ? fs::canonical(_path, unreachable).string() : _path;
-  if (exists(file + "-wal")) return Database::Access::PrivateRead;
+  if (!unreachable && exists(file + "-wal")) return Database::Access::PrivateRead;
   if (!_isLink && isPlainFile(_path + "-journal")) return Database::Access::ReadWrite;
   return Database::Access::FileOnlyRead;
 }
