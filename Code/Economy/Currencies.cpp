@@ -88,18 +88,22 @@ Option<CraftingPlot> parseCraftingPlot(const std::string& text) {
   return parseNumberAndId(text).map([](const auto& entry) { return CraftingPlot{entry.first, entry.second}; });
 }
 
-/// A balance is read into the range that the coin box can write, from 0 to the largest short amount, whatever another
-/// version or a hand stored: the float store reads a number beyond the range of a float, or written as text, as it
-/// reads any float. A debt would shut the player out of every purchase for good, and a larger balance would swallow
-/// what the player earns and outgrow the coin box. The bound lies far above a currency's (what content may give at
-/// once), since a balance that play earned beyond that is the player's to keep. NaN says no amount at all, and so
-/// reads as an absent balance does.
+/// A stored amount of a currency is read into the range that the coin box can write, from 0 to the largest short
+/// amount, whatever another version or a hand stored: the float store reads a number beyond the range of a float, or
+/// written as text, as it reads any float. A debt would shut the player out of every purchase for good, and a larger
+/// amount would swallow what the player earns and outgrow the coin box. The bound lies far above a currency's (what
+/// content may give at once), since what play earned beyond that is the player's to keep. NaN says no amount at all,
+/// and so reads as an absent one does.
+float amountWithinTheCoinBox(float stored, float ifAbsent) {
+  if (std::isnan(stored)) return ifAbsent;
+  return std::clamp(stored, 0.F, GamesExts::largestShortAmount);
+}
+
 IRxRef<float> storedBalance(const std::string& key, float atStart) {
   IRxRef<float> balance = PrefValFloat(key, atStart);
   const float stored = balance.value();
-  constexpr float bound = GamesExts::largestShortAmount;
-  if (std::isnan(stored)) balance.set(atStart);
-  if (stored < 0 || stored > bound) balance.set(std::clamp(stored, 0.F, bound));
+  // The store is mended at once, so that what it holds is what the player sees.
+  if (const float read = amountWithinTheCoinBox(stored, atStart); !(read == stored)) balance.set(read);
   return balance;
 }
 
@@ -133,8 +137,9 @@ Currencies::Currencies()
       equippedTrails(PrefValStringDictionary("equippedTrails")),
       equippedAccessories(PrefValStringStringDictionary<std::string, WornAccessories>(
           "equippedAccessoriesV2", unchanged, unchanged, accessoriesToText, parseAccessories)),
-      extraCurrencies(PrefValStringFloatDictionary<std::string, float>("extraCurrencies", unchanged, unchanged,
-                                                                       unchanged, unchanged)),
+      extraCurrencies(PrefValStringFloatDictionary<std::string, float>(
+          "extraCurrencies", unchanged, unchanged, unchanged,
+          [](float stored) { return amountWithinTheCoinBox(stored, 0); })),
       upgradables(PrefValStringFloatDictionary<std::string, int>("upgradables", unchanged, unchanged, levelToStored,
                                                                  storedToLevel)),
       autoGenPlotLevels(PrefValStringFloatDictionary<FarmPlotKey, int>("autoGenPlotLevels2", plotKeyToText,

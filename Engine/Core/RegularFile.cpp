@@ -1,13 +1,51 @@
 #include "Engine/Core/RegularFile.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace brisk::RegularFile {
+namespace {
+
+std::string numbered(const std::string& name, int number) {
+  return number == 1 ? name : fmt::format("{}-{}", name, number);
+}
+
+/// A new file made by this call alone, so that writing it changes nothing else, under the first of `scratch`,
+/// `scratch-2`, ... that is free. Or why the folder takes no file.
+std::pair<Opening, std::string> createScratch(const std::string& scratch, Leftover leftover) {
+  for (int number = 1;; ++number) {
+    const std::string name = numbered(scratch, number);
+    Opening opening = open(name, O_WRONLY | O_CREAT | O_EXCL);
+    if (opening.error == EEXIST && leftover == Leftover::Removed) {
+      struct stat status {};
+      if (lstat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && unlink(name.c_str()) == 0) {
+        opening = open(name, O_WRONLY | O_CREAT | O_EXCL);
+      }
+    }
+    if (opening.error != EEXIST) return {std::move(opening), name};
+  }
+}
+
+/// So that a rename outlives a power cut. A folder that cannot be read cannot be synced, and the rename stands.
+void syncFolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+std::string problemOf(int error) { return std::generic_category().message(error); }
+
+}  // namespace
 
 Opening open(const std::string& path, int flags) {
   constexpr mode_t readableByAll = 0666;  // Less the umask, as any other file the game makes.
@@ -19,7 +57,7 @@ Opening open(const std::string& path, int flags) {
     if (error == EISDIR || error == ENXIO) {
       return {.outcome = Opening::Outcome::Refused, .error = error, .problem = "it is not a regular file"};
     }
-    return {.outcome = Opening::Outcome::Failed, .error = error, .problem = std::generic_category().message(error)};
+    return {.outcome = Opening::Outcome::Failed, .error = error, .problem = problemOf(error)};
   }
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -37,6 +75,28 @@ bool writeAll(int descriptor, std::string_view text) {
     text.remove_prefix(static_cast<size_t>(written));
   }
   return true;
+}
+
+std::optional<std::string> placeWhole(const std::string& path, std::string_view bytes, const std::string& scratch,
+                                      Leftover leftover) {
+  const auto [opening, name] = createScratch(scratch, leftover);
+  if (!opening.isOpen()) return fmt::format("{} cannot be created: {}", name, opening.problem);
+  const int descriptor = opening.descriptor;
+  errno = 0;
+  int error = writeAll(descriptor, bytes) ? 0 : (errno != 0 ? errno : ENOSPC);  // A write of nothing: a full disk.
+  if (error == 0 && fsync(descriptor) != 0) error = errno;
+  if (close(descriptor) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    unlink(name.c_str());
+    return fmt::format("{} cannot be written: {}", name, problemOf(error));
+  }
+  if (std::rename(name.c_str(), path.c_str()) != 0) {
+    error = errno;
+    unlink(name.c_str());
+    return fmt::format("{} cannot be put in place of {}: {}", name, path, problemOf(error));
+  }
+  syncFolderOf(path);
+  return std::nullopt;
 }
 
 }  // namespace brisk::RegularFile

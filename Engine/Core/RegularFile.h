@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,21 @@ Opening open(const std::string& path, int flags);
 
 /// Answers false when not all of `text` reached the descriptor.
 bool writeAll(int descriptor, std::string_view text);
+
+/// What stands at a scratch name that `placeWhole` finds taken.
+enum class Leftover {
+  /// Left as it is, whatever it is, and the next name tried.
+  Kept,
+  /// A regular file there is what a write cut short left, and is removed; anything else is left as it is.
+  Removed,
+};
+
+/// Puts a file that holds `bytes` at `path`, so that a kill, or a power cut once it has succeeded, leaves the old file
+/// or the new one. The bytes go to a file that this call alone creates, under `scratch`, or `scratch-2`, ... when
+/// something stands there, so that no link or file planted there is ever written through; it is synced, renamed to
+/// `path`, which replaces a link there rather than following it, and the folder is synced. Nothing when it was put in
+/// place, or else what went wrong.
+std::optional<std::string> placeWhole(const std::string& path, std::string_view bytes, const std::string& scratch,
+                                      Leftover leftover);
 
 }  // namespace brisk::RegularFile

@@ -1,18 +1,15 @@
 #include "Engine/Prefs/PreferenceFile.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
 
 #include "Engine/Core/EngineLog.h"
+#include "Engine/Core/RegularFile.h"
 
 namespace brisk {
 namespace {
@@ -44,39 +41,14 @@ std::string numbered(const std::string& name, int number) {
   return number == 1 ? name : fmt::format("{}-{}", name, number);
 }
 
-[[noreturn]] void failOn(const std::string& what, int error) {
-  throw std::runtime_error(fmt::format("{}: {}", what, std::strerror(error)));
-}
-
-/// Creates `path`, which must not exist: no link is followed and nothing is overwritten. Removes what it began when it
-/// cannot finish, so that what stands at `path` afterwards is whole and on the disk.
-void writeNewFile(const std::string& path, std::string_view bytes) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (file < 0) failOn(fmt::format("{} cannot be created", path), errno);
-  int error = 0;
-  for (size_t written = 0; error == 0 && written < bytes.size();) {
-    const ssize_t count = ::write(file, bytes.data() + written, bytes.size() - written);
-    if (count > 0) {
-      written += static_cast<size_t>(count);
-    } else if (count == 0 || errno != EINTR) {
-      error = count == 0 ? ENOSPC : errno;
-    }
+/// Throws what went wrong.
+void placeWhole(const std::string& target, std::string_view bytes, const std::string& scratch) {
+  // A regular file under a scratch name is what a write cut short left, and ours to remove. Anything else in the way,
+  // such as a folder, a pipe or a link, is left alone, so that it cannot keep the progress of a session from reaching
+  // the disk.
+  if (const auto problem = RegularFile::placeWhole(target, bytes, scratch, RegularFile::Leftover::Removed)) {
+    throw std::runtime_error(*problem);
   }
-  if (error == 0 && fdatasync(file) != 0) error = errno;
-  ::close(file);
-  if (error != 0) {
-    ::unlink(path.c_str());
-    failOn(fmt::format("{} cannot be written", path), error);
-  }
-}
-
-/// Makes a rename in the folder of `path` last. A folder that cannot be opened, such as one that may be written to but
-/// not read, is left for the system to write out.
-void syncFolderOf(const std::string& path) {
-  const int folder = ::open(fs::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  fsync(folder);
-  ::close(folder);
 }
 
 void verify(Database& database) {
@@ -254,23 +226,27 @@ Database::Access PreferenceFile::readAccess() const {
   // Only a run that was cut short leaves a log behind. A write-ahead log holds commits, and is read from memory. A
   // rollback journal, which another version may write, holds what a write cut short overwrote: it must go back into
   // the file before the file says what was committed, and must never be left beside a file of ours, which it would
-  // overwrite in turn.
-  if (exists(_path + "-wal")) return Database::Access::PrivateRead;
-  if (isPlainFile(_path + "-journal")) return Database::Access::ReadWrite;
+  // overwrite in turn. Behind a link, SQLite looks for the logs beside what the link leads to, and nothing there is
+  // the game's to write.
+  std::error_code unreachable;
+  const std::string file = _isLink ? fs::canonical(_path, unreachable).string() : _path;
+  if (!unreachable && exists(file + "-wal")) return Database::Access::PrivateRead;
+  if (!_isLink && isPlainFile(_path + "-journal")) return Database::Access::ReadWrite;
   return Database::Access::FileOnlyRead;
 }
 
 Preferences PreferenceFile::read() {
-  _holdsUnreadSave = exists(_path);
+  _holdsUnreadSave = isTaken(_path);
   moveAsideWhatIsNoLog();
-  if (!exists(_path)) return {};
-  // SQLite would wait for good on a pipe.
+  if (!isTaken(_path)) return {};
+  // SQLite would wait for good on a pipe, and make the file a link leads to, wherever that is.
   std::error_code unreachable;
   if (!fs::is_regular_file(_path, unreachable)) throw DamagedDatabase("it is not a regular file");
+  _isLink = typeAt(_path) == fs::file_type::symlink;
   Database database(_path, readAccess());
   verify(database);
   Preferences values = readTable(database);
-  _isForeign = !isOurs(database);
+  _isForeign = _isLink || !isOurs(database);
   if (_isForeign) _image = database.image();
   _holdsUnreadSave = false;
   return values;
@@ -298,7 +274,7 @@ std::string PreferenceFile::replaceWith(const Preferences& values, std::string_v
   const std::string ours = imageHolding(values);
   if (!_keptAs) {
     const std::string name = freeName(fmt::format("{}.{}", _path, kind));
-    placeWhole(name, *_image);
+    placeWhole(name, *_image, scratchName());
     _keptAs = name;
   }
   const std::string& keptAs = *_keptAs;
@@ -308,40 +284,20 @@ std::string PreferenceFile::replaceWith(const Preferences& values, std::string_v
   bool hasLogs = false;
   for (const char* suffix : logSuffixes) hasLogs |= isTaken(_path + suffix);
   if (hasLogs) {
-    placeWhole(_path, *_image);
+    placeWhole(_path, *_image, scratchName());
     for (const char* suffix : logSuffixes) {
       if (isTaken(_path + suffix)) fs::rename(_path + suffix, keptAs + suffix);
     }
   }
-  placeWhole(_path, ours);
+  placeWhole(_path, ours, scratchName());
   _isForeign = false;
+  _isLink = false;
   _holdsUnreadSave = false;
   _image.reset();
   return *std::exchange(_keptAs, std::nullopt);
 }
 
-void PreferenceFile::placeWhole(const std::string& target, std::string_view bytes) const {
-  const std::string scratch = scratchName();
-  writeNewFile(scratch, bytes);
-  std::error_code failure;
-  fs::rename(scratch, target, failure);
-  if (failure) {
-    ::unlink(scratch.c_str());
-    throw fs::filesystem_error("the new save cannot be put in place", scratch, target, failure);
-  }
-  syncFolderOf(target);
-}
-
-std::string PreferenceFile::scratchName() const {
-  // A file under a scratch name is what a write cut short left, and ours to remove. Anything else in the way, such as a
-  // folder, a pipe or a link, is left alone, and the next name taken, so that it cannot keep the progress of a session
-  // from reaching the disk.
-  for (int number = 1;; ++number) {
-    const std::string name = numbered(_path + ".new", number);
-    if (isPlainFile(name)) ::unlink(name.c_str());
-    if (!isTaken(name)) return name;
-  }
-}
+std::string PreferenceFile::scratchName() const { return _path + ".new"; }
 
 std::string PreferenceFile::freeName(const std::string& name) {
   for (int number = 1;; ++number) {

@@ -33,9 +33,12 @@ class PreferenceFile {
   /// Renames a damaged file, with its logs, to a free name (`prefs.db.damaged`, `prefs.db.damaged-2`, ...),
   /// and returns that name.
   std::string setAside();
-  /// Whether the file that `read` read is laid out otherwise than ours, so that it may refuse or change our writes.
-  /// Nothing is written into such a file until `replaceWith` has put one of our own in its place.
+  /// Whether the file that `read` read is laid out otherwise than ours, so that it may refuse or change our writes, or
+  /// is reached through a link, so that our writes would land wherever it leads. Nothing is written into such a file
+  /// until `replaceWith` has put one of our own in its place.
   bool isForeign() const { return _isForeign; }
+  /// Whether the name of the file is a link, which `replaceWith` replaces rather than follows.
+  bool isLink() const { return _isLink; }
   /// After `read` found the file foreign, or `salvage` found rows in it: puts a file of our own that holds `values` in
   /// its place, and keeps a copy of the old one, with its write-ahead log folded in, under a free name
   /// (`prefs.db.KIND`, `prefs.db.KIND-2`, ...), which it returns. The old file and its logs are only read.
@@ -49,9 +52,6 @@ class PreferenceFile {
   /// SQLite would wait for good on a pipe where a log of the file should be, fail on a folder, and write through a
   /// link: anything there but a regular file is renamed out of the way. Throws when it cannot be.
   void moveAsideWhatIsNoLog() const;
-  /// Writes `bytes` to a new file under a scratch name, syncs it, and renames it to `target`, so that `target` is
-  /// either whole or as it was.
-  void placeWhole(const std::string& target, std::string_view bytes) const;
   /// Where a new file is written before it is put in place: `prefs.db.new`, or `prefs.db.new-2`, ... when something
   /// that the game did not leave there stands in the way.
   std::string scratchName() const;
@@ -64,6 +64,7 @@ class PreferenceFile {
   /// A file that could not be read may hold a good save, which a game begun without it must not write into.
   bool _holdsUnreadSave = false;
   bool _isForeign = false;
+  bool _isLink = false;
   /// What `replaceWith` keeps of the old file: the file as read, its write-ahead log folded in.
   std::optional<std::string> _image;
   /// Where a carry-over that failed after it had copied the old file keeps that copy, for the next try to finish.

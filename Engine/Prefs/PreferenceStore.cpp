@@ -143,6 +143,14 @@ void PreferenceStore::rescue(std::string_view damage) {
 }
 
 void PreferenceStore::carryOver() {
+  if (_file->isLink()) {
+    const std::string keptAs = _file->replaceWith(_values, "linked");
+    EngineLog::info(
+        fmt::format("The saved game {} is a link, and what it leads to is only read. A copy is kept as {}, "
+                    "and what it holds is saved anew in a file of the game's own.",
+                    _file->path(), keptAs));
+    return;
+  }
   const std::string keptAs = _file->replaceWith(_values, "other-version");
   EngineLog::info(
       fmt::format("The saved game {} is laid out as another version lays it out. It is kept as {}, and "

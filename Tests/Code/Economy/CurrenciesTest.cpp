@@ -53,7 +53,7 @@ TEST_F(CurrenciesTest, SkipsWhatDoesNotDecode) {
   EXPECT_EQ(takeErrors().size(), 4);
 }
 
-TEST_F(CurrenciesTest, ABalanceIsReadIntoTheCurrencysRangeAndShowsInTheCoinBox) {
+TEST_F(CurrenciesTest, AnAmountIsReadIntoTheCurrencysRangeAndShowsInTheCoinBox) {
   using Floats = std::numeric_limits<float>;
   constexpr float starting = 500;
   constexpr float most = GamesExts::largestShortAmount;
@@ -79,7 +79,9 @@ TEST_F(CurrenciesTest, ABalanceIsReadIntoTheCurrencysRangeAndShowsInTheCoinBox) 
   };
   for (const auto& [stored, soft, hard] : balances) {
     SCOPED_TRACE(testing::PrintToString(stored));
-    for (const char* key : {"df35h14v6dfh26f", "s64g4s4fs4g4d5s"}) {
+    PreferenceStore::instance().setInt("extraCurrencies_count", 1);
+    PreferenceStore::instance().setString("extraCurrencies_k_0", "steel");
+    for (const char* key : {"df35h14v6dfh26f", "s64g4s4fs4g4d5s", "extraCurrencies_v_0"}) {
       std::visit(
           [&](const auto& value) {
             using Value = std::decay_t<decltype(value)>;
@@ -91,6 +93,7 @@ TEST_F(CurrenciesTest, ABalanceIsReadIntoTheCurrencysRangeAndShowsInTheCoinBox) 
     Currencies::resetStatics();
     EXPECT_EQ(held().softCurrency.value(), soft);
     EXPECT_EQ(held().hardCurrency.value(), hard);
+    EXPECT_EQ(held().extraCurrencies.value()["steel"], hard);
     EXPECT_EQ(PreferenceStore::instance().getFloat("df35h14v6dfh26f"), soft);
     EXPECT_LE(GamesExts::toMinimalString(held().softCurrency.value(), true).size(), std::string("999.9M").size());
   }

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Math.h"
@@ -19,6 +21,7 @@
 #include "Engine/Prefs/SaveFolder.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Tests/Support/AnotherUser.h"
 #include "Tests/Support/FullDisk.h"
 
 namespace brisk {
@@ -30,23 +33,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Root ignores permissions, so a test run by root becomes another user meanwhile.
+/// The folder's permissions, which hold for the test, whoever runs it, while this exists.
 class FolderPermissions {
  public:
   FolderPermissions(fs::path folder, fs::perms permissions) : _folder(std::move(folder)) {
     fs::permissions(_folder, permissions);
-    if (getuid() == 0) {
-      EXPECT_EQ(seteuid(nobody), 0);
-    }
+    _user.emplace();
   }
   ~FolderPermissions() {
-    EXPECT_EQ(seteuid(getuid()), 0);
+    _user.reset();
     fs::permissions(_folder, fs::perms::owner_all);
   }
 
  private:
-  static constexpr uid_t nobody = 65534;
   fs::path _folder;
+  std::optional<AnotherUser> _user;
 };
 
 class ReadOnlyFolder : public FolderPermissions {
@@ -654,6 +655,58 @@ TEST_F(PreferenceStoreTest, APipeInPlaceOfTheFileIsSetAsideAndTheGameStartsFresh
   EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("not a regular file")));
   saveCoins(6);
   EXPECT_EQ(coinsOnDisk(), 6);
+}
+
+/// Each file of a folder by name, with a hash of its bytes.
+std::map<std::string, size_t> filesIn(const fs::path& folder) {
+  std::map<std::string, size_t> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files.emplace(entry.path().filename(), std::hash<std::string>()(bytesOf(entry.path())));
+  }
+  return files;
+}
+
+TEST_F(PreferenceStoreTest, ALinkInPlaceOfTheFileIsOnlyReadAndAFileOfOurOwnTakesItsPlace) {
+  const fs::path outside = folder.string() + " outside";
+  const fs::path elsewhere = outside / "prefs.db";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    int coins;
+  } links[] = {
+      {"a link to a save", [&] { writeByHand(elsewhere, "INSERT INTO prefs VALUES('coins', 5)"); }, 5},
+      {"a link to a save whose last commit is in its log",
+       [&] {
+         writeByHand(elsewhere, "PRAGMA journal_mode = WAL; INSERT INTO prefs VALUES('coins', 5)");
+         commitOnlyToTheLog(elsewhere, "UPDATE prefs SET value = 7 WHERE key = 'coins'");
+       },
+       7},
+      {"a link to nothing", [] {}, 0},
+  };
+  for (const auto& [what, plant, coins] : links) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder);
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    fs::create_directories(folder);
+    plant();
+    fs::create_symlink(elsewhere, database);
+    const auto outsideBefore = filesIn(outside);
+    errors.clear();
+    reopen();
+    EXPECT_EQ(store.getInt("coins"), coins);
+    store.setInt("coins", 6);
+    EXPECT_TRUE(store.commit());
+    PreferenceStore::openInMemory();
+    EXPECT_EQ(filesIn(outside), outsideBefore);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(database)));
+    EXPECT_EQ(coinsOnDisk(), 6);
+    if (coins != 0) {
+      EXPECT_THAT(errors, IsEmpty());
+      EXPECT_EQ(rowsIn(folder / "prefs.db.linked").at("coins"), Preference(coins));
+    }
+  }
+  fs::remove_all(outside);
 }
 
 TEST_F(PreferenceStoreTest, AFailingDiskIsReportedOnceAndTriedAgain) {

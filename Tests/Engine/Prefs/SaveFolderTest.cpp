@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Engine/Prefs/SaveFolder.h"
+#include "Tests/Support/AnotherUser.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace brisk {
@@ -27,20 +28,8 @@ class SaveFolderTest : public EngineTest {
     fs::remove_all(outside);
   }
 
-  /// Root ignores permissions, so a claim made by root is made by another user meanwhile.
   void claimAsAnotherUser() {
-    struct AnotherUser {
-      AnotherUser() {
-        if (getuid() == 0) {
-          EXPECT_EQ(seteuid(65534), 0);
-        }
-      }
-      ~AnotherUser() {
-        if (getuid() == 0) {
-          EXPECT_EQ(seteuid(0), 0);
-        }
-      }
-    } const meanwhile;
+    const AnotherUser meanwhile;
     SaveFolder::claim(folder);
   }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace brisk {
+
+/// Root ignores permissions, so a test run by root acts as another user while this exists.
+class AnotherUser {
+ public:
+  AnotherUser() {
+    if (getuid() == 0) {
+      EXPECT_EQ(seteuid(nobody), 0);
+    }
+  }
+  ~AnotherUser() { EXPECT_EQ(seteuid(getuid()), 0); }
+  AnotherUser(const AnotherUser&) = delete;
+  AnotherUser& operator=(const AnotherUser&) = delete;
+
+ private:
+  static constexpr uid_t nobody = 65534;
+};
+
+}  // namespace brisk
