@@ -461,7 +461,7 @@ TEST(ShortLabels, EveryTextFitsItsBoxInEveryLanguageLegiblyAndWithoutABrokenWord
     const std::string path = fmt::format("Tests/Playtests/{}/Screens.script", game.folder);
     std::ifstream script(path);
     ASSERT_TRUE(script) << path << " is missing, which would leave the screens of " << game.name << " unmeasured";
-    Playtest playtest({.game = {.game = std::string(game.name), .contentFolder = content.folder()}, .locale = "de_DE"});
+    Playtest playtest({.game = {.game = std::string(game.name), .contentFolder = content.folder(), .locale = "de_DE"}});
     Labels labels(content);
     std::ostringstream dumped;
     for (std::string line; std::getline(script, line);) {
