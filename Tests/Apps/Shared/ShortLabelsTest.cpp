@@ -386,7 +386,7 @@ class Labels {
     const Vector2 box = block.box();
     const Rect onScreen = label.uiRect().screenRect();
     const float pixelsPerUnit = box.y > 0 ? onScreen.height / box.y : 1;
-    const float floor = std::min(floorInUnits * Canvas::scaleFactor(), label.style().size * pixelsPerUnit);
+    const float floor = floorInUnits * Canvas::scaleFactor();
     if (block.fittedSize() * pixelsPerUnit < floor - 0.05f) {
       return fmt::format("is {:.1f} pixels high, below {:.1f}", block.fittedSize() * pixelsPerUnit, floor);
     }
