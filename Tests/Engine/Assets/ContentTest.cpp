@@ -12,7 +12,6 @@
 #include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Host/TemporaryFolder.h"
-#include "Engine/Scene/ObjectAssembly.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -190,17 +189,15 @@ TEST_F(ContentTest, TwoCopiesOfATreeDifferInTheFirstFieldThatLeadsElsewhere) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.change);
-    DetachedCopy mine = TreeCopy::of(original->owner());
-    DetachedCopy theirs = TreeCopy::of(original->owner());
-    const auto jumperIn = [](const DetachedCopy& copy) { return copy.root->component<Jumper>(); };
-    if (each.change == "a speed of NaN in both") {
-      jumperIn(mine)->_speed = jumperIn(theirs)->_speed = std::numeric_limits<float>::quiet_NaN();
-    }
-    each.apply(*jumperIn(theirs));
-    const std::optional<TreeDifference> difference = TreeCopy::differenceBetween(*mine.root, *theirs.root);
-    EXPECT_EQ(difference ? difference->path + ": " + difference->what : "", each.difference);
-    ObjectAssembly::discard(*mine.root);
-    ObjectAssembly::discard(*theirs.root);
+    EXPECT_EQ(differenceOfCopies(original->owner(),
+                                 [&each](SceneObject& mine, SceneObject& theirs) {
+                                   if (each.change == "a speed of NaN in both") {
+                                     mine.component<Jumper>()->_speed = theirs.component<Jumper>()->_speed =
+                                         std::numeric_limits<float>::quiet_NaN();
+                                   }
+                                   each.apply(*theirs.component<Jumper>());
+                                 }),
+              each.difference);
   }
 }
 
