@@ -12,6 +12,7 @@
 #include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Host/TemporaryFolder.h"
+#include "Engine/Scene/ObjectAssembly.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -186,6 +187,12 @@ TEST_F(ContentTest, TwoCopiesOfATreeDifferInTheFirstFieldThatLeadsElsewhere) {
        "Defined1/Arm/Deep: the field Jumper._turns"},
       {"a name", [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm")->setName("Leg"); },
        "Defined1/Leg: the name \"Arm\" against \"Leg\""},
+      {"an activity", [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm")->setActive(false); },
+       "Defined1/Arm: the activity"},
+      {"a component disabled", [](Jumper& theirs) { theirs.setEnabled(false); },
+       "Defined1: whether its Jumper is enabled"},
+      {"a child more", [](Jumper& theirs) { ObjectAssembly::createChild(theirs.owner(), "Leg"); },
+       "Defined1: the number of children"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.change);
