@@ -78,6 +78,8 @@ template <>
 struct AuthoredValue<IReward> {
   static void load(IReward& reward, const ContentValue& content);
   static void copy(const IReward& from, IReward& to, const Remap& /*remap*/) { to = from; }
+  /// Copies share the reward.
+  static bool equals(const IReward& mine, const IReward& theirs, const Remap& /*pairs*/) { return mine == theirs; }
   static void check(IReward& reward, ContentCheck& check);
 };
 

@@ -51,10 +51,10 @@ class Component : public EngineObject {
   void destroy();
   void destroyImmediately();
 
-  /// The authored values are in place. Comes parents first, also on inactive objects that may never be created, so it
-  /// derives the component's own data and nothing else: what must happen once for each scene that is played
-  /// (subscribing, counting, registering) belongs in `onCreated`. A copy made ahead of a load gets it as the load takes
-  /// it; one that no load takes, or that is thrown away for a fresh copy, never does.
+  /// The authored values are in place. Comes parents first, also on templates as content loads them and on inactive
+  /// objects that may never be created, so it derives the component's own data and nothing else: what must happen once
+  /// for each scene that is played (subscribing, counting, registering) belongs in `onCreated`. A copy made ahead of a
+  /// load gets it as the load takes it; one that no load takes, or that is thrown away for a fresh copy, never does.
   virtual void onAttached() {}
   /// The object is active for the first time, whether or not this component is enabled. Every component that becomes
   /// active in one stroke is created before any of them is enabled.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Assets/ReloadPreparation.h"
+#include "Engine/Assets/TreeCopy.h"
 #include "Engine/Core/Calendar.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Random.h"
@@ -11,6 +12,7 @@
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Engine/Scene/ObjectAssembly.h"
 
 namespace brisk {
 
@@ -55,6 +57,17 @@ std::string EngineTest::mistakesIn(const std::string& yaml) {
     return mistakes.what();
   }
   return {};
+}
+
+std::string EngineTest::differenceOfCopies(const SceneObject& original,
+                                           const std::function<void(SceneObject& mine, SceneObject& theirs)>& change) {
+  const DetachedCopy mine = TreeCopy::of(original);
+  const DetachedCopy theirs = TreeCopy::of(original);
+  change(*mine.root, *theirs.root);
+  const std::optional<TreeDifference> difference = TreeCopy::differenceBetween(*mine.root, *theirs.root);
+  ObjectAssembly::discard(*mine.root);
+  ObjectAssembly::discard(*theirs.root);
+  return difference ? difference->path + ": " + difference->what : "";
 }
 
 std::vector<std::string> EngineTest::takeErrors() { return std::exchange(_errors, {}); }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ class EngineTest : public testing::Test {
   }
   /// What loading `yaml` as the file "Broken.yaml" complains of, or "" if nothing.
   std::string mistakesIn(const std::string& yaml);
+  /// Where two copies of `original` differ, as "path: what", after `change` has been made to them; "" where they are
+  /// alike.
+  static std::string differenceOfCopies(const SceneObject& original,
+                                        const std::function<void(SceneObject& mine, SceneObject& theirs)>& change);
 
   /// The texts of the errors and exceptions that were logged since the last call.
   std::vector<std::string> takeErrors();

@@ -24,6 +24,12 @@ struct AuthoredAs {
     to = List(std::move(items));
   }
 
+  /// By their items: a copy is another list.
+  static bool equals(const List& mine, const List& theirs, const Remap& pairs) requires requires {
+    AuthoredValue<Items>::equals(mine.items(), theirs.items(), pairs);
+  }
+  { return AuthoredValue<Items>::equals(mine.items(), theirs.items(), pairs); }
+
   static void check(List& list, auto& check) { check.visit(list.items()); }
   static bool isEmpty(const List& list) { return list.items().empty(); }
 };

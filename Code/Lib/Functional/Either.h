@@ -143,6 +143,15 @@ struct AuthoredValue<Either<L, R>> {
     AuthoredValue<Option<R>>::copy(from._right, to._right, remap);
   }
 
+  static bool equals(const Either<L, R>& mine, const Either<L, R>& theirs, const Remap& pairs) requires requires {
+    AuthoredValue<Option<L>>::equals(mine._left, theirs._left, pairs);
+    AuthoredValue<Option<R>>::equals(mine._right, theirs._right, pairs);
+  }
+  {
+    return AuthoredValue<Option<L>>::equals(mine._left, theirs._left, pairs) &&
+           AuthoredValue<Option<R>>::equals(mine._right, theirs._right, pairs);
+  }
+
   static void check(Either<L, R>& either, auto& check) {
     check.visit(either._left);
     check.visit(either._right);

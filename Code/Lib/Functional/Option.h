@@ -136,6 +136,10 @@ struct AuthoredValue<Option<A>> {
   static void copy(const Option<A>& from, Option<A>& to, const Remap& remap) {
     Stored::copy(from._value, to._value, remap);
   }
+  static bool equals(const Option<A>& mine, const Option<A>& theirs, const Remap& pairs) requires requires {
+    Stored::equals(mine._value, theirs._value, pairs);
+  }
+  { return Stored::equals(mine._value, theirs._value, pairs); }
   static void check(Option<A>& option, ContentCheck& check) { Stored::check(option._value, check); }
   static bool isEmpty(const Option<A>& option) { return option.isNone(); }
 };

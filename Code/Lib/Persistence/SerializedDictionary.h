@@ -229,6 +229,12 @@ struct AuthoredValue<SerializedTable<K, V>> {
     AuthoredValue<Pairs>::copy(from._pairs, to._pairs, remap);
   }
 
+  /// By their pairs, which is what a copy takes.
+  static bool equals(const Table& mine, const Table& theirs, const Remap& remap) requires requires {
+    AuthoredValue<Pairs>::equals(mine._pairs, theirs._pairs, remap);
+  }
+  { return AuthoredValue<Pairs>::equals(mine._pairs, theirs._pairs, remap); }
+
   static void check(Table& table, auto& check) {
     for (const auto& pair : table._pairs) {
       check.visit(pair.key());

@@ -10,4 +10,8 @@ void AuthoredValue<Spread>::load(Spread& value, const ContentValue& content) {
   value = {ends.x, ends.y};
 }
 
+bool AuthoredValue<Spread>::equals(const Spread& mine, const Spread& theirs, const Remap& pairs) {
+  return sameAuthored(mine.min, theirs.min, pairs) && sameAuthored(mine.max, theirs.max, pairs);
+}
+
 }  // namespace brisk

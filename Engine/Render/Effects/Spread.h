@@ -5,6 +5,8 @@
 
 namespace brisk {
 
+class Remap;
+
 /// A number that each particle draws for itself. Content gives `[min, max]`, or one number for both.
 struct Spread {
   float min = 0;
@@ -16,6 +18,7 @@ struct Spread {
 template <>
 struct AuthoredValue<Spread> {
   static void load(Spread& value, const ContentValue& content);
+  static bool equals(const Spread& mine, const Spread& theirs, const Remap& pairs);
 };
 
 }  // namespace brisk

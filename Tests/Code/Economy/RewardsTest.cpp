@@ -1,4 +1,5 @@
 #include "Code/Economy/LootboxData.h"
+#include "Engine/Assets/Register.h"
 #include "Tests/Code/Economy/ItemsFixture.h"
 
 namespace brisk {
@@ -6,6 +7,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Holds rewards in a scene.
+struct Giver : Component {
+  IReward _gift;
+  RewardList _more;
+  AUTHORED_FIELDS(_gift, _more);
+};
+REGISTER_KIND(Component, Giver);
 
 class RewardsTest : public ItemsTest {
  protected:
@@ -65,6 +74,19 @@ TEST_F(RewardsTest, AGroupsChanceDoesNotGrowWithItsSize) {
   }
   EXPECT_NEAR(gemsFirst, 1000, 80);
   EXPECT_NEAR(pairs, 1000, 80);
+}
+
+TEST_F(RewardsTest, TwoCopiesHoldTheSameRewardsUntilOneIsChanged) {
+  const auto giver = define<Giver>("Giver: {_gift: {LootboxReward: Chest}, _more: [SoftCurrencyReward: 5]}");
+  const auto differenceAfter = [&giver](const std::function<void(Giver & theirs)>& change) {
+    return differenceOfCopies(giver->owner(),
+                              [&change](SceneObject&, SceneObject& theirs) { change(*theirs.component<Giver>()); });
+  };
+  EXPECT_EQ(differenceAfter([](Giver&) {}), "");
+  EXPECT_THAT(differenceAfter([](Giver& theirs) { theirs._gift = IReward::SoftCurrencyReward{5}; }),
+              HasSubstr("the field Giver._gift"));
+  EXPECT_THAT(differenceAfter([](Giver& theirs) { theirs._more = {IReward::SoftCurrencyReward{6}}; }),
+              HasSubstr("the field Giver._more"));
 }
 
 TEST_F(RewardsTest, MistakesInATableAreFound) {

@@ -187,20 +187,24 @@ TEST_F(ContentTest, TwoCopiesOfATreeDifferInTheFirstFieldThatLeadsElsewhere) {
        "Defined1/Arm/Deep: the field Jumper._turns"},
       {"a name", [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm")->setName("Leg"); },
        "Defined1/Leg: the name \"Arm\" against \"Leg\""},
+      {"an activity", [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm")->setActive(false); },
+       "Defined1/Arm: the activity"},
+      {"a component disabled", [](Jumper& theirs) { theirs.setEnabled(false); },
+       "Defined1: whether its Jumper is enabled"},
+      {"a child more", [](Jumper& theirs) { ObjectAssembly::createChild(theirs.owner(), "Leg"); },
+       "Defined1: the number of children"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.change);
-    DetachedCopy mine = TreeCopy::of(original->owner());
-    DetachedCopy theirs = TreeCopy::of(original->owner());
-    const auto jumperIn = [](const DetachedCopy& copy) { return copy.root->component<Jumper>(); };
-    if (each.change == "a speed of NaN in both") {
-      jumperIn(mine)->_speed = jumperIn(theirs)->_speed = std::numeric_limits<float>::quiet_NaN();
-    }
-    each.apply(*jumperIn(theirs));
-    const std::optional<TreeDifference> difference = TreeCopy::differenceBetween(*mine.root, *theirs.root);
-    EXPECT_EQ(difference ? difference->path + ": " + difference->what : "", each.difference);
-    ObjectAssembly::discard(*mine.root);
-    ObjectAssembly::discard(*theirs.root);
+    EXPECT_EQ(differenceOfCopies(original->owner(),
+                                 [&each](SceneObject& mine, SceneObject& theirs) {
+                                   if (each.change == "a speed of NaN in both") {
+                                     mine.component<Jumper>()->_speed = theirs.component<Jumper>()->_speed =
+                                         std::numeric_limits<float>::quiet_NaN();
+                                   }
+                                   each.apply(*theirs.component<Jumper>());
+                                 }),
+              each.difference);
   }
 }
 

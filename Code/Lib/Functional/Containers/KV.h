@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Engine/Assets/AuthoredFields.h"
+#include "Engine/Assets/AuthoredValue.h"
 
 namespace brisk {
 
@@ -27,6 +27,11 @@ struct AuthoredValue<std::pair<K, V>> {
   static void copy(const std::pair<K, V>& from, std::pair<K, V>& to, const auto& remap) {
     copyAuthored(from.first, to.first, remap);
     copyAuthored(from.second, to.second, remap);
+  }
+
+  static bool equals(const std::pair<K, V>& mine, const std::pair<K, V>& theirs,
+                     const auto& pairs) requires Comparable<K> && Comparable<V> {
+    return sameAuthored(mine.first, theirs.first, pairs) && sameAuthored(mine.second, theirs.second, pairs);
   }
 
   static void check(std::pair<K, V>& pair, auto& check) {

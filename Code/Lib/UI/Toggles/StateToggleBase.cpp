@@ -48,6 +48,11 @@ void AuthoredValue<ToggleElements>::copy(const ToggleElements& from, ToggleEleme
   ElementList::copy(from.list, to.list, remap);
 }
 
+bool AuthoredValue<ToggleElements>::equals(const ToggleElements& mine, const ToggleElements& theirs,
+                                           const Remap& pairs) {
+  return ElementList::equals(mine.list, theirs.list, pairs);
+}
+
 void AuthoredValue<ToggleElements>::check(ToggleElements& elements, ContentCheck& check) {
   ElementList::check(elements.list, check);
 }

@@ -24,6 +24,8 @@ template <>
 struct AuthoredValue<ToggleElements> {
   static void load(ToggleElements& elements, const ContentValue& content);
   static void copy(const ToggleElements& from, ToggleElements& to, const Remap& remap);
+  /// By their elements: the states are the owner's own.
+  static bool equals(const ToggleElements& mine, const ToggleElements& theirs, const Remap& pairs);
   static void check(ToggleElements& elements, ContentCheck& check);
 };
 

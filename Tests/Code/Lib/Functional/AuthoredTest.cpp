@@ -73,6 +73,34 @@ children:
                        DurationRange(Duration(2), Duration(3))));
 }
 
+// Two copies of one tree hold the same values, their references read as leading to the same place in each, until one
+// of them is changed: a shared list compares by its items, and a value inside another is not passed over.
+TEST_F(Authored, TwoCopiesDifferInTheFieldThatOneOfThemChanged) {
+  const auto tuning = define<Tuning>(R"(
+Tuning: {_limit: 2, _target: Wheel, _parts: [Wheel], _prices: [[hat, 5]], _prize: {_left: 3}}
+children:
+  Wheel: {}
+)");
+  struct Case {
+    std::string_view field;
+    std::function<void(Tuning& theirs)> change;
+  };
+  const std::vector<Case> cases{
+      {"", [](Tuning&) {}},
+      {"_limit", [](Tuning& theirs) { theirs._limit = Some::a(3.0F); }},
+      {"_target", [](Tuning& theirs) { theirs._target = Some::a(theirs.sceneObject()); }},
+      {"_parts", [](Tuning& theirs) { theirs._parts = {theirs.sceneObject()}; }},
+      {"_prices", [](Tuning& theirs) { theirs._prices = {KV::a(std::string("hat"), 6)}; }},
+      {"_prize", [](Tuning& theirs) { theirs._prize = Left(4); }},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(
+        differenceOfCopies(tuning->owner(),
+                           [&each](SceneObject&, SceneObject& theirs) { each.change(*theirs.component<Tuning>()); }),
+        each.field.empty() ? "" : "Defined1: the field Tuning." + std::string(each.field));
+  }
+}
+
 TEST_F(Authored, MistakesInsideThemAreFound) {
   for (const std::string fields :
        {"_count: [1, 2, 3]", "_prize: {_left: 1, _right: a}", "_parts: [none]", "_fade: soon"}) {

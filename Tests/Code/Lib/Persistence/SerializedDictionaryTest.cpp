@@ -112,6 +112,20 @@ children: {Turret: {}}
   EXPECT_EQ(armoury->_prizes[1].as<Coins>()->_amount, 50);
   EXPECT_FALSE(armoury->_prizes[2]);
   EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr(":3: Missing key `Rocket`")));
+
+  // Two copies hold the same pairs, each leading into its own tree, until a tool edits one of them.
+  const auto differenceAfter = [&armoury](const std::function<void(Armoury & theirs)>& edit) {
+    return differenceOfCopies(armoury->owner(),
+                              [&edit](SceneObject&, SceneObject& theirs) { edit(*theirs.component<Armoury>()); });
+  };
+  EXPECT_EQ(differenceAfter([](Armoury&) {}), "");
+  Runtime::setPlaying(false);
+  EXPECT_THAT(differenceAfter([](Armoury& theirs) { theirs._damage.set(Gun::Saw, 8); }),
+              HasSubstr("the field Armoury._damage"));
+  EXPECT_THAT(differenceAfter([](Armoury& theirs) { theirs._mounts.set(Vector2Int(0, 1), theirs.sceneObject()); }),
+              HasSubstr("the field Armoury._mounts"));
+  EXPECT_THAT(differenceAfter([](Armoury& theirs) { theirs._prizes[1].as<Coins>()->_amount = 5; }),
+              HasSubstr("the field Armoury._prizes"));
 }
 
 }  // namespace

@@ -184,6 +184,17 @@ TEST_F(StateToggleTest, DelegationDrivesTheOtherElementsButNotItsState) {
   EXPECT_TRUE(page.currentState().isNone());
 }
 
+TEST_F(StateToggleTest, TwoCopiesHoldTheSameElementsUntilOneIsChanged) {
+  make("{GraphicColor: {_target: One, A|B: '#000000', C: '#ffffff'}}");
+  const auto differenceAfter = [this](const std::function<void(Toggles & theirs)>& change) {
+    return differenceOfCopies(_toggles->owner(),
+                              [&change](SceneObject&, SceneObject& theirs) { change(*theirs.component<Toggles>()); });
+  };
+  EXPECT_EQ(differenceAfter([](Toggles&) {}), "") << "each element leads into its own copy";
+  EXPECT_THAT(differenceAfter([](Toggles& theirs) { theirs.page.elements()[0]->SetValuesCount({}); }),
+              HasSubstr("the field Toggles.page"));
+}
+
 TEST_F(StateToggleTest, MistakesStopTheLoad) {
   const std::pair<std::string, std::string> cases[] = {
       {"none", "must be set"},
