@@ -73,7 +73,9 @@ Database::Database(const std::string& path, Access access) : _connection(nullptr
                                      SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   _connection.reset(connection);
   check(result, connection);
-  if (access == Access::PrivateRead) execute("PRAGMA locking_mode = EXCLUSIVE");
+  // Set before the first read, so that SQLite never maps the shared-memory file at all. Only one copy of the game
+  // owns a save folder, and its own reads beside this connection take no locks.
+  if (access != Access::FileOnlyRead) execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 Database::Database() : _connection(nullptr, sqlite3_close) {

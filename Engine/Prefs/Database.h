@@ -25,6 +25,8 @@ class DamagedDatabase : public std::runtime_error {
 class Database {
  public:
   enum class Access {
+    /// Holds the file for itself until it closes, and keeps the write-ahead log's index in its own memory rather than
+    /// in a shared-memory file, which anyone who can write the folder could shrink under it or keep from growing.
     ReadWrite,
     /// Needs no shared-memory file, so it works on a full disk, and reads the write-ahead log.
     PrivateRead,

@@ -648,6 +648,42 @@ TEST_F(PreferenceStoreTest, APipeWhereALogShouldBeThatCannotBeMovedAsideStopsSav
   EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("prefs.db-journal is not a file"))));
 }
 
+TEST_F(PreferenceStoreTest, ASharedMemoryFileThatCannotBeWrittenOrShrinksUnderTheGameNeitherStopsNorKillsIt) {
+  const fs::path shared = folder / "prefs.db-shm";
+  const struct {
+    const char* what;
+    fs::perms permissions;
+    bool shrinksWhilePlaying;
+  } files[] = {
+      {"read-only", fs::perms{0444}, false},
+      {"writable", fs::perms{0666}, false},
+      {"shrunk while the game plays", fs::perms{0666}, true},
+  };
+  for (const auto& file : files) {
+    for (const size_t size : {size_t{100}, size_t{32768}}) {
+      SCOPED_TRACE(fmt::format("{}, {} bytes", file.what, size));
+      fs::remove_all(folder);
+      writeByHand(database, "PRAGMA journal_mode = WAL; INSERT INTO prefs VALUES('coins', 5)");
+      std::ofstream(shared, std::ios::binary) << std::string(size, '\x5a');
+      fs::permissions(shared, file.permissions);
+      fs::permissions(database, fs::perms{0666});
+      const auto playTwoFrames = [&] {
+        // Root would write a read-only file regardless.
+        const FolderPermissions anotherUser(folder, fs::perms{0777});
+        reopen();
+        store.setInt("coins", store.getInt("coins") + 1);
+        bool saved = store.commit();
+        if (file.shrinksWhilePlaying) fs::resize_file(shared, 0);
+        store.setInt("coins", store.getInt("coins") + 1);
+        saved = store.commit() && saved;
+        _exit(saved && errors.empty() ? 0 : 1);
+      };
+      EXPECT_EXIT(playTwoFrames(), testing::ExitedWithCode(0), "");
+      EXPECT_EQ(coinsOnDisk(), 7);
+    }
+  }
+}
+
 TEST_F(PreferenceStoreTest, APipeInPlaceOfTheFileIsSetAsideAndTheGameStartsFresh) {
   fs::create_directories(folder);
   ASSERT_EQ(mkfifo(database.c_str(), 0600), 0);
