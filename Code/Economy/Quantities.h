@@ -36,10 +36,22 @@ struct Speed {
   static constexpr double most = 300;
   static constexpr const char* unit = "units per second";
 };
+/// A speed added or taken away, such as by touching an obstacle. What it is added to is kept within `Speed` in play.
+struct SpeedChange {
+  static constexpr bool eitherSign = true;
+  static constexpr double most = Speed::most;
+  static constexpr const char* unit = Speed::unit;
+};
 /// The speed of what may also stand still, such as an enemy that waits for the hero to come to it.
 struct SpeedOrStill {
   static constexpr double most = Speed::most;
   static constexpr const char* unit = Speed::unit;
+};
+/// The radius of what one act searches around a point, such as a blast, which goes through every unit cell within it.
+/// At the most it reaches across the top-down field, 13 cells wide, from one side to the other.
+struct Reach {
+  static constexpr double most = 13;
+  static constexpr const char* unit = "units";
 };
 /// A share of a whole, such as of a road's length, from 0 to 1.
 struct Fraction {

@@ -48,7 +48,7 @@ const StyleSupplier* StyleSupplier::base() const { return _base.as<StyleTables>(
 void StyleSupplier::loadShorthand(const ContentValue& content) { content.loadInto(_base); }
 
 void StyleSupplier::check(ContentCheck& check) const {
-  check.require(!_base || base(), "_base is no StyleTables");
+  if (_base && !base()) check.failField("_base", "is no StyleTables", "a StyleTables, or none");
   std::vector<const StyleSupplier*> chain;
   for (const StyleSupplier* tables = this; tables; tables = tables->base()) {
     if (std::find(chain.begin(), chain.end(), tables) != chain.end()) return check.fail("_base leads in a cycle");
