@@ -21,8 +21,14 @@ struct Distance {
   static constexpr double most = 1e5;
   static constexpr const char* unit = "units";
 };
+/// How far ahead along the road a mode looks, and lays out what comes into sight; also how far back a restart from a
+/// checkpoint steps.
+struct Sight {
+  static constexpr double most = 60;
+  static constexpr const char* unit = "units";
+};
 /// The distance between things that are laid out one after another as the road comes into sight, such as rows of
-/// blocks. The road in sight, 60 units at most, then holds 15 of them at most, which the first frame of a run lays
+/// blocks. The road in sight, `Sight::most` at most, then holds 15 of them at most, which the first frame of a run lays
 /// out at once: the tank's play-test at this spacing stays within the frame budget of 8 ms.
 struct Spacing {
   static constexpr double least = 4;

@@ -36,8 +36,8 @@ struct ObstacleData {
   RewardsSet _rewardsToGive;
   AUTHORED_FIELDS(_template, _offsetForwards, _offsetSideways, _offsetForwardsRandomness, _offsetSidewaysRandomness,
                   _scale, _rotation, _rotationRandomness, _addToGainedSoftCurrency, _addToHealthValue,
-                  quantity<quantities::SpeedChange>(_addToCameraSpeed), _addJumpBoostTime, _destroyOnHit, _onlyOnce,
-                  _rewardsToGive);
+                  quantity<quantities::SpeedChange>(_addToCameraSpeed),
+                  quantity<quantities::Seconds>(_addJumpBoostTime), _destroyOnHit, _onlyOnce, _rewardsToGive);
 };
 
 }  // namespace brisk::runner
