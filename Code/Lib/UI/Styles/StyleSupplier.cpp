@@ -51,7 +51,9 @@ void StyleSupplier::check(ContentCheck& check) const {
   if (_base && !base()) check.failField("_base", "is no StyleTables", "a StyleTables, or none");
   std::vector<const StyleSupplier*> chain;
   for (const StyleSupplier* tables = this; tables; tables = tables->base()) {
-    if (std::find(chain.begin(), chain.end(), tables) != chain.end()) return check.fail("_base leads in a cycle");
+    if (std::find(chain.begin(), chain.end(), tables) != chain.end()) {
+      return check.failField("_base", "leads in a cycle", "a chain of StyleTables that ends");
+    }
     chain.push_back(tables);
   }
 }
