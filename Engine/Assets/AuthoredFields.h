@@ -122,6 +122,12 @@ struct Seconds {
   static constexpr double most = 24 * 3600;
   static constexpr const char* unit = "seconds";
 };
+/// A time earlier or later than another, such as the start of a timeline's element against the last one's end.
+struct SecondsEitherWay {
+  static constexpr bool eitherSign = true;
+  static constexpr double most = Seconds::most;
+  static constexpr const char* unit = "seconds";
+};
 /// The time between two repeats of something, such as shots or dashes. Anything shorter than a frame of the target
 /// rate of 60 would repeat every frame, and at a time near 0 a per-second rate divided by it runs away.
 struct Interval {

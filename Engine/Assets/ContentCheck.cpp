@@ -49,7 +49,7 @@ std::string misfit(double number, const Markers& markers) {
   if (isQuantity && !std::isfinite(number)) return numberText(number) + " is no finite number";
   if (isQuantity && number > markers.mostAllowed) return numberText(number) + " is too large";
   if (isQuantity && markers.eitherSign) {
-    return number < -markers.mostAllowed ? numberText(number) + " is too large a change" : std::string();
+    return number < -markers.mostAllowed ? numberText(number) + " is too far below 0" : std::string();
   }
   if ((isQuantity || markers.nonNegative) && number < 0) return numberText(number) + " is negative";
   if (number == 0 && (markers.nonZero || markers.leastAllowed > 0)) return "must not be 0";
