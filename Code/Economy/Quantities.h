@@ -21,8 +21,14 @@ struct Distance {
   static constexpr double most = 1e5;
   static constexpr const char* unit = "units";
 };
+/// How far ahead along the road a mode looks, and lays out what comes into sight; also how far back a restart from a
+/// checkpoint steps.
+struct Sight {
+  static constexpr double most = 60;
+  static constexpr const char* unit = "units";
+};
 /// The distance between things that are laid out one after another as the road comes into sight, such as rows of
-/// blocks. The road in sight, 60 units at most, then holds 15 of them at most, which the first frame of a run lays
+/// blocks. The road in sight, `Sight::most` at most, then holds 15 of them at most, which the first frame of a run lays
 /// out at once: the tank's play-test at this spacing stays within the frame budget of 8 ms.
 struct Spacing {
   static constexpr double least = 4;
@@ -36,10 +42,22 @@ struct Speed {
   static constexpr double most = 300;
   static constexpr const char* unit = "units per second";
 };
+/// A speed added or taken away, such as by touching an obstacle. What it is added to is kept within `Speed` in play.
+struct SpeedChange {
+  static constexpr bool eitherSign = true;
+  static constexpr double most = Speed::most;
+  static constexpr const char* unit = Speed::unit;
+};
 /// The speed of what may also stand still, such as an enemy that waits for the hero to come to it.
 struct SpeedOrStill {
   static constexpr double most = Speed::most;
   static constexpr const char* unit = Speed::unit;
+};
+/// The radius of what one act searches around a point, such as a blast, which goes through every unit cell within it.
+/// At the most it reaches across the top-down field, 13 cells wide, from one side to the other.
+struct Reach {
+  static constexpr double most = 13;
+  static constexpr const char* unit = "units";
 };
 /// A share of a whole, such as of a road's length, from 0 to 1.
 struct Fraction {

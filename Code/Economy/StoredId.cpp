@@ -6,10 +6,10 @@
 namespace brisk {
 
 void checkStoredId(std::string_view id, ContentCheck& check) {
-  check.require(!id.empty(), "_id must not be empty");
+  if (id.empty()) check.failField("_id", "must not be empty", "anything but empty");
   if (id.find(storedFieldSeparator) != std::string_view::npos ||
       id.find(storedEntrySeparator) != std::string_view::npos) {
-    check.fail(format(R"(the id "{0}" must not contain "@" or "#")", id));
+    check.failField("_id", format(R"("{0}" must not contain "@" or "#")", id), R"(any text without "@" or "#")");
   }
 }
 

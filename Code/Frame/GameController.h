@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Code/Economy/HorizontalControlType.h"
+#include "Code/Economy/Quantities.h"
 #include "Code/Frame/RoadFollower.h"
 #include "Code/Lib/Functional/Validation.h"
 #include "Code/Lib/Reactive/RxRef.h"
@@ -67,8 +68,8 @@ class GameController final : public Component, public IValidationEndCallback {
   Handle<UiRect> _uiParent;
   Handle<Canvas> _canvas;
   StateToggleEnum<CommonGameMode> _isEndless;
-  AUTHORED_FIELDS(_gameData, _roadMeshGen, _mainCamera, _cameraTransform, _mainObjPlacement, _rangeSee, _uiParent,
-                  _canvas, _isEndless);
+  AUTHORED_FIELDS(_gameData, _roadMeshGen, _mainCamera, _cameraTransform, _mainObjPlacement,
+                  quantity<quantities::Sight>(_rangeSee), _uiParent, _canvas, _isEndless);
 
   DisposableTracker _tracker;
   RxRef<float> _distanceTraveledRx{0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Lib/Functional/Exts/Numbers.h"
 #include "Engine/Core/Clock.h"
 
@@ -34,9 +35,12 @@ void Pace::tick(bool isPlaying) {
 }
 
 void Pace::advance(CommonGameMode mode, int level, float traveled) {
-  _cameraSpeed.set(mode == CommonGameMode::Endless ? _cameraSpeedInitial + traveled / endlessDistancePerSpeed
-                                                   : _cameraSpeedInitial + traveled / levelDistancePerSpeed +
-                                                         static_cast<float>(level) / levelsPerSpeed);
+  const float speed = mode == CommonGameMode::Endless ? _cameraSpeedInitial + traveled / endlessDistancePerSpeed
+                                                      : _cameraSpeedInitial + traveled / levelDistancePerSpeed +
+                                                            static_cast<float>(level) / levelsPerSpeed;
+  // However many obstacles have slowed the run or sped it up, it goes on forward and stays on the road in sight.
+  _cameraSpeed.set(
+      std::clamp(speed, static_cast<float>(quantities::Speed::least), static_cast<float>(quantities::Speed::most)));
   std::erase_if(_pushes, [this](const Push& push) { return _time - push.start >= pushSeconds; });
   for (const Push& push : _pushes) step(push);
 }

@@ -39,7 +39,10 @@ void TankGame::check(ContentCheck& check) const {
   checkUnitTemplates(allUnitTemplates(), check);
   if (const auto game = check.owner().as<GameData>()) {
     check.requireQuantity<quantities::Speed>(*game, "_cameraSpeed");
-    check.require(game->roadWidth() <= widestRoad, "the road is too wide for the rows of blocks: 7.5 at most");
+    if (game->roadWidth() > widestRoad) {
+      check.failField(*game, "_roadWidth", fmt::format("{:g} is too wide for the rows of blocks", game->roadWidth()),
+                      fmt::format("{:g} at most", widestRoad));
+    }
   }
 }
 

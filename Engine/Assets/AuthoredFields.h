@@ -41,6 +41,9 @@ struct Markers {
   /// Above 0 for a `quantity` whose kind refuses what is too small to play with, such as a time between shots: the
   /// least it may be.
   double leastAllowed = 0;
+  /// For a `quantity` whose kind is a change either way, such as a speed added or taken away: it lies from
+  /// -`mostAllowed` to `mostAllowed`.
+  bool eitherSign = false;
   /// The unit of a `quantity`, for the messages; empty for a plain number.
   const char* unit = "";
 };
@@ -90,14 +93,16 @@ constexpr Markers quantityMarkers() {
   Markers markers;
   markers.mostAllowed = Bound::most;
   if constexpr (requires { Bound::least; }) markers.leastAllowed = Bound::least;
+  if constexpr (requires { Bound::eitherSign; }) markers.eitherSign = Bound::eitherSign;
   if constexpr (requires { Bound::unit; }) markers.unit = Bound::unit;
   return markers;
 }
 
 /// A number that the rules count with, such as a price, an amount, a count, a weight or a duration: it must be finite
-/// and lie from 0, or from `Bound::least`, to `Bound::most`. The bound is a template argument, since the list of fields
-/// is also read as text, split at its commas, and a type, since not every compiler takes a floating-point one. A new
-/// field is checked by naming its kind; a kind whose bound has a cost in play says so, and what measured it.
+/// and lie from 0, or from `Bound::least` (or from -`Bound::most`, for a kind of `eitherSign`), to `Bound::most`. The
+/// bound is a template argument, since the list of fields is also read as text, split at its commas, and a type, since
+/// not every compiler takes a floating-point one. A new field is checked by naming its kind; a kind whose bound has a
+/// cost in play says so, and what measured it.
 template <class Bound, class T>
 MarkedField<T> quantity(T& field) {
   return {field, quantityMarkers<Bound>()};
@@ -117,12 +122,25 @@ struct Seconds {
   static constexpr double most = 24 * 3600;
   static constexpr const char* unit = "seconds";
 };
+/// A time earlier or later than another, such as the start of a timeline's element against the last one's end.
+struct SecondsEitherWay {
+  static constexpr bool eitherSign = true;
+  static constexpr double most = Seconds::most;
+  static constexpr const char* unit = "seconds";
+};
 /// The time between two repeats of something, such as shots or dashes. Anything shorter than a frame of the target
 /// rate of 60 would repeat every frame, and at a time near 0 a per-second rate divided by it runs away.
 struct Interval {
   static constexpr double least = 0.02;
   static constexpr double most = Seconds::most;
   static constexpr const char* unit = "seconds";
+};
+/// How much faster than its own pace something plays, such as a timeline played inside another. Near 0 it never ends:
+/// at the least, a timeline of a second lasts ten.
+struct TimeScale {
+  static constexpr double least = 0.1;
+  static constexpr double most = 10;
+  static constexpr const char* unit = "times its own pace";
 };
 }  // namespace quantities
 

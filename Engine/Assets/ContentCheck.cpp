@@ -30,6 +30,9 @@ std::string numberText(double number) {
 
 std::string allowedBy(const Markers& markers) {
   const std::string unit = *markers.unit ? std::string(" ") + markers.unit : std::string();
+  if (markers.mostAllowed > 0 && markers.eitherSign) {
+    return numberText(-markers.mostAllowed) + " to " + numberText(markers.mostAllowed) + unit;
+  }
   if (markers.mostAllowed > 0) {
     const std::string least = markers.leastAllowed > 0 ? numberText(markers.leastAllowed)
                               : markers.nonZero        ? "above 0"
@@ -45,6 +48,9 @@ std::string misfit(double number, const Markers& markers) {
   const bool isQuantity = markers.mostAllowed > 0;
   if (isQuantity && !std::isfinite(number)) return numberText(number) + " is no finite number";
   if (isQuantity && number > markers.mostAllowed) return numberText(number) + " is too large";
+  if (isQuantity && markers.eitherSign) {
+    return number < -markers.mostAllowed ? numberText(number) + " is too far below 0" : std::string();
+  }
   if ((isQuantity || markers.nonNegative) && number < 0) return numberText(number) + " is negative";
   if (number == 0 && (markers.nonZero || markers.leastAllowed > 0)) return "must not be 0";
   // In floats, as content gives most numbers: 0.02 read into a float lies just below the double 0.02.
@@ -109,8 +115,15 @@ void ContentCheck::failFieldOf(const void* record, std::span<const Field> fields
 }
 
 void ContentCheck::requireWithin(const EngineObject& record, std::string_view name, const Markers& bound) {
-  const void* address = dynamic_cast<const void*>(&record);
-  const std::span<const Field> fields = fieldsOf(record);
+  requireWithinOf(dynamic_cast<const void*>(&record), fieldsOf(record), name, bound);
+}
+
+void ContentCheck::requireWithin(std::string_view name, const Markers& bound) {
+  requireWithinOf(_record, _recordFields, name, bound);
+}
+
+void ContentCheck::requireWithinOf(const void* address, std::span<const Field> fields, std::string_view name,
+                                   const Markers& bound) {
   const Field& field = fieldNamed(fields, name);
   if (!field.type->asNumber) throw std::logic_error(fmt::format("the field {} holds no number", name));
   if (const std::string wrong = misfit(field.type->asNumber(field.in(address)), bound); !wrong.empty()) {

@@ -38,6 +38,11 @@ class ContentCheck {
   void requireQuantity(const EngineObject& record, std::string_view name) {
     requireWithin(record, name, quantityMarkers<Bound>());
   }
+  /// The same for a field of the record whose own `check` runs, such as one that only some of its settings read.
+  template <class Bound>
+  void requireQuantity(std::string_view name) {
+    requireWithin(name, quantityMarkers<Bound>());
+  }
 
   /// Sets the record whose own `check` runs, for `failField`; see AuthoredValue.h.
   class InRecord {
@@ -70,6 +75,8 @@ class ContentCheck {
 
  private:
   void requireWithin(const EngineObject& record, std::string_view name, const Markers& bound);
+  void requireWithin(std::string_view name, const Markers& bound);
+  void requireWithinOf(const void* record, std::span<const Field> fields, std::string_view name, const Markers& bound);
   void failFieldOf(const void* record, std::span<const Field> fields, std::string_view name, std::string_view what,
                    std::string_view allowed);
 

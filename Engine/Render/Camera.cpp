@@ -1,5 +1,7 @@
 #include "Engine/Render/Camera.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "Engine/Assets/Register.h"
@@ -48,8 +50,14 @@ Vector2 Camera::halfView() const {
 }
 
 void Camera::check(ContentCheck& check) const {
-  check.require(_fieldOfView > 0 && _fieldOfView < 180, "the field of view must lie between 0 and 180 degrees");
-  check.require(_nearClip > 0 && _farClip > _nearClip, "the near clip must lie between 0 and the far clip");
+  if (!(_fieldOfView > 0 && _fieldOfView < 180)) {
+    check.failField("_fieldOfView", fmt::format("{:g} degrees lies outside 0 to 180", _fieldOfView),
+                    "between 0 and 180 degrees");
+  }
+  if (!(_nearClip > 0 && _nearClip < _farClip)) {
+    check.failField("_nearClip", fmt::format("{:g} lies outside 0 to _farClip", _nearClip),
+                    fmt::format("between 0 and {:g}", _farClip));
+  }
 }
 
 }  // namespace brisk

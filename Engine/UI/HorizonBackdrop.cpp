@@ -1,5 +1,7 @@
 #include "Engine/UI/HorizonBackdrop.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "Engine/Assets/ContentCheck.h"
@@ -36,7 +38,9 @@ void HorizonBackdrop::fit() {
 }
 
 void HorizonBackdrop::check(ContentCheck& check) const {
-  check.require(_horizon >= 0 && _horizon < 1, "_horizon must be at least 0 and below 1");
+  if (!(_horizon >= 0 && _horizon < 1)) {
+    check.failField("_horizon", fmt::format("{:g} lies outside 0 to 1", _horizon), "0 up to, but not, 1");
+  }
 }
 
 }  // namespace brisk

@@ -1,5 +1,7 @@
 #include "Code/Lib/DevConsole/DevConsole.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "Code/Lib/Functional/Log.h"
@@ -106,10 +108,14 @@ void DevConsole::listenToTitleBar() {
 }
 
 void DevConsole::check(ContentCheck& check) const {
-  check.require(_passwordButtons.size() == digitCount, "_passwordButtons must be the ten buttons from 0 to 9");
+  if (_passwordButtons.size() != digitCount) {
+    check.failField("_passwordButtons", fmt::format("holds {} buttons", _passwordButtons.size()),
+                    "the ten buttons from 0 to 9");
+  }
   if (!areAllBelow(_password, digitCount))
     check.failField("_password", "holds a number that is no digit", "digits from 0 to 9");
-  check.require(areAllBelow(_sequence, AccessGesture::quadrantCount), "_sequence must be quadrants from 0 to 3");
+  if (!areAllBelow(_sequence, AccessGesture::quadrantCount))
+    check.failField("_sequence", "holds a number that is no quadrant", "quadrants from 0 to 3");
 }
 
 }  // namespace brisk

@@ -1,5 +1,7 @@
 #include "Code/Lib/Sounds/SoundInfo.h"
 
+#include <fmt/core.h>
+
 #include "Code/Lib/Sounds/ContinuousSoundInfo.h"
 #include "Code/Lib/Sounds/SingleSoundInfo.h"
 #include "Engine/Assets/ContentCheck.h"
@@ -18,9 +20,18 @@ bool namesClips(const ContentValue& content) {
 }  // namespace
 
 void SoundInfo::check(ContentCheck& check) const {
-  check.require(0 <= _minVolume && _minVolume <= _maxVolume && _maxVolume <= 1,
-                "_minVolume and _maxVolume must be in order, and within 0 to 1");
-  check.require(0 < _minPitch && _minPitch <= _maxPitch, "_minPitch and _maxPitch must be in order, and above 0");
+  if (!(_minVolume >= 0 && _minVolume <= 1)) {
+    check.failField("_minVolume", fmt::format("{:g} lies outside 0 to 1", _minVolume), "0 to 1");
+  } else if (!(_maxVolume >= _minVolume && _maxVolume <= 1)) {
+    check.failField("_maxVolume", fmt::format("{:g} lies outside _minVolume to 1", _maxVolume),
+                    fmt::format("{:g} to 1", _minVolume));
+  }
+  if (!(_minPitch > 0)) {
+    check.failField("_minPitch", fmt::format("{:g} is not above 0", _minPitch), "above 0");
+  } else if (!(_maxPitch >= _minPitch)) {
+    check.failField("_maxPitch", fmt::format("{:g} is below _minPitch", _maxPitch),
+                    fmt::format("{:g} or more", _minPitch));
+  }
 }
 
 template <class Info>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Economy/RewardsSet.h"
 #include "Engine/Core/Vector3.h"
 
@@ -35,7 +36,8 @@ struct ObstacleData {
   RewardsSet _rewardsToGive;
   AUTHORED_FIELDS(_template, _offsetForwards, _offsetSideways, _offsetForwardsRandomness, _offsetSidewaysRandomness,
                   _scale, _rotation, _rotationRandomness, _addToGainedSoftCurrency, _addToHealthValue,
-                  _addToCameraSpeed, _addJumpBoostTime, _destroyOnHit, _onlyOnce, _rewardsToGive);
+                  quantity<quantities::SpeedChange>(_addToCameraSpeed),
+                  quantity<quantities::Seconds>(_addJumpBoostTime), _destroyOnHit, _onlyOnce, _rewardsToGive);
 };
 
 }  // namespace brisk::runner

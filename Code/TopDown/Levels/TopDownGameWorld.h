@@ -59,8 +59,8 @@ class TopDownGameWorld final : public Asset {
   ReadOnlyList<Handle<TileVisual>> _tiles;
   ReadOnlyList<Handle<ExtraObjectVisual>> _extraObjects;
   ReadOnlyList<Handle<TopDownGameEnemyUnit>> _enemies;
-  AUTHORED_FIELDS(nonZero(_healthBase), _healthPerSubLevel, mayBeUnset(_backgroundTemplate), nonEmpty(_levelPlacements),
-                  _tiles, _extraObjects, _enemies);
+  AUTHORED_FIELDS(nonZero(quantity<quantities::Count>(_healthBase)), quantity<quantities::Count>(_healthPerSubLevel),
+                  mayBeUnset(_backgroundTemplate), nonEmpty(_levelPlacements), _tiles, _extraObjects, _enemies);
 };
 
 }  // namespace brisk::topdown

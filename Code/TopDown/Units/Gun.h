@@ -25,7 +25,7 @@ struct Gun {
   float _angleBetweenProjectiles = 3;
   float _attackInterval = 1;
   float _projectileSpeed = 5;
-  /// Above 0, a shot hurts by its blast alone.
+  /// Above 0, a shot hurts by its blast alone, which reaches this far in world units.
   float _aoeRadius = 0;
   int _projectilesCount = 1;
   int _projectileRicochetCount = 0;
@@ -42,7 +42,8 @@ struct Gun {
 
   AUTHORED_FIELDS(_projectilesCanFly, _centerProjectiles, _angleBetweenProjectiles,
                   quantity<quantities::Interval>(_attackInterval), quantity<quantities::Speed>(_projectileSpeed),
-                  _aoeRadius, nonZero(quantity<quantities::SpawnedAtOnce>(_projectilesCount)),
+                  quantity<quantities::Reach>(_aoeRadius),
+                  nonZero(quantity<quantities::SpawnedAtOnce>(_projectilesCount)),
                   quantity<quantities::Count>(_projectileRicochetCount), _projectileTemplate, _projectileHeightEase,
                   mayBeUnset(_projectileLandParticleSystem), mayBeUnset(_projectileLandSound),
                   mayBeUnset(_projectileShootSound));

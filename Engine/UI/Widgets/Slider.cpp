@@ -1,5 +1,8 @@
 #include "Engine/UI/Widgets/Slider.h"
 
+#include <fmt/core.h>
+
+#include "Engine/Assets/ContentCheck.h"
 #include "Engine/Assets/Register.h"
 
 namespace brisk {
@@ -27,7 +30,12 @@ void Slider::showValue() {
 }
 
 void Slider::check(ContentCheck& check) {
-  check.require(_min < _max && _min <= _value && _value <= _max, "_value must lie in a range from _min up to _max");
+  if (!(_min < _max)) {
+    check.failField("_max", fmt::format("{:g} is not above _min", _max), fmt::format("above {:g}", _min));
+  } else if (!(_min <= _value && _value <= _max)) {
+    check.failField("_value", fmt::format("{:g} lies outside _min to _max", _value),
+                    fmt::format("{:g} to {:g}", _min, _max));
+  }
 }
 
 }  // namespace brisk

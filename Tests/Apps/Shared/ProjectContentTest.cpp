@@ -87,6 +87,8 @@ const std::vector<Spoil>& spoils() {
        {{}, {}, "1e30", "-150"},
        "the amount"},
       {"Runner/Rules/Pickups", "{_count: 2,", "{_count: {},", {{}, {}, "2147483647", "-2"}},
+      {"Runner/Rules/Easy", "_addJumpBoostTime: 1", "_addJumpBoostTime: {}", {{}, {}, "1e30", "-1"}},
+      {"Runner/Rules/Pickups", "_addToCameraSpeed: 0.15", "_addToCameraSpeed: {}", {{}, {}, "1e30", "-1e30"}},
       {"Common/CommonUI", "_duration: 0.18", "_duration: {}", {{}, {}, "1e30", "-0.18"}},
       {"Merge/Units", "_damage: 8.370965", "_damage: {}", {"0", "1e-30", "1e30", "-8"}},
       {"Merge/Units", "_attackInterval: 1.4199684", "_attackInterval: {}", {"0", "1e-30", "1e30", "-1.4"}},
@@ -101,6 +103,9 @@ const std::vector<Spoil>& spoils() {
        {"0", {}, "2147483647", "-3"}},
       {"TopDown/Heroes/Bastion", "_attackInterval: 0.8", "_attackInterval: {}", {"0", "1e-30", "1e30", "-0.8"}},
       {"TopDown/Heroes/Bastion", "_projectilesCount: 2", "_projectilesCount: {}", {"0", {}, "10000", "-2"}},
+      {"TopDown/World", "_healthBase: 166.66667", "_healthBase: {}", {"0", {}, "1e30", "-166"}},
+      {"TopDown/World", "_healthPerSubLevel: 3.3333333", "_healthPerSubLevel: {}", {{}, {}, "1e30", "-3.3"}},
+      {"TopDown/Heroes/Bastion", "_aoeRadius: 1.6", "_aoeRadius: {}", {{}, {}, "1e6", "-1.6"}},
       {"TopDown/Heroes/Bastion", "_moveSpeed: 4.4", "_moveSpeed: {}", {"0", "1e-30", "1e30", "-4.4"}},
       {"TopDown/Enemies", "_dashInterval: 2.2", "_dashInterval: {}", {"0", "1e-30", "1e30", "-2.2"}},
       {"TopDown/Enemies", "_projectileSpeed: 6", "_projectileSpeed: {}", {"0", "1e-30", "1e30", "-6"}},
@@ -176,6 +181,17 @@ TEST_F(ProjectContentTest, AGunThatFiresMoreShotsASecondThanAFrameCanDrawIsRefus
               Contains(HasSubstr(fmt::format("{}.yaml:{}:{}: _projectilesCount: 24 every 0.2 seconds is 120 shots a "
                                              "second (allowed: 96 shots a second at most)",
                                              id, line, at - yaml.rfind('\n', at)))));
+}
+
+TEST_F(ProjectContentTest, ASightBeyondWhatTheRoadsLayOutIsRefusedWhereTheSceneGivesIt) {
+  openWith("Tank/Scene", "rangeSee: 38", "with: {gameData: Tank/GameData, rangeSee: 1e6}");
+  try {
+    Content::loadScene("Tank/Scene");
+    ADD_FAILURE() << "the scene loaded";
+  } catch (const ContentError& error) {
+    EXPECT_THAT(error.what(),
+                HasSubstr("Tank/Scene.yaml:3:43: _rangeSee: 1000000 is too large (allowed: 0 to 60 units)"));
+  }
 }
 
 TEST_F(ProjectContentTest, ATextThatIsNoUtf8IsAMistakeOnItsLine) {

@@ -37,6 +37,14 @@ TEST_F(ObstaclesTest, AStayingOneActsOnEveryStepUnlessOnlyOnceAndGoesWhenFarBehi
   EXPECT_TRUE(live().obstacles().spawned().empty());
 }
 
+TEST_F(ObstaclesTest, AnObstacleThatSlowsOnEveryStepOfATouchNeverStopsTheRun) {
+  start(1, oneGroup("{_template: Runner/Obstacles/Lava, _addToCameraSpeed: -5}"));
+  play(CommonGameMode::Endless);
+  driveTo(40);
+  EXPECT_GE(traveled(), 40);
+  EXPECT_FLOAT_EQ(live().pace().speed(), 0.5F);
+}
+
 TEST_F(ObstaclesTest, ARampCarriesTheUnitOverAWall) {
   start(1, "_obstacles: [Runner/Rules/Easy/Ramp]");
   play();

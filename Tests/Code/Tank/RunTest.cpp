@@ -142,7 +142,8 @@ TEST_F(TankTest, SettingsThatTheRulesCannotTakeAreMistakes) {
   const auto mistakesWith = [&](const std::string& line, const std::string& instead) {
     return mistakesIn(std::string(shipped).replace(shipped.find(line), line.size(), instead));
   };
-  EXPECT_THAT(mistakesWith("_roadWidth: 5", "_roadWidth: 8"), HasSubstr("too wide"));
+  EXPECT_THAT(mistakesWith("_roadWidth: 5", "_roadWidth: 8"),
+              HasSubstr("_roadWidth: 8 is too wide for the rows of blocks (allowed: 7.5 at most)"));
   EXPECT_THAT(mistakesWith("EveryXItems: 2", "EveryXItems: 0"), HasSubstr("_upgradesRowEveryXItems"));
   EXPECT_THAT(mistakesWith("Laser: Tank/Projectiles/Laser", ""), HasSubstr("no projectile for Laser"));
 }

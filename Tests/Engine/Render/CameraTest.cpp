@@ -22,6 +22,19 @@ TEST_F(CameraTest, PixelsRaysAndTheProjectionAgree) {
   EXPECT_LT(camera->worldToViewport({1, 9, -20}).z, 0);
 }
 
+TEST_F(CameraTest, AViewThatCannotProjectIsRefusedAtItsField) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"_fieldOfView: 0", "_fieldOfView: 0 degrees lies outside 0 to 180 (allowed: between 0 and 180 degrees)"},
+      {"_fieldOfView: 180", "_fieldOfView: 180 degrees lies outside"},
+      {"_nearClip: 0", "_nearClip: 0 lies outside 0 to _farClip (allowed: between 0 and 300)"},
+      {"{_nearClip: 5, _farClip: 4}", "_nearClip: 5 lies outside 0 to _farClip (allowed: between 0 and 4)"},
+  };
+  for (const auto& [fields, mistake] : cases) {
+    const std::string written = fields.starts_with('{') ? fields : "{" + fields + "}";
+    EXPECT_THAT(mistakesIn("Camera: " + written), testing::HasSubstr(mistake)) << fields;
+  }
+}
+
 TEST_F(CameraTest, EveryScreenShowsWhatTheDesignShows) {
   const auto camera = spawn<Camera>("Camera: {_fieldOfView: 90}");
   const Vector3 topRight{9, 16, 16};

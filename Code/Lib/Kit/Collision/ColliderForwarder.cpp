@@ -52,7 +52,9 @@ void ColliderForwarder::check(ContentCheck& check) const {
   std::unordered_set<const ColliderForwarder*> passed;
   const ColliderForwarder* at = this;
   while (at && at->_forwardTo) {
-    if (!passed.insert(at).second) return check.fail("_forwardTo leads round in a circle");
+    if (!passed.insert(at).second) {
+      return check.failField("_forwardTo", "leads round in a circle", "a chain of forwarders that ends at a collider");
+    }
     at = at->_forwardTo->owner().findComponent<ColliderForwarder>();
   }
 }

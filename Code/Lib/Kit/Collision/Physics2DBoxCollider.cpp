@@ -1,5 +1,7 @@
 #include "Code/Lib/Kit/Collision/Physics2DBoxCollider.h"
 
+#include <fmt/core.h>
+
 #include "Code/Lib/Kit/WireCube.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Scene/SceneObject.h"
@@ -20,7 +22,9 @@ void Physics2DBoxCollider::drawDebugShapes(DebugCanvas& canvas) const {
 }
 
 void Physics2DBoxCollider::check(ContentCheck& check) const {
-  check.require(_size.x >= 0 && _size.y >= 0, "_size cannot be negative");
+  if (_size.x < 0 || _size.y < 0) {
+    check.failField("_size", fmt::format("[{:g}, {:g}] is negative", _size.x, _size.y), "0 or more on each axis");
+  }
 }
 
 }  // namespace brisk

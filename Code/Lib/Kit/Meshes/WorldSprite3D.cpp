@@ -1,6 +1,9 @@
 #include "Code/Lib/Kit/Meshes/WorldSprite3D.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Material.h"
@@ -9,6 +12,9 @@
 
 namespace brisk {
 namespace {
+
+/// A tiled picture is one quad to a tile, all generated at once: 64 by 64 is some four thousand quads.
+constexpr float mostTilesAlong = 64;
 
 /// The renderers that use it keep it alive.
 std::shared_ptr<Material> sharedMaterial() {
@@ -131,7 +137,19 @@ Vector3 WorldSprite3D::onPlane(float across, float along) const {
 
 void WorldSprite3D::check(ContentCheck& check) const {
   requireRenderer(check);
-  check.require(_tileSize.x > 0 && _tileSize.y > 0, "_tileSize must be above 0");
+  if (!(_tileSize.x > 0 && _tileSize.y > 0)) {
+    check.failField("_tileSize", fmt::format("[{:g}, {:g}] is not above 0", _tileSize.x, _tileSize.y),
+                    "above 0 on each axis");
+  } else if (_renderMode == SpriteRenderMode::Tiled) {
+    const Vector2 tiles{std::ceil(_size.x / _tileSize.x), std::ceil(_size.y / _tileSize.y)};
+    if (!(std::max(tiles.x, tiles.y) <= mostTilesAlong)) {
+      check.failField("_tileSize",
+                      fmt::format("[{:g}, {:g}] cuts the size [{:g}, {:g}] into {:g} by {:g} tiles", _tileSize.x,
+                                  _tileSize.y, _size.x, _size.y, tiles.x, tiles.y),
+                      fmt::format("{:g} tiles along each axis at most: [{:g}, {:g}] or more", mostTilesAlong,
+                                  std::abs(_size.x) / mostTilesAlong, std::abs(_size.y) / mostTilesAlong));
+    }
+  }
 }
 
 }  // namespace brisk

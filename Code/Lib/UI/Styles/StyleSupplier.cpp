@@ -48,10 +48,12 @@ const StyleSupplier* StyleSupplier::base() const { return _base.as<StyleTables>(
 void StyleSupplier::loadShorthand(const ContentValue& content) { content.loadInto(_base); }
 
 void StyleSupplier::check(ContentCheck& check) const {
-  check.require(!_base || base(), "_base is no StyleTables");
+  if (_base && !base()) check.failField("_base", "is no StyleTables", "a StyleTables, or none");
   std::vector<const StyleSupplier*> chain;
   for (const StyleSupplier* tables = this; tables; tables = tables->base()) {
-    if (std::find(chain.begin(), chain.end(), tables) != chain.end()) return check.fail("_base leads in a cycle");
+    if (std::find(chain.begin(), chain.end(), tables) != chain.end()) {
+      return check.failField("_base", "leads in a cycle", "a chain of StyleTables that ends");
+    }
     chain.push_back(tables);
   }
 }

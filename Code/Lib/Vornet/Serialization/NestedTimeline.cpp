@@ -1,5 +1,6 @@
 #include "Code/Lib/Vornet/Serialization/NestedTimeline.h"
 
+#include "Engine/Assets/ContentCheck.h"
 #include "Engine/Assets/Register.h"
 
 namespace brisk {
@@ -45,7 +46,7 @@ TweenMove NestedTimeline::convert(TweenMove move) const {
 void NestedTimeline::loadShorthand(const ContentValue& target) { target.loadInto(_target); }
 
 void NestedTimeline::check(ContentCheck& check) const {
-  check.require(_customDuration || _timeScale > 0, "_timeScale must be above 0");
+  if (!_customDuration) check.requireQuantity<quantities::TimeScale>("_timeScale");
 }
 
 }  // namespace brisk

@@ -28,7 +28,7 @@ class SerializedTweenTimeline final : public Invalidatable {
     At _at = At::AfterLastElement;
     float _timeOffset = 0;
     Handle<SerializedTweenTimelineElement> _element;
-    AUTHORED_FIELDS(_title, _at, _timeOffset, _element);
+    AUTHORED_FIELDS(_title, _at, quantity<quantities::SecondsEitherWay>(_timeOffset), _element);
   };
 
   const std::vector<Element>& elements() const { return _elements; }

@@ -125,7 +125,21 @@ TEST_F(ShapesTest, SpriteQuadsAreLaidOutByTheirMode) {
   EXPECT_EQ(meshOf(tiled).uvs().back(), Vector2(3, 1));
   EXPECT_EQ(tiled->owner().component<MeshRenderer>()->sharedMaterial()->mainSprite(), Handle<Sprite>(&sprite));
 
-  EXPECT_THAT(mistakesIn("{MeshRenderer: {}, WorldSprite3D: {_tileSize: 0}}"), HasSubstr("_tileSize"));
+  const std::pair<std::string, std::string> mistakes[] = {
+      {"_tileSize: 0", "_tileSize: [0, 0] is not above 0 (allowed: above 0 on each axis)"},
+      {"_renderMode: Tiled, _size: [100, 1], _tileSize: [1e-30, 1]",
+       "_tileSize: [1e-30, 1] cuts the size [100, 1] into 1e+32 by 1 tiles (allowed: 64 tiles along each axis at most: "
+       "[1.5625, 0.015625] or more)"},
+      {"_renderMode: Tiled, _size: [64, 64.5]", "into 64 by 65 tiles"},
+      {"_renderMode: Tiled, _size: [64, 64]", ""},
+  };
+  for (const auto& [fields, mistake] : mistakes) {
+    const std::string found = mistakesIn("{MeshRenderer: {}, WorldSprite3D: {" + fields + "}}");
+    if (mistake.empty())
+      EXPECT_EQ(found, "") << fields;
+    else
+      EXPECT_THAT(found, HasSubstr(mistake)) << fields;
+  }
 }
 
 TEST_F(ShapesTest, BoundsEncloseOnlyWhatIsShown) {

@@ -137,7 +137,9 @@ TEST_F(SoundsTest, FeedbackActionsLoadInEveryForm) {
 TEST_F(SoundsTest, SoundsThatCannotPlayAreMistakes) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"single: Common/Sounds/Nothing", "there is no asset"},
-      {"single: {_maxVolume: 0.5}", "must be in order"},
+      {"single: {_maxVolume: 0.5}", "_maxVolume: 0.5 lies outside _minVolume to 1 (allowed: 0.95 to 1)"},
+      {"single: {_minPitch: 0}", "_minPitch: 0 is not above 0 (allowed: above 0)"},
+      {"single: {_minPitch: 2}", "_maxPitch: 1.1 is below _minPitch (allowed: 2 or more)"},
       {"loop: {_fadeIn: 1}", "_clip must be set"},
       {"actions: [none]", "must be set"},
   };

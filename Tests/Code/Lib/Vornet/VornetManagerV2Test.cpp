@@ -174,7 +174,11 @@ TEST_F(VornetManagerV2Test, MistakesStopTheLoad) {
       {"GroupAlpha: [0, 1]", "has no such UiGroup"},
       {"ParticleSystemPlay: []", "must not be empty"},
       {"TweenManager: .", "contains itself"},
-      {"{TweenManager: ., _timeScale: 0}", "_timeScale must be above 0"},
+      {"{TweenManager: ., _timeScale: 0}", "_timeScale: must not be 0 (allowed: 0.1 to 10 times its own pace)"},
+      {"{TweenManager: ., _timeScale: 1e-30}",
+       "_timeScale: 1e-30 is too small (allowed: 0.1 to 10 times its own pace)"},
+      {"{TweenManager: ., _timeScale: 1e30}", "_timeScale: 1e+30 is too large (allowed: 0.1 to 10 times its own pace)"},
+      {"{TweenManager: ., _timeScale: -1}", "_timeScale: -1 is negative (allowed: 0.1 to 10 times its own pace)"},
   };
   for (const auto& [entry, complaint] : cases) {
     EXPECT_THAT(mistakesIn("VornetManagerV2: {_timeline: [" + entry + "]}"), HasSubstr(complaint));

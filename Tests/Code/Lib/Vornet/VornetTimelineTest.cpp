@@ -51,9 +51,15 @@ children:
   EXPECT_NE(authored.timeline(), timeline);
 }
 
-TEST_F(VornetTimelineTest, ACycleIsAContentError) {
-  EXPECT_THAT(mistakesIn("VornetTimeline: {_timeline: {_elements: [_element: .]}}\nTimelineReference: {_timeline: .}"),
-              testing::HasSubstr("contains itself"));
+TEST_F(VornetTimelineTest, ACycleAndAnOffsetBeyondADayAreContentErrors) {
+  const auto mistakesWith = [this](const std::string& element) {
+    return mistakesIn("VornetTimeline: {_timeline: {_elements: [" + element + "]}}\nTimelineReference: {_timeline: .}");
+  };
+  EXPECT_THAT(mistakesWith("_element: ."), testing::HasSubstr("contains itself"));
+  EXPECT_THAT(mistakesWith("{_element: ., _timeOffset: 1e30}"),
+              testing::HasSubstr("_timeOffset: 1e+30 is too large (allowed: -86400 to 86400 seconds)"));
+  EXPECT_THAT(mistakesWith("{_element: ., _timeOffset: -1e30}"),
+              testing::HasSubstr("_timeOffset: -1e+30 is too far below 0 (allowed: -86400 to 86400 seconds)"));
 }
 
 }  // namespace
