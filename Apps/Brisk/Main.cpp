@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view usage =
     R"(Usage: brisk GAME [--save-dir DIR] [--content DIR] [--size WxH] [--seed N] [--locale NAME] [--dev]
 
-GAME is runner, merge, tank or topdown, or the id of a scene.
+GAME is {games}, or the id of a scene.
 
   --save-dir DIR   keep the progress and game.log here (default: ~/.local/share/brisk/GAME)
   --content DIR    read the content from here
@@ -55,5 +55,5 @@ int play(CommandLine& arguments) {
 
 int main(int argc, char** argv) {
   using namespace brisk;
-  return runProgram("brisk", usage, CommandLine({argv + 1, argv + argc}), play);
+  return runProgram("brisk", withGameNames(usage), CommandLine({argv + 1, argv + argc}), play);
 }

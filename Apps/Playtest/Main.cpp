@@ -9,6 +9,7 @@
 #include "Apps/Playtest/LevelTrial.h"
 #include "Apps/Shared/Bots/Bot.h"
 #include "Apps/Shared/CommandLine.h"
+#include "Apps/Shared/GameCatalogue.h"
 #include "Apps/Shared/Playtest/Monkey.h"
 #include "Apps/Shared/Playtest/Playtest.h"
 #include "Apps/Shared/Playtest/Script.h"
@@ -23,7 +24,7 @@ constexpr std::string_view usage = R"(Usage: brisk-playtest GAME [options] scrip
        brisk-playtest GAME [options] heaviest           (its heaviest scene, for measuring)
        brisk-playtest GAME [options] trial --level N [--bot]
 
-Plays GAME (runner, merge, tank, topdown, or the id of a scene) without a window, as fast as it
+Plays GAME ({games}, or the id of a scene) without a window, as fast as it
 goes. The last line is a JSON report. The exit code is 1 when a step failed or an error was logged.
 A trial plays level N once where a player stands at it, after the bot has won the levels before it,
 untouched or by the bot, and prints a JSON line with whether it was won and, untouched, for how
@@ -104,5 +105,5 @@ int playtest(CommandLine& arguments) {
 
 int main(int argc, char** argv) {
   using namespace brisk;
-  return runProgram(program, usage, CommandLine({argv + 1, argv + argc}), playtest);
+  return runProgram(program, withGameNames(usage), CommandLine({argv + 1, argv + argc}), playtest);
 }

@@ -11,6 +11,19 @@ constexpr ListedGame games[] = {
 
 std::span<const ListedGame> listedGames() { return games; }
 
+std::string withGameNames(std::string_view usage) {
+  std::string names;
+  for (std::size_t index = 0; index < std::size(games); ++index) {
+    if (index > 0) names += index + 1 == std::size(games) ? " or " : ", ";
+    names += games[index].name;
+  }
+  constexpr std::string_view placeholder = "{games}";
+  std::string text(usage);
+  if (const std::size_t at = text.find(placeholder); at != std::string::npos)
+    text.replace(at, placeholder.size(), names);
+  return text;
+}
+
 CatalogueEntry lookUpGame(const std::string& name) {
   for (const ListedGame& game : games) {
     if (game.name == name) {

@@ -24,6 +24,9 @@ struct ListedGame {
 /// The games, in the catalogue's order.
 std::span<const ListedGame> listedGames();
 
+/// `usage` with `{games}` written as the games' names, such as "runner, merge, tank or topdown".
+std::string withGameNames(std::string_view usage);
+
 /// One of the games; any other name stands for the scene with that id.
 CatalogueEntry lookUpGame(const std::string& name);
 

@@ -21,5 +21,12 @@ TEST(GameCatalogueTest, ListsTheGamesThatTheToolsRead) {
   EXPECT_EQ(listed, read);
 }
 
+TEST(GameCatalogueTest, AProgramsUsageNamesEveryGame) {
+  const std::string usage = withGameNames("GAME is {games}, or the id of a scene.");
+  EXPECT_EQ(usage.find("{games}"), std::string::npos) << usage;
+  for (const ListedGame& game : listedGames()) EXPECT_NE(usage.find(game.name), std::string::npos) << usage;
+  EXPECT_NE(usage.find(" or "), std::string::npos) << usage;
+}
+
 }  // namespace
 }  // namespace brisk
