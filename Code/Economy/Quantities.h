@@ -27,6 +27,13 @@ struct Sight {
   static constexpr double most = 60;
   static constexpr const char* unit = "units";
 };
+/// The width of a road. Below a unit the steering, which keeps the unit a quarter of a unit inside each edge, has no
+/// room left, and the tank's rows of blocks no column; at the most it is as wide as the road in sight is long.
+struct RoadWidth {
+  static constexpr double least = 1;
+  static constexpr double most = Sight::most;
+  static constexpr const char* unit = "units";
+};
 /// The distance between things that are laid out one after another as the road comes into sight, such as rows of
 /// blocks. The road in sight, `Sight::most` at most, then holds 15 of them at most, which the first frame of a run lays
 /// out at once: the tank's play-test at this spacing stays within the frame budget of 8 ms.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/Economy/Quantities.h"
 #include "Code/Frame/DataFromGameData.h"
 #include "Code/Lib/UI/Styles/StyleSupplier.h"
 #include "Engine/Assets/AnyKind.h"
@@ -109,9 +110,10 @@ class GameData final : public Asset {
                   mayBeUnset(_crossPromoData), mayBeUnset(_commonUI), _styleSupplier, _translations, _softCurrencyIcon,
                   _hardCurrencyIcon, _softCurrencyColor, _hardCurrencyColor, _menuMusic, _inGameMusic, _mainUnitName_,
                   _softCurrencyName_, _hardCurrencyName_, _accessoryItemName, _trailItem, _lootboxName, _backgroundName,
-                  _paintSlotName, nonZero(_roadWidth), _cameraSpeed, _maybeDailyRewards, _maybeAutoGenCurrencyFarmDatas,
-                  _lootboxes, _extraCurrencies, _upgradables, _backgrounds, _accessorySlots, _gameControlData,
-                  _softCurrencyGainPerLevel, nonZero(_minHealth), nonZero(_maxHealth));
+                  _paintSlotName, quantity<quantities::RoadWidth>(_roadWidth), _cameraSpeed, _maybeDailyRewards,
+                  _maybeAutoGenCurrencyFarmDatas, _lootboxes, _extraCurrencies, _upgradables, _backgrounds,
+                  _accessorySlots, _gameControlData, _softCurrencyGainPerLevel, nonZero(_minHealth),
+                  nonZero(_maxHealth));
 };
 
 }  // namespace brisk

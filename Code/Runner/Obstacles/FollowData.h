@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Assets/AuthoredFields.h"
+#include "Code/Economy/Quantities.h"
 #include "Engine/Core/Vector3.h"
 
 namespace brisk {
@@ -28,7 +28,7 @@ class FollowData {
   float _seeRange = 0;
   /// Degrees a second.
   float _rotateSpeed = 0;
-  AUTHORED_FIELDS(nonZero(_moveSpeed), _seeRange, _rotateSpeed);
+  AUTHORED_FIELDS(quantity<quantities::Speed>(_moveSpeed), _seeRange, _rotateSpeed);
 };
 
 }  // namespace brisk::runner

@@ -105,6 +105,18 @@ TEST_F(SliderTest, FollowsPressAndDragWithinItsRange) {
   EXPECT_THAT(heard, ElementsAre(0.25f, 1, 0));
 }
 
+TEST_F(SliderTest, ARangeOrValueThatDoesNotFitIsRefusedAtItsField) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"_value: 2", "Broken.yaml:2:37: _value: 2 lies outside _min to _max (allowed: 0 to 1)"},
+      {"_min: -1, _max: -2", "Broken.yaml:2:45: _max: -2 is not above _min (allowed: above -1)"},
+  };
+  for (const auto& [fields, mistake] : cases) {
+    EXPECT_THAT(mistakesIn("UiRect: {}\nSlider: {_handle: ./Handle, " + fields + "}\nchildren: {Handle: {UiRect: {}}}"),
+                testing::HasSubstr(mistake))
+        << fields;
+  }
+}
+
 class DropdownTest : public UiTest {
  protected:
   void SetUp() override {

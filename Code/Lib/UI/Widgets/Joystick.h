@@ -7,6 +7,17 @@
 
 namespace brisk {
 
+namespace quantities {
+/// How far a stick's handle may move from its base, in the canvas's units. Under one the handle hardly leaves the base
+/// that it shows the drag against; beyond the canvas's designed width of 360 no drag across the screen tilts the stick
+/// fully, and far beyond, every drag gives an input of almost nothing.
+struct StickReach {
+  static constexpr double least = 1;
+  static constexpr double most = 360;
+  static constexpr const char* unit = "canvas units";
+};
+}  // namespace quantities
+
 /// A stick that appears wherever the player presses its object.
 class Joystick final : public UiComponent, public PressHandler, public DragHandler {
  public:
@@ -33,7 +44,7 @@ class Joystick final : public UiComponent, public PressHandler, public DragHandl
   /// How far the handle goes, in the canvas's units.
   float _maxDistance = 100;
   bool _hideWhenNotUsed = true;
-  AUTHORED_FIELDS(_joystickBase, _joystickHandle, nonZero(_maxDistance), _hideWhenNotUsed);
+  AUTHORED_FIELDS(_joystickBase, _joystickHandle, quantity<quantities::StickReach>(_maxDistance), _hideWhenNotUsed);
 
   /// The finger that pressed last, while it is down.
   std::optional<int> _steeringPointer;

@@ -5,6 +5,14 @@
 
 namespace brisk {
 
+namespace quantities {
+/// The swings of a punch ease, which it builds at once and walks on every frame of its tween. A hundred already swing
+/// more often than frames come in a tween of a second and a half at the target rate of 60.
+struct Swings {
+  static constexpr double most = 100;
+};
+}  // namespace quantities
+
 class ComplexEase_AnimationCurve final : public IComplexSerializedEase {
  public:
   explicit ComplexEase_AnimationCurve(Curve curve = Curve::linear()) : _curve(std::move(curve)) {}
@@ -29,7 +37,7 @@ class ComplexEase_Punch final : public IComplexSerializedEase {
 
   int _vibrato = 10;
   float _elasticity = 1;
-  AUTHORED_FIELDS(_vibrato, _elasticity);
+  AUTHORED_FIELDS(quantity<quantities::Swings>(_vibrato), _elasticity);
 };
 
 /// A sine wave around 0 whose speed and height follow two curves.
