@@ -11,6 +11,7 @@
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Engine/Scene/Scene.h"
 
 namespace brisk {
 
@@ -38,7 +39,9 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::runFrames(int count) {
-  for (int i = 0; i < count; ++i) FrameLoop::step(frameSeconds);
+  for (int played = 0; played < count;) played += FrameLoop::step(frameSeconds) ? 1 : 0;
+  // The scene that the last frame unloaded is built before the test looks.
+  if (Scene::awaitsBuilding()) FrameLoop::step(frameSeconds);
 }
 
 void EngineTest::runSeconds(float seconds) { runFrames(static_cast<int>(std::lround(seconds / frameSeconds))); }
