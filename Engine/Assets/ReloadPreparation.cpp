@@ -86,6 +86,8 @@ DetachedCopy ReloadPreparation::copyOf(const SceneObject& source) {
 }
 
 void ReloadPreparation::prepareSome() {
+  // The frame that unloads has spent its time on ending the old scene.
+  if (Scene::awaitsBuilding()) return;
   const int load = Scene::loadCount();
   if (std::exchange(_loadSeen, load) != load) return;
   // Most frames have nothing to do, and reading the processor's clock costs about a microsecond.

@@ -26,7 +26,12 @@ void runPhysicsSteps() {
 
 }  // namespace
 
-void FrameLoop::step(float realDeltaSeconds, const std::function<void()>& draw) {
+bool FrameLoop::step(float realDeltaSeconds, const std::function<void()>& draw) {
+  if (Scene::awaitsBuilding()) {
+    Scene::build();
+    FrameHook::run(FramePhase::Commit);
+    return false;
+  }
   Clock::advance(realDeltaSeconds);
   EngineLog::deliverPending();
   FrameHook::run(FramePhase::Input);
@@ -47,8 +52,9 @@ void FrameLoop::step(float realDeltaSeconds, const std::function<void()>& draw) 
   if (draw) guarded({}, draw);
 
   Destruction::finishFrame();
-  Scene::reloadIfRequested();
+  Scene::unloadIfRequested();
   FrameHook::run(FramePhase::Commit);
+  return true;
 }
 
 }  // namespace brisk

@@ -26,7 +26,9 @@ using FrameHook = Hook<FramePhase>;
 /// One frame of the game. Whoever calls it decides how long frames are and whether they are drawn.
 class FrameLoop {
  public:
-  static void step(float realDeltaSeconds, const std::function<void()>& draw = {});
+  /// False for the call after a frame that unloaded the scene: it only builds the next scene and commits, and reads no
+  /// input, lets no time pass and draws nothing, so a window keeps showing the old scene's last picture meanwhile.
+  static bool step(float realDeltaSeconds, const std::function<void()>& draw = {});
 };
 
 }  // namespace brisk

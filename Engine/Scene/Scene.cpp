@@ -8,6 +8,8 @@ namespace {
 
 std::function<void()> populateScene;
 bool reloadRequested = false;
+/// Between the frame that unloads and the call that builds the next scene.
+bool unloaded = false;
 int loads = 0;
 bool populating = false;
 
@@ -16,9 +18,8 @@ void unload() {
   Destruction::finishUnload();
 }
 
-void reload() {
-  unload();
-  reloadRequested = false;
+void populate() {
+  unloaded = false;
   ++loads;
   if (!populateScene) return;
   const struct Populating {
@@ -26,6 +27,12 @@ void reload() {
     ~Populating() { populating = false; }
   } during;
   populateScene();
+}
+
+void reload() {
+  unload();
+  reloadRequested = false;
+  populate();
 }
 
 void collect(std::span<SceneObject* const> objects, std::vector<Handle<SceneObject>>& into) {
@@ -66,9 +73,19 @@ std::vector<SceneObject*>& Scene::rootList() {
   return roots;
 }
 
-void Scene::reloadIfRequested() {
-  if (reloadRequested) guarded({}, reload);
+// Ending the old scene and building the new one each took 2 to 7 ms, too much for one frame together.
+void Scene::unloadIfRequested() {
+  if (!reloadRequested) return;
+  guarded({}, [] {
+    unload();
+    reloadRequested = false;
+    unloaded = true;
+  });
 }
+
+bool Scene::awaitsBuilding() { return unloaded; }
+
+void Scene::build() { guarded({}, populate); }
 
 void Scene::shutDown() {
   // The scene goes first, because its callbacks may still need the services that outlive it.
@@ -77,6 +94,7 @@ void Scene::shutDown() {
   Destruction::freeAll();
   populateScene = nullptr;
   reloadRequested = false;
+  unloaded = false;
   loads = 0;
 }
 

@@ -17,12 +17,15 @@ class Scene {
   /// Unloads the present scene and runs `populate`, now and again at every reload. Not from inside a frame.
   /// `Content::loadScene` is the usual way in.
   static void load(std::function<void()> populate);
-  /// Reloads at the end of the frame. Several requests give one reload.
+  /// Reloads: the old scene ends at the end of the frame, and the new one is built by the next call of
+  /// `FrameLoop::step`, which plays no frame of the game. Several requests give one reload.
   static void requestReload();
   /// Loads and reloads since the start of the game.
   static int loadCount();
   /// While `populate` runs.
   static bool isLoading();
+  /// Between the end of the old scene and the building of the new one.
+  static bool awaitsBuilding();
 
   /// Valid until a root is added or removed.
   static std::span<SceneObject* const> roots() { return rootList(); }
@@ -37,7 +40,8 @@ class Scene {
   friend class SceneObject;
 
   static std::vector<SceneObject*>& rootList();
-  static void reloadIfRequested();
+  static void unloadIfRequested();
+  static void build();
   static void shutDown();
 };
 

@@ -13,6 +13,7 @@
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/ObjectAssembly.h"
+#include "Engine/Scene/Scene.h"
 
 namespace brisk {
 
@@ -40,7 +41,9 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::runFrames(int count) {
-  for (int i = 0; i < count; ++i) FrameLoop::step(frameSeconds);
+  for (int played = 0; played < count;) played += FrameLoop::step(frameSeconds) ? 1 : 0;
+  // The scene that the last frame unloaded is built before the test looks.
+  if (Scene::awaitsBuilding()) FrameLoop::step(frameSeconds);
 }
 
 void EngineTest::runSeconds(float seconds) { runFrames(static_cast<int>(std::lround(seconds / frameSeconds))); }

@@ -21,6 +21,7 @@ class EngineTest : public testing::Test {
   EngineTest();
   ~EngineTest() override;
 
+  /// Plays `count` frames of the game and builds a scene that the last of them unloaded.
   static void runFrames(int count = 1);
   static void runSeconds(float seconds);
   /// Quits and starts the game again on the same preference store and content.

@@ -29,17 +29,23 @@ double percentile(std::vector<double> samples, size_t percent) {
 
 void FrameMeter::beginStart() {
   _startBegan = nowMs();
-  _reloadMs.reset();
+  _reloading = false;
+  _lastPicture.reset();
 }
 
 void FrameMeter::playFrame(float seconds, const std::function<FrameStats()>& draw) {
+  measureStep(seconds, draw);
+  if (Scene::awaitsBuilding()) measureStep(seconds, draw);
+}
+
+void FrameMeter::measureStep(float seconds, const std::function<FrameStats()>& draw) {
   const int loadsBefore = Scene::loadCount();
   FrameStats picture;
+  std::optional<double> drawn;
   const double began = nowMs();
   const double processorBegan = Clock::processorMs();
-  double drawn = began;
   double drawingMs = 0;
-  FrameLoop::step(seconds, [&] {
+  const bool played = FrameLoop::step(seconds, [&] {
     const double drawBegan = Clock::processorMs();
     picture = draw();
     drawingMs = Clock::processorMs() - drawBegan;
@@ -48,7 +54,7 @@ void FrameMeter::playFrame(float seconds, const std::function<FrameStats()>& dra
   const double processorEnded = Clock::processorMs();
   const double ended = nowMs();
 
-  ++_frames;
+  if (played) ++_frames;
   _drawCallsMax = std::max(_drawCallsMax, picture.drawCalls);
   if (_startBegan) {
     _firstFrameMs = std::max(_firstFrameMs, ended - *_startBegan);
@@ -59,8 +65,13 @@ void FrameMeter::playFrame(float seconds, const std::function<FrameStats()>& dra
     _cpuMs.push_back(processorSpentMs - drawingMs);
     if (processorSpentMs > frameBudgetMs) ++_framesOver16Ms;
   }
-  if (_reloadMs) _reloadMsMax = std::max(_reloadMsMax, *_reloadMs + drawn - began);
-  _reloadMs = Scene::loadCount() == loadsBefore ? std::nullopt : std::optional(ended - drawn);
+  if (drawn) {
+    if (_reloading && _lastPicture) _reloadMsMax = std::max(_reloadMsMax, *drawn - *_lastPicture);
+    _reloading = false;
+    _lastPicture = drawn;
+  }
+  if (Scene::loadCount() != loadsBefore) _reloading = true;
+  _lastEnded = ended;
 }
 
 void FrameMeter::fillIn(PlaytestReport& report) const {
@@ -72,7 +83,7 @@ void FrameMeter::fillIn(PlaytestReport& report) const {
   report.frameMsP50 = percentile(_frameMs, 50);
   report.drawCallsMax = _drawCallsMax;
   report.firstFrameMs = _firstFrameMs;
-  report.reloadMsMax = std::max(_reloadMsMax, _reloadMs.value_or(0));
+  report.reloadMsMax = std::max(_reloadMsMax, _reloading && _lastPicture ? _lastEnded - *_lastPicture : 0);
 }
 
 }  // namespace brisk

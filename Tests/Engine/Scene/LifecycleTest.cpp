@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Scene.h"
@@ -145,6 +146,38 @@ TEST_F(LifecycleTest, AReloadEndsEverythingWhileItAllStillExists) {
   restartGame();
   EXPECT_THAT(journal, testing::IsSupersetOf({"A.quit", "Keeper.quit", "Keeper.destroyed"}));
   EXPECT_THAT(Scene::roots(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, AReloadBuildsTheNextSceneInAStepThatPlaysNoFrame) {
+  static int inputsRead;
+  inputsRead = 0;
+  const FrameHook countInputs{FramePhase::Input, "CountInputs", [] { ++inputsRead; }};
+  Scene::load([this] { probe("Scene"); });
+  runFrames();
+  const auto old = Scene::find("Scene");
+  take();
+  const auto draw = [this] { journal.emplace_back("draw"); };
+
+  Scene::requestReload();
+  EXPECT_TRUE(FrameLoop::step(frameSeconds, draw));
+  EXPECT_THAT(take(),
+              ElementsAre("Scene.step", "Scene.frame", "Scene.late", "draw", "Scene.disabled", "Scene.destroyed"));
+  EXPECT_FALSE(old);
+  EXPECT_THAT(Scene::roots(), IsEmpty());
+
+  const int frame = Clock::frameCount();
+  const float time = Clock::time();
+  const int inputsBefore = inputsRead;
+  EXPECT_FALSE(FrameLoop::step(frameSeconds, draw));
+  EXPECT_THAT(take(), ElementsAre("Scene.created", "Scene.enabled"));
+  EXPECT_EQ(Scene::loadCount(), 2);
+  EXPECT_EQ(Clock::frameCount(), frame);
+  EXPECT_EQ(Clock::time(), time);
+  EXPECT_EQ(inputsRead, inputsBefore);
+
+  EXPECT_TRUE(FrameLoop::step(frameSeconds, draw));
+  EXPECT_THAT(take(), ElementsAre("Scene.started", "Scene.step", "Scene.frame", "Scene.late", "draw"));
+  EXPECT_EQ(inputsRead, inputsBefore + 1);
 }
 
 TEST_F(LifecycleTest, AReloadKillsTheOldHandlesAtOnceAndFreesTheirMemoryOverTheNextFrames) {
