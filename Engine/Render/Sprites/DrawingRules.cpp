@@ -1,0 +1,572 @@
+#include "Engine/Render/Sprites/DrawingRules.h"
+
+#include <fmt/core.h>
+#include <glib.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace brisk::DrawingRules {
+namespace {
+
+using namespace std::string_view_literals;
+
+/// Those that the game's drawings use, and the plain shapes beside them. Left out are those that cost by the pixels
+/// that they cover (filters, masks), repeat a drawing without a bound of ours (markers, patterns, symbols, nested
+/// drawings) or reach outside the file (images, foreign objects, scripts).
+constexpr std::array elements{"svg"sv,     "g"sv,       "defs"sv,   "title"sv,   "desc"sv,           "style"sv,
+                              "path"sv,    "rect"sv,    "circle"sv, "ellipse"sv, "line"sv,           "polyline"sv,
+                              "polygon"sv, "text"sv,    "tspan"sv,  "use"sv,     "linearGradient"sv, "radialGradient"sv,
+                              "stop"sv,    "clipPath"sv};
+
+/// What may be written as an attribute and in style text alike. Left out are `filter`, `mask`, the markers and all
+/// that librsvg reads of them.
+constexpr std::array properties{"fill"sv,
+                                "fill-opacity"sv,
+                                "fill-rule"sv,
+                                "stroke"sv,
+                                "stroke-width"sv,
+                                "stroke-opacity"sv,
+                                "stroke-linecap"sv,
+                                "stroke-linejoin"sv,
+                                "stroke-miterlimit"sv,
+                                "stroke-dasharray"sv,
+                                "stroke-dashoffset"sv,
+                                "opacity"sv,
+                                "color"sv,
+                                "display"sv,
+                                "visibility"sv,
+                                "clip-path"sv,
+                                "clip-rule"sv,
+                                "paint-order"sv,
+                                "font-family"sv,
+                                "font-size"sv,
+                                "font-weight"sv,
+                                "font-style"sv,
+                                "text-anchor"sv,
+                                "stop-color"sv,
+                                "stop-opacity"sv};
+
+/// The attributes that are no properties.
+constexpr std::array attributes{"id"sv,
+                                "class"sv,
+                                "style"sv,
+                                "transform"sv,
+                                "x"sv,
+                                "y"sv,
+                                "width"sv,
+                                "height"sv,
+                                "rx"sv,
+                                "ry"sv,
+                                "cx"sv,
+                                "cy"sv,
+                                "r"sv,
+                                "fx"sv,
+                                "fy"sv,
+                                "x1"sv,
+                                "y1"sv,
+                                "x2"sv,
+                                "y2"sv,
+                                "dx"sv,
+                                "dy"sv,
+                                "d"sv,
+                                "points"sv,
+                                "offset"sv,
+                                "gradientUnits"sv,
+                                "gradientTransform"sv,
+                                "spreadMethod"sv,
+                                "clipPathUnits"sv,
+                                "href"sv,
+                                "xlink:href"sv,
+                                "viewBox"sv,
+                                "preserveAspectRatio"sv,
+                                "version"sv,
+                                "xml:space"sv,
+                                "data-border"sv,
+                                "data-pivot"sv,
+                                "data-pixels-per-unit"sv};
+
+/// The functions that a value may call, besides those of a `transform`.
+constexpr std::array valueFunctions{"url"sv, "rgb"sv, "rgba"sv, "hsl"sv, "hsla"sv};
+constexpr std::array transformFunctions{"matrix"sv, "translate"sv, "scale"sv, "rotate"sv, "skewX"sv, "skewY"sv};
+
+constexpr std::string_view svgNamespace = "http://www.w3.org/2000/svg";
+constexpr std::string_view xlinkNamespace = "http://www.w3.org/1999/xlink";
+
+/// A drawing's own size, in points of the UI, which the sizes in it are bounded by: 400 at most in ours.
+constexpr double mostSide = 4'096;
+/// The points of one outline, which the rasteriser walks whenever it draws it: 162 at most in our drawings.
+constexpr std::size_t mostPointsPerOutline = 2'000;
+/// About what drawing a sprite costs: its elements and the points of their outlines, with each `<use>` counting what
+/// it repeats. A sprite above it would stall the game for a noticeable time whenever it is drawn anew.
+constexpr std::size_t mostElementsDrawn = 20'000;
+/// Levels of elements, of the uses that they follow and of the clip paths that they are clipped by; librsvg may give
+/// each level a picture of its own. Ours go 6 deep.
+constexpr int deepestNesting = 24;
+/// Characters of all the texts of a drawing, each of which the text engine lays out: 13 at most in ours.
+constexpr std::size_t mostTextCharacters = 1'000;
+/// Numbers of a dash list; dashes shorter in all than this share of the drawing's longer side would be too many to
+/// draw along a long outline.
+constexpr std::size_t mostDashNumbers = 16;
+constexpr double leastDashShare = 0.01;
+/// A stroke's corner is cut where it reaches this many stroke widths.
+constexpr double mostMiterLimit = 100;
+
+template <std::size_t count>
+bool isAmong(const std::array<std::string_view, count>& list, std::string_view name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+bool isNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+/// A number in user units, written plainly or in `px`; nothing for anything else, such as `em` or `%`, which
+/// multiply through nesting.
+std::optional<double> userUnits(std::string_view text) {
+  text = trimmed(text);
+  if (text.ends_with("px")) text.remove_suffix(2);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+/// Empty when each function that `value` calls is among `allowed`, and every `url` leads to an element of the file.
+template <std::size_t count>
+std::string misfitOfFunctions(std::string_view value, const std::array<std::string_view, count>& allowed) {
+  for (std::size_t open = value.find('('); open != std::string_view::npos; open = value.find('(', open + 1)) {
+    std::size_t start = open;
+    while (start > 0 && isNameCharacter(value[start - 1])) --start;
+    const std::string_view function = value.substr(start, open - start);
+    if (!isAmong(allowed, function)) return fmt::format("calls \"{}(\", which a drawing may not", function);
+    const std::size_t close = value.find(')', open);
+    if (close == std::string_view::npos) return "has a \"(\" that is never closed";
+    const std::string_view argument = trimmed(value.substr(open + 1, close - open - 1));
+    if (function == "url" &&
+        (!argument.starts_with('#') || !std::all_of(argument.begin() + 1, argument.end(), isNameCharacter))) {
+      return fmt::format("refers to \"{}\", but only \"#name\" of an element of the file may be referred to", argument);
+    }
+  }
+  return {};
+}
+
+/// The element that `url(#name)` in `value` refers to.
+std::optional<std::string_view> urlTarget(std::string_view value) {
+  const std::size_t open = value.find("url(");
+  const std::size_t close = value.find(')', open);
+  if (open == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
+  const std::string_view argument = trimmed(value.substr(open + 4, close - open - 4));
+  return argument.starts_with('#') ? std::optional(argument.substr(1)) : std::nullopt;
+}
+
+/// Empty when every character of a value is one that values of ours are written in.
+std::string misfitOfCharacters(std::string_view value) {
+  for (const char c : value) {
+    if (isNameCharacter(c) || isSpace(c) || std::string_view("#.,%+()'\"").find(c) != std::string_view::npos) continue;
+    return fmt::format("holds \"{}\", which no value of a drawing needs", c);
+  }
+  return {};
+}
+
+/// Empty when `value` suits the property `name`, in a drawing whose longer side is `side`.
+std::string misfitOfProperty(std::string_view name, std::string_view value, double side) {
+  if (std::string wrong = misfitOfCharacters(value); !wrong.empty()) return wrong;
+  if (std::string wrong = misfitOfFunctions(value, valueFunctions); !wrong.empty()) return wrong;
+  if (name == "font-size" || name == "stroke-width") {
+    const std::optional<double> size = userUnits(value);
+    if (!size) return fmt::format("is \"{}\", but must be a number of user units, such as 12 or 12px", value);
+    if (*size < 0 || *size > side)
+      return fmt::format("is {}, but must lie from 0 to the drawing's size, {}", *size, side);
+  }
+  if (name == "stroke-miterlimit") {
+    const std::optional<double> limit = userUnits(value);
+    if (!limit || *limit < 1 || *limit > mostMiterLimit) {
+      return fmt::format("is \"{}\", but must be a number from 1 to {}", value, mostMiterLimit);
+    }
+  }
+  if (name == "stroke-dasharray" && trimmed(value) != "none") {
+    std::vector<double> dashes;
+    std::string list(value);
+    std::replace(list.begin(), list.end(), ',', ' ');
+    for (const char* rest = list.c_str(); *rest;) {
+      char* end = nullptr;
+      const double dash = g_ascii_strtod(rest, &end);
+      if (end == rest || !std::isfinite(dash) || dash < 0) {
+        return fmt::format("is \"{}\", but must be \"none\" or numbers of user units of 0 or more", value);
+      }
+      dashes.push_back(dash);
+      for (rest = end; isSpace(*rest);) ++rest;
+    }
+    double total = 0;
+    for (const double dash : dashes) total += dash;
+    if (dashes.size() > mostDashNumbers || total < side * leastDashShare) {
+      return fmt::format("must hold {} numbers at most, which add up to {} or more, a hundredth of the drawing's size",
+                         mostDashNumbers, side * leastDashShare);
+    }
+  }
+  return {};
+}
+
+/// Empty when the style text keeps the rules: the declarations of a `style` attribute, or the rules of a style sheet.
+/// A backslash, a comment or an at-rule is refused rather than read, since each could hide a property from a reading
+/// that is not exactly librsvg's. `declared` hears of each property that it sets.
+std::string misfitOfStyle(std::string_view text, bool isSheet, double side,
+                          const std::function<void(std::string_view name, std::string_view value)>& declared = {}) {
+  for (const std::string_view hiding : {"\\"sv, "/*"sv, "*/"sv, "<!--"sv, "-->"sv, "@"sv}) {
+    if (text.find(hiding) != std::string_view::npos) {
+      return fmt::format("holds \"{}\", which style text may not: write the property plainly", hiding);
+    }
+  }
+
+  // Splits at `separator` outside of quotes; nothing when a quote is never closed.
+  const auto split = [](std::string_view whole, char separator) -> std::optional<std::vector<std::string_view>> {
+    std::vector<std::string_view> parts;
+    char quote = 0;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+      const char c = whole[at];
+      if (quote) {
+        quote = c == quote ? 0 : quote;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == separator) {
+        parts.push_back(whole.substr(start, at - start));
+        start = at + 1;
+      }
+    }
+    if (quote) return std::nullopt;
+    parts.push_back(whole.substr(start));
+    return parts;
+  };
+
+  const auto misfitOfDeclarations = [&](std::string_view declarations) -> std::string {
+    const auto list = split(declarations, ';');
+    if (!list) return "has a quote that is never closed";
+    for (const std::string_view declaration : *list) {
+      if (trimmed(declaration).empty()) continue;
+      const std::size_t colon = declaration.find(':');
+      if (colon == std::string_view::npos) return fmt::format("has \"{}\", which is no property", trimmed(declaration));
+      std::string name(trimmed(declaration.substr(0, colon)));
+      std::transform(name.begin(), name.end(), name.begin(), [](char c) { return g_ascii_tolower(c); });
+      if (!isAmong(properties, name) || (isSheet && name == "clip-path")) {
+        return fmt::format("sets \"{}\", which is not among the properties that a drawing may use{}", name,
+                           isSheet && name == "clip-path" ? " in a style sheet: give it on the element" : "");
+      }
+      std::string_view value = trimmed(declaration.substr(colon + 1));
+      if (const std::size_t mark = value.rfind('!'); mark != std::string_view::npos) {
+        std::string importance(trimmed(value.substr(mark + 1)));
+        std::transform(importance.begin(), importance.end(), importance.begin(),
+                       [](char c) { return g_ascii_tolower(c); });
+        if (importance != "important") return fmt::format("has \"{}\", which is no property's value", value);
+        value = trimmed(value.substr(0, mark));
+      }
+      if (std::string wrong = misfitOfProperty(name, value, side); !wrong.empty()) return name + " " + wrong;
+      if (declared) declared(name, value);
+    }
+    return {};
+  };
+
+  if (!isSheet) return misfitOfDeclarations(text);
+  while (!trimmed(text).empty()) {
+    const std::size_t open = text.find('{');
+    if (open == std::string_view::npos) return fmt::format("has \"{}\", which is no rule", trimmed(text));
+    const std::string_view selector = text.substr(0, open);
+    if (!std::all_of(selector.begin(), selector.end(), [](char c) {
+          return isNameCharacter(c) || isSpace(c) || std::string_view(".#*,>+~").find(c) != std::string_view::npos;
+        })) {
+      return fmt::format("selects \"{}\", but a drawing's selectors may only name elements, classes and ids",
+                         trimmed(selector));
+    }
+    const std::string_view rest = text.substr(open + 1);
+    const auto body = split(rest, '}');
+    if (!body || body->size() < 2) return "has a rule that is never closed";
+    if (body->front().find('{') != std::string_view::npos) return "has a rule within a rule";
+    if (std::string wrong = misfitOfDeclarations(body->front()); !wrong.empty()) return wrong;
+    text = rest.substr(body->front().size() + 1);
+  }
+  return {};
+}
+
+/// The points of a path's `d` or a polygon's `points`, as the pairs of numbers in it: each is a segment to draw.
+std::size_t pointsIn(std::string_view outline) {
+  std::size_t numbers = 0;
+  bool inNumber = false;
+  bool hasPoint = false;
+  char previous = ' ';
+  for (const char c : outline) {
+    const bool isDigit = c >= '0' && c <= '9';
+    const bool continues = inNumber && (isDigit || c == 'e' || c == 'E' || (c == '.' && !hasPoint) ||
+                                        ((c == '-' || c == '+') && (previous == 'e' || previous == 'E')));
+    if (!continues && (isDigit || c == '.')) {
+      ++numbers;
+      inNumber = true;
+      hasPoint = false;
+    } else if (!continues) {
+      inNumber = false;
+    }
+    hasPoint = hasPoint || (inNumber && c == '.');
+    previous = c;
+  }
+  return numbers / 2;
+}
+
+/// Reads the document as librsvg would, and notes the first rule that it breaks. It counts what drawing it would go
+/// through, and how deep, with each `<use>` and each clip path standing for what it leads to.
+class Reading {
+ public:
+  Reading(const std::string& source, double side) : _side(side) {
+    GMarkupParser parser{.start_element = &Reading::open,
+                         .end_element = &Reading::close,
+                         .text = &Reading::text,
+                         .passthrough = &Reading::passThrough};
+    _context = g_markup_parse_context_new(&parser, {}, this, nullptr);
+    GError* error = nullptr;
+    if (g_markup_parse_context_parse(_context, source.data(), static_cast<gssize>(source.size()), &error)) {
+      g_markup_parse_context_end_parse(_context, &error);
+    }
+    if (error && !_refusal) refuse(fmt::format("it is no well-formed SVG: {}", g_strchomp(error->message)));
+    if (error) g_error_free(error);
+    g_markup_parse_context_free(_context);
+    _context = nullptr;
+    if (!_refusal) walkDrawn();
+  }
+
+  const std::optional<DrawingRefusal>& refusal() const { return _refusal; }
+
+ private:
+  struct Element {
+    std::vector<int> children;
+    /// What it draws besides its children: what a `<use>` repeats, the clip path that clips it.
+    std::vector<std::string> leadsTo;
+    std::string name;
+    int line = 1;
+    /// Its own, without children or what it leads to.
+    std::size_t cost = 1;
+  };
+
+  static Reading& of(void* self) { return *static_cast<Reading*>(self); }
+
+  /// The name of the innermost open element.
+  std::string_view within() const {
+    return _open.empty() ? ""sv : std::string_view(_elements[static_cast<std::size_t>(_open.back())].name);
+  }
+
+  int line() const {
+    int line = 1;
+    if (_context) g_markup_parse_context_get_position(_context, &line, nullptr);
+    return line;
+  }
+
+  void refuse(const std::string& what, std::optional<int> at = {}) {
+    if (!_refusal) _refusal.emplace(at.value_or(line()), what);
+  }
+
+  /// Stops the parse at a broken rule.
+  bool stopIfRefused(GError** stop) const {
+    if (_refusal) g_set_error_literal(stop, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "refused");
+    return _refusal.has_value();
+  }
+
+  static void open(GMarkupParseContext*, const char* name, const char** keys, const char** values, void* self,
+                   GError** stop) {
+    of(self).openElement(name, keys, values);
+    of(self).stopIfRefused(stop);
+  }
+
+  void openElement(std::string_view name, const char** keys, const char** values) {
+    const bool isRoot = _elements.empty();
+    if (name.find(':') != std::string_view::npos) {
+      refuse(fmt::format("<{}> is of a namespace that a drawing may not use", name));
+    } else if (!isAmong(elements, name) || (name == "svg") != isRoot) {
+      refuse(fmt::format("<{}> is not among the elements that a drawing may hold; draw it as shapes", name));
+    }
+    const int index = static_cast<int>(_elements.size());
+    Element& element = _elements.emplace_back();
+    element.name = name;
+    element.line = line();
+    for (; *keys && !_refusal; ++keys, ++values) readAttribute(element, name, *keys, *values, index);
+    if (!_open.empty()) _elements[static_cast<std::size_t>(_open.back())].children.push_back(index);
+    _open.push_back(index);
+  }
+
+  void readAttribute(Element& element, std::string_view name, std::string_view key, std::string_view value, int index) {
+    const auto wrong = [&](const std::string& what) {
+      if (!what.empty()) refuse(fmt::format("{}=\"{}\" {}", key, value, what));
+    };
+    if (key == "xmlns" || key.starts_with("xmlns:")) {
+      const bool isKnown =
+          (key == "xmlns" && value == svgNamespace) || (key == "xmlns:xlink" && value == xlinkNamespace);
+      if (!isKnown) wrong("declares a namespace that a drawing may not use");
+      return;
+    }
+    if (!isAmong(properties, key) && !isAmong(attributes, key)) {
+      return wrong(key.find(':') != std::string_view::npos ? "is of a namespace that a drawing may not use"
+                                                           : "is not among the attributes that a drawing may use");
+    }
+    if (key == "id") {
+      if (value.empty() || !std::all_of(value.begin(), value.end(), isNameCharacter)) {
+        return wrong("must be a name of letters, digits, \"-\" and \"_\"");
+      }
+      _ids.emplace(value, index);
+      return;
+    }
+    if (key == "style") {
+      return wrong(misfitOfStyle(value, false, _side, [&](std::string_view property, std::string_view setTo) {
+        if (property == "clip-path") noteClip(element, setTo);
+      }));
+    }
+    if (key == "d" || key == "points") {
+      if (!std::all_of(value.begin(), value.end(), [](char c) {
+            return isSpace(c) ||
+                   std::string_view("0123456789.,+-eEMmLlHhVvCcSsQqTtAaZz").find(c) != std::string_view::npos;
+          })) {
+        return wrong("is not an outline");
+      }
+      element.cost += pointsIn(value);
+      if (pointsIn(value) > mostPointsPerOutline) {
+        return refuse(fmt::format("{}=\"...\" has {} points, more than the {} that one outline may have", key,
+                                  pointsIn(value), mostPointsPerOutline));
+      }
+      return;
+    }
+    if (key == "href" || key == "xlink:href") {
+      if (!value.starts_with('#') || !std::all_of(value.begin() + 1, value.end(), isNameCharacter)) {
+        return wrong("must be \"#name\" of an element of the file");
+      }
+      if (name == "use") element.leadsTo.emplace_back(value.substr(1));
+      return;
+    }
+    if (key == "transform" || key == "gradientTransform") {
+      wrong(misfitOfCharacters(value));
+      return wrong(misfitOfFunctions(value, transformFunctions));
+    }
+    if (key == "clip-path") noteClip(element, value);
+    wrong(misfitOfProperty(key, value, _side));
+  }
+
+  static void noteClip(Element& element, std::string_view value) {
+    if (const auto target = urlTarget(value)) element.leadsTo.emplace_back(*target);
+  }
+
+  static void close(GMarkupParseContext*, const char*, void* self, GError**) {
+    Reading& reading = of(self);
+    if (!reading._open.empty()) reading._open.pop_back();
+  }
+
+  static void text(GMarkupParseContext*, const char* text, gsize length, void* self, GError** stop) {
+    Reading& reading = of(self);
+    const std::string_view within = reading.within();
+    const std::string_view content(text, length);
+    if (within == "style") {
+      if (std::string wrong = misfitOfStyle(content, true, reading._side); !wrong.empty()) {
+        reading.refuse("the style sheet " + wrong);
+      }
+    } else if (within == "text" || within == "tspan") {
+      reading._textCharacters += static_cast<std::size_t>(
+          std::count_if(content.begin(), content.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+      if (reading._textCharacters > mostTextCharacters) {
+        reading.refuse(fmt::format("its texts have more than the {} characters that a drawing may hold in all",
+                                   mostTextCharacters));
+      }
+    }
+    reading.stopIfRefused(stop);
+  }
+
+  static void passThrough(GMarkupParseContext*, const char* text, gsize length, void* self, GError** stop) {
+    Reading& reading = of(self);
+    const std::string_view content(text, length);
+    const bool isComment = content.starts_with("<!--");
+    const bool isDeclaration = content.starts_with("<?xml ") && reading._elements.empty();
+    if (isComment && reading.within() == "style") {
+      reading.refuse("a comment in a style sheet is refused rather than read: leave it out");
+    } else if (!isComment && !isDeclaration) {
+      reading.refuse(
+          fmt::format("\"{}\" is refused: a drawing holds elements, texts and comments only", content.substr(0, 9)));
+    }
+    reading.stopIfRefused(stop);
+  }
+
+  /// Walks what drawing the document goes through, from the root, up to a little beyond what is allowed.
+  void walkDrawn() {
+    std::vector<int> visiting;
+    const std::size_t cost = costOf(0, 1, visiting);
+    if (!_refusal && cost > mostElementsDrawn) {
+      refuse(fmt::format("drawing the SVG would go through more than {} elements and points, which would stall the "
+                         "game",
+                         mostElementsDrawn),
+             1);
+    }
+  }
+
+  /// A reference back into its own element counts once, as librsvg refuses it.
+  std::size_t costOf(int index, int depth, std::vector<int>& visiting) {
+    if (static_cast<std::size_t>(index) >= _elements.size() ||
+        std::find(visiting.begin(), visiting.end(), index) != visiting.end()) {
+      return 1;
+    }
+    const Element& element = _elements[static_cast<std::size_t>(index)];
+    if (depth > deepestNesting) {
+      refuse(fmt::format("it nests elements, the uses that they follow and the clip paths that clip them more than {} "
+                         "deep",
+                         deepestNesting),
+             element.line);
+      return 1;
+    }
+    visiting.push_back(index);
+    std::size_t total = element.cost;
+    for (const int child : element.children) {
+      if (total > mostElementsDrawn || _refusal) break;
+      total += costOf(child, depth + 1, visiting);
+    }
+    for (const std::string& target : element.leadsTo) {
+      const auto found = _ids.find(target);
+      if (found != _ids.end() && total <= mostElementsDrawn && !_refusal) {
+        total += costOf(found->second, depth + 1, visiting);
+      }
+    }
+    visiting.pop_back();
+    return total;
+  }
+
+  double _side;
+  GMarkupParseContext* _context = nullptr;
+  std::vector<Element> _elements;
+  std::map<std::string, int, std::less<>> _ids;
+  std::vector<int> _open;
+  std::size_t _textCharacters = 0;
+  std::optional<DrawingRefusal> _refusal;
+};
+
+}  // namespace
+
+void enforce(const std::string& source, Vector2 size) {
+  if (source.size() > mostBytes) {
+    throw DrawingRefusal(1, fmt::format("the SVG has more than the {} KB that a drawing may have", mostBytes / 1024));
+  }
+  const double side = std::max(size.x, size.y);
+  if (side > mostSide) {
+    throw DrawingRefusal(1, fmt::format("the drawing is {} by {}, larger than the {} a side that a drawing may be",
+                                        size.x, size.y, mostSide));
+  }
+  const Reading reading(source, side);
+  if (reading.refusal()) throw *reading.refusal();
+}
+
+}  // namespace brisk::DrawingRules
