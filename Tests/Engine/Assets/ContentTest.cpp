@@ -15,6 +15,7 @@
 #include "Engine/Scene/ObjectAssembly.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/QuantityEdges.h"
 
 namespace brisk {
 namespace {
@@ -480,6 +481,14 @@ TEST_F(ContentTest, TheCheckFindsEveryMistakeInAFolderAndFollowsNoLinkOutOfIt) {
                           HasSubstr("Link.yaml:1:")));
   EXPECT_TRUE(Content::load<SceneObject>("B/Fine"));
   EXPECT_THROW(Content::load<SceneObject>("A"), ContentError);
+}
+
+TEST_F(QuantityEdgesTest, EachKindOfTheEngineTakesItsLeastAndItsMostAndNothingBeyond) {
+  expectEdgesOf<quantities::Count>("Count");
+  expectEdgesOf<quantities::Seconds>("Seconds");
+  expectEdgesOf<quantities::SecondsEitherWay>("SecondsEitherWay");
+  expectEdgesOf<quantities::Interval>("Interval");
+  expectEdgesOf<quantities::TimeScale>("TimeScale");
 }
 
 }  // namespace
