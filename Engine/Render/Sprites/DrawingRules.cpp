@@ -327,6 +327,15 @@ std::size_t pointsIn(std::string_view outline) {
   return numbers / 2;
 }
 
+/// Whether an XML declaration names no encoding but UTF-8, the one that the rules read a file in.
+bool namesOnlyUtf8(std::string_view declaration) {
+  const std::size_t at = declaration.find("encoding");
+  if (at == std::string_view::npos) return true;
+  std::string named(trimmed(declaration.substr(at + 8)));
+  std::transform(named.begin(), named.end(), named.begin(), [](char c) { return g_ascii_tolower(c); });
+  return named.starts_with("=\"utf-8\"") || named.starts_with("='utf-8'");
+}
+
 /// Reads the document as librsvg would, and notes the first rule that it breaks. It counts what drawing it would go
 /// through, and how deep, with each `<use>` and each clip path standing for what it leads to.
 class Reading {
@@ -479,8 +488,11 @@ class Reading {
         reading.refuse("the style sheet " + wrong);
       }
     } else if (within == "text" || within == "tspan") {
-      reading._textCharacters += static_cast<std::size_t>(
+      const auto characters = static_cast<std::size_t>(
           std::count_if(content.begin(), content.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+      // Each is laid out again wherever a `<use>` repeats its text.
+      reading._elements[static_cast<std::size_t>(reading._open.back())].cost += characters;
+      reading._textCharacters += characters;
       if (reading._textCharacters > mostTextCharacters) {
         reading.refuse(fmt::format("its texts have more than the {} characters that a drawing may hold in all",
                                    mostTextCharacters));
@@ -494,6 +506,11 @@ class Reading {
     const std::string_view content(text, length);
     const bool isComment = content.starts_with("<!--");
     const bool isDeclaration = content.starts_with("<?xml ") && reading._elements.empty();
+    if (isDeclaration && !namesOnlyUtf8(content)) {
+      reading.refuse(
+          "the XML declaration names an encoding other than UTF-8, in which librsvg would read other markup "
+          "than the rules do");
+    }
     if (isComment && reading.within() == "style") {
       reading.refuse("a comment in a style sheet is refused rather than read: leave it out");
     } else if (!isComment && !isDeclaration) {

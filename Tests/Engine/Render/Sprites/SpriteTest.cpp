@@ -286,6 +286,7 @@ TEST_F(DrawingRulesTest, WhatIsNotAmongTheAllowedIsRefusedAtItsLineHoweverItIsWr
       {"<style>circle:not(.a) { fill: red }</style>", "selects \"circle:not(.a)\""},
       {"<style>circle { fill: red; clip-path: url(#c) }</style>", "give it on the element"},
       {"<?xml-stylesheet href=\"a.css\"?><circle r=\"1\"/>", "\"<?xml-sty\" is refused"},
+      {"<circle r=\"1\"/>\n<?xml version=\"1.0\"?>", "\"<?xml ver\" is refused"},
       {"<use href=\"data:image/svg+xml,x\"/>", "must be \"#name\" of an element of the file"},
       {"<circle r=\"1\" fill=\"url(other.svg#a)\"/>", "only \"#name\" of an element of the file"},
       {"<circle r=\"1\" fill=\"var(--a)\"/>", "calls \"var(\""},
@@ -295,6 +296,9 @@ TEST_F(DrawingRulesTest, WhatIsNotAmongTheAllowedIsRefusedAtItsLineHoweverItIsWr
   for (const auto& [body, complaint] : cases) {
     EXPECT_THAT(mistakesOfBody(body), ElementsAre(AllOf(HasSubstr("Panel.svg"), HasSubstr(complaint)))) << body;
   }
+  // In UTF-7, "+ADw-filter+AD4-" is "<filter>" to a reader that follows the declaration.
+  openWith(R"(<?xml version="1.0" encoding="UTF-7"?><svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"/>)");
+  EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("Panel.svg:1: the XML declaration names an encoding other")));
 }
 
 TEST_F(DrawingRulesTest, WhatOurDrawingsUseAndWhatADesignerWouldAddPasses) {
@@ -311,6 +315,8 @@ TEST_F(DrawingRulesTest, WhatOurDrawingsUseAndWhatADesignerWouldAddPasses) {
 <polyline points="1,1 3,3 5,1" stroke="red" stroke-dasharray="2, 1" stroke-linecap="round" fill-rule="evenodd"/>
 <text x="20" y="18" font-family="Lato" font-size="12" font-weight="900" text-anchor="middle" paint-order="stroke">9<tspan dy="-2">+</tspan></text>)svg";
   EXPECT_THAT(mistakesOfBody(drawing), testing::IsEmpty());
+  openWith(R"(<?xml version="1.0" encoding="UTF-8"?><svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"/>)");
+  EXPECT_THAT(Content::checkAll(), testing::IsEmpty());
 }
 
 TEST_F(DrawingRulesTest, WhatTheRasteriserSizesOrDividesByIsBoundedAtItsEdges) {
@@ -369,8 +375,11 @@ TEST_F(DrawingRulesTest, ADrawingThatWouldStallTheGameIsRefusedBeforeItIsDrawn) 
                            i, i - 1);
   }
   chained += R"svg(<rect width="9" height="9" clip-path="url(#c23)"/>)svg";
+  std::string texts = "<text id=\"t\">" + std::string(900, 'W') + "</text>";
+  for (int i = 0; i < 30; ++i) texts += R"(<use href="#t"/>)";
   const std::pair<std::string, std::string> cases[]{
       {large, ":1: the SVG has more than the 64 KB that a drawing may have"},
+      {texts, "would go through more than 20000 elements and points"},
       {uses, "would go through more than 20000 elements and points"},
       {chained, "more than 24 deep"},
   };
