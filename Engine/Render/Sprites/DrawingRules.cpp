@@ -4,7 +4,6 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -21,81 +20,27 @@ using namespace std::string_view_literals;
 /// Those that the game's drawings use, and the plain shapes beside them. Left out are those that cost by the pixels
 /// that they cover (filters, masks), repeat a drawing without a bound of ours (markers, patterns, symbols, nested
 /// drawings) or reach outside the file (images, foreign objects, scripts).
-constexpr std::array elements{"svg"sv,     "g"sv,       "defs"sv,   "title"sv,   "desc"sv,           "style"sv,
-                              "path"sv,    "rect"sv,    "circle"sv, "ellipse"sv, "line"sv,           "polyline"sv,
-                              "polygon"sv, "text"sv,    "tspan"sv,  "use"sv,     "linearGradient"sv, "radialGradient"sv,
-                              "stop"sv,    "clipPath"sv};
+constexpr std::string_view elements =
+    "svg g defs title desc style path rect circle ellipse line polyline polygon text tspan use "
+    "linearGradient radialGradient stop clipPath";
 
 /// What may be written as an attribute and in style text alike. Left out are `filter`, `mask`, the markers and all
 /// that librsvg reads of them.
-constexpr std::array properties{"fill"sv,
-                                "fill-opacity"sv,
-                                "fill-rule"sv,
-                                "stroke"sv,
-                                "stroke-width"sv,
-                                "stroke-opacity"sv,
-                                "stroke-linecap"sv,
-                                "stroke-linejoin"sv,
-                                "stroke-miterlimit"sv,
-                                "stroke-dasharray"sv,
-                                "stroke-dashoffset"sv,
-                                "opacity"sv,
-                                "color"sv,
-                                "display"sv,
-                                "visibility"sv,
-                                "clip-path"sv,
-                                "clip-rule"sv,
-                                "paint-order"sv,
-                                "font-family"sv,
-                                "font-size"sv,
-                                "font-weight"sv,
-                                "font-style"sv,
-                                "text-anchor"sv,
-                                "stop-color"sv,
-                                "stop-opacity"sv};
+constexpr std::string_view properties =
+    "fill fill-opacity fill-rule stroke stroke-width stroke-opacity stroke-linecap stroke-linejoin "
+    "stroke-miterlimit stroke-dasharray stroke-dashoffset opacity color display visibility clip-path "
+    "clip-rule paint-order font-family font-size font-weight font-style text-anchor stop-color "
+    "stop-opacity";
 
 /// The attributes that are no properties.
-constexpr std::array attributes{"id"sv,
-                                "class"sv,
-                                "style"sv,
-                                "transform"sv,
-                                "x"sv,
-                                "y"sv,
-                                "width"sv,
-                                "height"sv,
-                                "rx"sv,
-                                "ry"sv,
-                                "cx"sv,
-                                "cy"sv,
-                                "r"sv,
-                                "fx"sv,
-                                "fy"sv,
-                                "x1"sv,
-                                "y1"sv,
-                                "x2"sv,
-                                "y2"sv,
-                                "dx"sv,
-                                "dy"sv,
-                                "d"sv,
-                                "points"sv,
-                                "offset"sv,
-                                "gradientUnits"sv,
-                                "gradientTransform"sv,
-                                "spreadMethod"sv,
-                                "clipPathUnits"sv,
-                                "href"sv,
-                                "xlink:href"sv,
-                                "viewBox"sv,
-                                "preserveAspectRatio"sv,
-                                "version"sv,
-                                "xml:space"sv,
-                                "data-border"sv,
-                                "data-pivot"sv,
-                                "data-pixels-per-unit"sv};
+constexpr std::string_view attributes =
+    "id class style transform x y width height rx ry cx cy r fx fy x1 y1 x2 y2 dx dy d points offset "
+    "gradientUnits gradientTransform spreadMethod clipPathUnits href xlink:href viewBox "
+    "preserveAspectRatio version xml:space data-border data-pivot data-pixels-per-unit";
 
 /// The functions that a value may call, besides those of a `transform`.
-constexpr std::array valueFunctions{"url"sv, "rgb"sv, "rgba"sv, "hsl"sv, "hsla"sv};
-constexpr std::array transformFunctions{"matrix"sv, "translate"sv, "scale"sv, "rotate"sv, "skewX"sv, "skewY"sv};
+constexpr std::string_view valueFunctions = "url rgb rgba hsl hsla";
+constexpr std::string_view transformFunctions = "matrix translate scale rotate skewX skewY";
 
 constexpr std::string_view svgNamespace = "http://www.w3.org/2000/svg";
 constexpr std::string_view xlinkNamespace = "http://www.w3.org/1999/xlink";
@@ -119,9 +64,14 @@ constexpr double leastDashShare = 0.01;
 /// A stroke's corner is cut where it reaches this many stroke widths.
 constexpr double mostMiterLimit = 100;
 
-template <std::size_t count>
-bool isAmong(const std::array<std::string_view, count>& list, std::string_view name) {
-  return std::find(list.begin(), list.end(), name) != list.end();
+/// Whether `name` is one of the words of `list`.
+bool isAmong(std::string_view list, std::string_view name) {
+  if (name.empty() || name.find(' ') != std::string_view::npos) return false;
+  for (std::size_t at = list.find(name); at != std::string_view::npos; at = list.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) return true;
+  }
+  return false;
 }
 
 bool isNameCharacter(char c) {
@@ -149,8 +99,7 @@ std::optional<double> userUnits(std::string_view text) {
 }
 
 /// Empty when each function that `value` calls is among `allowed`, and every `url` leads to an element of the file.
-template <std::size_t count>
-std::string misfitOfFunctions(std::string_view value, const std::array<std::string_view, count>& allowed) {
+std::string misfitOfFunctions(std::string_view value, std::string_view allowed) {
   for (std::size_t open = value.find('('); open != std::string_view::npos; open = value.find('(', open + 1)) {
     std::size_t start = open;
     while (start > 0 && isNameCharacter(value[start - 1])) --start;
