@@ -8,8 +8,10 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brisk::DrawingRules {
@@ -63,6 +65,10 @@ constexpr std::size_t mostDashNumbers = 16;
 constexpr double leastDashShare = 0.01;
 /// A stroke's corner is cut where it reaches this many stroke widths.
 constexpr double mostMiterLimit = 100;
+/// How much the viewBox and the transforms around an element, with those of the uses that repeat it, may stretch or
+/// shrink it against the drawing's points, so that the bounds above, in its own units, bound what is drawn: a dash
+/// list shrunk a millionfold or a text grown a millionfold stalls librsvg. Ours go from 0.2 to 2.2.
+constexpr double mostStretch = 16;
 
 /// Whether `name` is one of the words of `list`.
 bool isAmong(std::string_view list, std::string_view name) {
@@ -276,6 +282,65 @@ std::size_t pointsIn(std::string_view outline) {
   return numbers / 2;
 }
 
+/// The part of a transform that stretches, as x' = a x + c y, y' = b x + d y.
+struct Linear {
+  double a = 1, b = 0, c = 0, d = 1;
+
+  /// `this` after `inner`, as in `transform="this inner"`.
+  Linear operator*(Linear inner) const {
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d, b * inner.c + d * inner.d};
+  }
+
+  /// The most and the least that it stretches a length by.
+  std::pair<double, double> stretches() const {
+    const double q = std::hypot((a + d) / 2, (b - c) / 2);
+    const double r = std::hypot((a - d) / 2, (b + c) / 2);
+    // The least from the determinant, which keeps its precision where the two are far apart.
+    return {q + r, q + r > 0 ? std::abs(a * d - b * c) / (q + r) : 0};
+  }
+};
+
+/// What stretches in a `transform` whose functions are known to be among `transformFunctions`; nothing when one has
+/// other numbers than it takes.
+std::optional<Linear> linearOf(std::string_view transform) {
+  Linear whole;
+  for (std::size_t open = transform.find('('); open != std::string_view::npos; open = transform.find('(', open + 1)) {
+    std::size_t start = open;
+    while (start > 0 && isNameCharacter(transform[start - 1])) --start;
+    const std::string_view function = transform.substr(start, open - start);
+    std::string list(transform.substr(open + 1, transform.find(')', open) - open - 1));
+    std::replace(list.begin(), list.end(), ',', ' ');
+    std::vector<double> numbers;
+    for (const char* rest = list.c_str(); *rest;) {
+      char* end = nullptr;
+      const double number = g_ascii_strtod(rest, &end);
+      if (end == rest || !std::isfinite(number)) return std::nullopt;
+      numbers.push_back(number);
+      for (rest = end; isSpace(*rest);) ++rest;
+    }
+    const std::size_t count = numbers.size();
+    const double angle = count > 0 ? numbers[0] * std::numbers::pi / 180 : 0;
+    Linear step;
+    if (function == "matrix" && count == 6) {
+      step = {numbers[0], numbers[1], numbers[2], numbers[3]};
+    } else if (function == "translate" && (count == 1 || count == 2)) {
+      step = Linear{};
+    } else if (function == "scale" && (count == 1 || count == 2)) {
+      step = {numbers[0], 0, 0, numbers[count - 1]};
+    } else if (function == "rotate" && (count == 1 || count == 3)) {
+      step = {std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
+    } else if (function == "skewX" && count == 1) {
+      step.c = std::tan(angle);
+    } else if (function == "skewY" && count == 1) {
+      step.b = std::tan(angle);
+    } else {
+      return std::nullopt;
+    }
+    whole = whole * step;
+  }
+  return whole;
+}
+
 /// Whether an XML declaration names no encoding but UTF-8, the one that the rules read a file in.
 bool namesOnlyUtf8(std::string_view declaration) {
   const std::size_t at = declaration.find("encoding");
@@ -289,7 +354,7 @@ bool namesOnlyUtf8(std::string_view declaration) {
 /// through, and how deep, with each `<use>` and each clip path standing for what it leads to.
 class Reading {
  public:
-  Reading(const std::string& source, double side) : _side(side) {
+  Reading(const std::string& source, Vector2 size) : _size(size), _side(std::max(size.x, size.y)) {
     GMarkupParser parser{.start_element = &Reading::open,
                          .end_element = &Reading::close,
                          .text = &Reading::text,
@@ -314,6 +379,7 @@ class Reading {
     /// What it draws besides its children: what a `<use>` repeats, the clip path that clips it.
     std::vector<std::string> leadsTo;
     std::string name;
+    Linear transform;
     int line = 1;
     /// Its own, without children or what it leads to.
     std::size_t cost = 1;
@@ -412,8 +478,25 @@ class Reading {
       return;
     }
     if (key == "transform" || key == "gradientTransform") {
-      wrong(misfitOfCharacters(value));
-      return wrong(misfitOfFunctions(value, transformFunctions));
+      if (std::string misfit = misfitOfCharacters(value); !misfit.empty()) return wrong(misfit);
+      if (std::string misfit = misfitOfFunctions(value, transformFunctions); !misfit.empty()) return wrong(misfit);
+      const std::optional<Linear> linear = linearOf(value);
+      if (!linear) return wrong("gives a function other numbers than it takes");
+      // A gradient's costs by the pixels that it paints, which it does not change.
+      if (key == "transform") element.transform = element.transform * *linear;
+      return;
+    }
+    if (key == "viewBox" && _elements.size() == 1) {
+      // Its size is read with the root's: here only how it stretches the drawing's units to its points.
+      std::string list(value);
+      std::replace(list.begin(), list.end(), ',', ' ');
+      double numbers[4]{};
+      char* rest = list.data();
+      for (double& number : numbers) number = g_ascii_strtod(rest, &rest);
+      if (numbers[2] > 0 && numbers[3] > 0) {
+        element.transform = Linear{_size.x / numbers[2], 0, 0, _size.y / numbers[3]} * element.transform;
+      }
+      return;
     }
     if (key == "clip-path") noteClip(element, value);
     wrong(misfitOfProperty(key, value, _side));
@@ -472,7 +555,7 @@ class Reading {
   /// Walks what drawing the document goes through, from the root, up to a little beyond what is allowed.
   void walkDrawn() {
     std::vector<int> visiting;
-    const std::size_t cost = costOf(0, 1, visiting);
+    const std::size_t cost = costOf(0, 1, Linear{}, visiting);
     if (!_refusal && cost > mostElementsDrawn) {
       refuse(fmt::format("drawing the SVG would go through more than {} elements and points, which would stall the "
                          "game",
@@ -482,7 +565,7 @@ class Reading {
   }
 
   /// A reference back into its own element counts once, as librsvg refuses it.
-  std::size_t costOf(int index, int depth, std::vector<int>& visiting) {
+  std::size_t costOf(int index, int depth, Linear outer, std::vector<int>& visiting) {
     if (static_cast<std::size_t>(index) >= _elements.size() ||
         std::find(visiting.begin(), visiting.end(), index) != visiting.end()) {
       return 1;
@@ -495,22 +578,31 @@ class Reading {
              element.line);
       return 1;
     }
+    const Linear here = outer * element.transform;
+    if (const auto [most, least] = here.stretches(); most > mostStretch || least < 1 / mostStretch) {
+      refuse(fmt::format("<{}> is drawn {:.3g} to {:.3g} times as large as written, with the viewBox and the "
+                         "transforms around it, but may be drawn from 1/{} to {} times",
+                         element.name, least, most, mostStretch, mostStretch),
+             element.line);
+      return 1;
+    }
     visiting.push_back(index);
     std::size_t total = element.cost;
     for (const int child : element.children) {
       if (total > mostElementsDrawn || _refusal) break;
-      total += costOf(child, depth + 1, visiting);
+      total += costOf(child, depth + 1, here, visiting);
     }
     for (const std::string& target : element.leadsTo) {
       const auto found = _ids.find(target);
       if (found != _ids.end() && total <= mostElementsDrawn && !_refusal) {
-        total += costOf(found->second, depth + 1, visiting);
+        total += costOf(found->second, depth + 1, here, visiting);
       }
     }
     visiting.pop_back();
     return total;
   }
 
+  Vector2 _size;
   double _side;
   GMarkupParseContext* _context = nullptr;
   std::vector<Element> _elements;
@@ -531,7 +623,7 @@ void enforce(const std::string& source, Vector2 size) {
     throw DrawingRefusal(1, fmt::format("the drawing is {} by {}, larger than the {} a side that a drawing may be",
                                         size.x, size.y, mostSide));
   }
-  const Reading reading(source, side);
+  const Reading reading(source, size);
   if (reading.refusal()) throw *reading.refusal();
 }
 

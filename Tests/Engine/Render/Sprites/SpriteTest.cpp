@@ -348,6 +348,15 @@ TEST_F(DrawingRulesTest, WhatTheRasteriserSizesOrDividesByIsBoundedAtItsEdges) {
       {outlineOf(2'001), "has 2001 points, more than the 2000 that one outline may have"},
       {nested(24), ""},
       {nested(25), "more than 24 deep"},
+      {"<g transform=\"rotate(30) scale(16)\"><circle r=\"1\"/></g>", ""},
+      {"<g transform=\"scale(16.01)\"><circle r=\"1\"/></g>", "<g> is drawn 16 to 16 times as large as written"},
+      {"<g transform=\"scale(0.0625 1)\"><circle r=\"1\"/></g>", ""},
+      {"<g transform=\"scale(1, 0.0624)\"><circle r=\"1\"/></g>", "may be drawn from 1/16 to 16 times"},
+      {"<g transform=\"scale(4)\"><g transform=\"matrix(4.01 0 0 4 0 0)\"/></g>", "<g> is drawn 16 to 16"},
+      {"<circle id=\"c\" r=\"1\" transform=\"scale(4)\"/><use href=\"#c\" transform=\"scale(4.01)\"/>",
+       "<circle> is drawn 16 to 16"},
+      {"<text transform=\"skewX(89)\">W</text>", "is drawn 0.0174 to 57.3 times"},
+      {"<circle r=\"1\" transform=\"scale(1 2 3)\"/>", "gives a function other numbers than it takes"},
       {"<text>" + std::string(1'000, 'W') + "</text>", ""},
       {"<text>" + std::string(999, 'W') + "<tspan>WW</tspan></text>", "more than the 1000 characters"},
   };
@@ -361,6 +370,9 @@ TEST_F(DrawingRulesTest, WhatTheRasteriserSizesOrDividesByIsBoundedAtItsEdges) {
   }
   openWith(R"(<svg viewBox="0 0 4097 10"/>)");
   EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("larger than the 4096 a side")));
+  // Its units are a thousandth of its points, so that a dash of 1 would be drawn a thousand times shorter.
+  openWith(R"(<svg viewBox="0 0 40000 40000" width="40" height="40"><line x2="4e4" stroke-dasharray="1"/></svg>)");
+  EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("Panel.svg:1: <svg> is drawn 0.001 to 0.001 times")));
 }
 
 TEST_F(DrawingRulesTest, ADrawingThatWouldStallTheGameIsRefusedBeforeItIsDrawn) {
@@ -382,6 +394,9 @@ TEST_F(DrawingRulesTest, ADrawingThatWouldStallTheGameIsRefusedBeforeItIsDrawn) 
       {texts, "would go through more than 20000 elements and points"},
       {uses, "would go through more than 20000 elements and points"},
       {chained, "more than 24 deep"},
+      // A billion dashes, each drawn a ten-millionth as long as written: the game went on drawing it for minutes.
+      {R"svg(<g transform="scale(1e-7)"><line x2="4e8" y2="4e8" stroke="#000" stroke-dasharray="0.4"/></g>)svg",
+       ":2: <g> is drawn 1e-07 to 1e-07 times"},
   };
   for (const auto& [body, complaint] : cases) {
     EXPECT_THAT(mistakesOfBody(body), ElementsAre(HasSubstr(complaint))) << body.substr(0, 80);
