@@ -498,6 +498,11 @@ class Reading {
       }
       return;
     }
+    if (key == "clipPathUnits" && value != "userSpaceOnUse") {
+      // In those of the clipped element's box, what the clip path holds is stretched by a size that the file does not
+      // bound: a text in it came to Pango at a size beyond what it can hold.
+      return wrong("must be \"userSpaceOnUse\", the units of the clipped element");
+    }
     if (key == "clip-path") noteClip(element, value);
     wrong(misfitOfProperty(key, value, _side));
   }

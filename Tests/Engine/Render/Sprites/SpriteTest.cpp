@@ -357,6 +357,10 @@ TEST_F(DrawingRulesTest, WhatTheRasteriserSizesOrDividesByIsBoundedAtItsEdges) {
        "<circle> is drawn 16 to 16"},
       {"<text transform=\"skewX(89)\">W</text>", "is drawn 0.0174 to 57.3 times"},
       {"<circle r=\"1\" transform=\"scale(1 2 3)\"/>", "gives a function other numbers than it takes"},
+      {"<clipPath id=\"c\" clipPathUnits=\"userSpaceOnUse\"><text font-size=\"1\">W</text></clipPath>", ""},
+      {"<clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><text font-size=\"1\">W</text></clipPath>"
+       "<rect width=\"40\" height=\"1e9\" clip-path=\"url(#c)\"/>",
+       "clipPathUnits=\"objectBoundingBox\" must be \"userSpaceOnUse\""},
       {"<text>" + std::string(1'000, 'W') + "</text>", ""},
       {"<text>" + std::string(999, 'W') + "<tspan>WW</tspan></text>", "more than the 1000 characters"},
   };
