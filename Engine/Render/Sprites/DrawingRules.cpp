@@ -140,6 +140,21 @@ std::string misfitOfCharacters(std::string_view value) {
   return {};
 }
 
+/// The numbers of a `stroke-dasharray` other than "none"; nothing when one is no number of 0 or more.
+std::optional<std::vector<double>> dashListOf(std::string_view value) {
+  std::vector<double> dashes;
+  std::string list(value);
+  std::replace(list.begin(), list.end(), ',', ' ');
+  for (const char* rest = list.c_str(); *rest;) {
+    char* end = nullptr;
+    const double dash = g_ascii_strtod(rest, &end);
+    if (end == rest || !std::isfinite(dash) || dash < 0) return std::nullopt;
+    dashes.push_back(dash);
+    for (rest = end; isSpace(*rest);) ++rest;
+  }
+  return dashes;
+}
+
 /// Empty when `value` suits the property `name`, in a drawing whose longer side is `side`.
 std::string misfitOfProperty(std::string_view name, std::string_view value, double side) {
   if (std::string wrong = misfitOfCharacters(value); !wrong.empty()) return wrong;
@@ -157,21 +172,11 @@ std::string misfitOfProperty(std::string_view name, std::string_view value, doub
     }
   }
   if (name == "stroke-dasharray" && trimmed(value) != "none") {
-    std::vector<double> dashes;
-    std::string list(value);
-    std::replace(list.begin(), list.end(), ',', ' ');
-    for (const char* rest = list.c_str(); *rest;) {
-      char* end = nullptr;
-      const double dash = g_ascii_strtod(rest, &end);
-      if (end == rest || !std::isfinite(dash) || dash < 0) {
-        return fmt::format("is \"{}\", but must be \"none\" or numbers of user units of 0 or more", value);
-      }
-      dashes.push_back(dash);
-      for (rest = end; isSpace(*rest);) ++rest;
-    }
+    const std::optional<std::vector<double>> dashes = dashListOf(value);
+    if (!dashes) return fmt::format("is \"{}\", but must be \"none\" or numbers of user units of 0 or more", value);
     double total = 0;
-    for (const double dash : dashes) total += dash;
-    if (dashes.size() > mostDashNumbers || total < side * leastDashShare) {
+    for (const double dash : *dashes) total += dash;
+    if (dashes->size() > mostDashNumbers || total < side * leastDashShare) {
       return fmt::format("must hold {} numbers at most, which add up to {} or more, a hundredth of the drawing's size",
                          mostDashNumbers, side * leastDashShare);
     }
@@ -341,6 +346,166 @@ std::optional<Linear> linearOf(std::string_view transform) {
   return whole;
 }
 
+/// What a command of an outline takes: "n" for a number, "f" for a flag.
+std::string_view numbersOf(char command) {
+  switch (g_ascii_toupper(command)) {
+    case 'A':
+      return "nnnffnn";
+    case 'C':
+      return "nnnnnn";
+    case 'S':
+    case 'Q':
+      return "nnnn";
+    case 'H':
+    case 'V':
+      return "n";
+    case 'M':
+    case 'L':
+    case 'T':
+      return "nn";
+    default:
+      return "";
+  }
+}
+
+/// At least as long as the outline of a path's `d`: a curve is no longer than the legs between its control points, and
+/// an arc no longer than the whole of its ellipse. Up to the first number that cannot be read, as librsvg draws it.
+double outlineLength(const std::string& outline) {
+  struct Point {
+    double x = 0, y = 0;
+  };
+  const auto distance = [](Point from, Point to) { return std::hypot(to.x - from.x, to.y - from.y); };
+  const char* at = outline.c_str();
+  const auto skip = [&] {
+    while (isSpace(*at) || *at == ',') ++at;
+  };
+  const auto number = [&](double& read) {
+    skip();
+    char* end = nullptr;
+    read = g_ascii_strtod(at, &end);
+    const bool isRead = end != at && std::isfinite(read);
+    at = end;
+    return isRead;
+  };
+  // A flag is one digit, which may run into the number after it.
+  const auto flag = [&](double& read) {
+    skip();
+    if (*at != '0' && *at != '1') return false;
+    read = *at++ == '1' ? 1 : 0;
+    return true;
+  };
+  Point current, start, control;
+  double length = 0;
+  char command = 0;
+  for (skip(); *at; skip()) {
+    if (g_ascii_isalpha(*at)) command = *at++;
+    if (command == 'Z' || command == 'z') {
+      length += distance(current, start);
+      current = control = start;
+      // Numbers after it, without a command of their own, are a fault.
+      command = 0;
+      continue;
+    }
+    const std::string_view takes = numbersOf(command);
+    double numbers[7]{};
+    for (std::size_t each = 0; each < takes.size(); ++each) {
+      if (!(takes[each] == 'f' ? flag(numbers[each]) : number(numbers[each]))) return length;
+    }
+    if (takes.empty()) return length;
+    const Point origin = g_ascii_islower(command) ? current : Point{};
+    const auto point = [&](std::size_t first) {
+      return Point{origin.x + numbers[first], origin.y + numbers[first + 1]};
+    };
+    const Point reflected{2 * current.x - control.x, 2 * current.y - control.y};
+    Point to;
+    switch (g_ascii_toupper(command)) {
+      case 'M':
+        to = start = control = point(0);
+        command = g_ascii_islower(command) ? 'l' : 'L';
+        break;
+      case 'H':
+        to = {origin.x + numbers[0], current.y};
+        length += distance(current, to);
+        break;
+      case 'V':
+        to = {current.x, origin.y + numbers[0]};
+        length += distance(current, to);
+        break;
+      case 'C':
+        to = point(4);
+        length += distance(current, point(0)) + distance(point(0), point(2)) + distance(point(2), to);
+        control = point(2);
+        break;
+      case 'S':
+        to = point(2);
+        length += distance(current, reflected) + distance(reflected, point(0)) + distance(point(0), to);
+        control = point(0);
+        break;
+      case 'Q':
+        to = point(2);
+        length += distance(current, point(0)) + distance(point(0), to);
+        control = point(0);
+        break;
+      case 'T':
+        to = point(0);
+        length += distance(current, reflected) + distance(reflected, to);
+        control = reflected;
+        break;
+      case 'A': {
+        to = point(5);
+        // The radii grow until the ellipse reaches from one end to the other.
+        const double angle = numbers[2] * std::numbers::pi / 180;
+        const double dx = (current.x - to.x) / 2;
+        const double dy = (current.y - to.y) / 2;
+        const double x = std::cos(angle) * dx + std::sin(angle) * dy;
+        const double y = -std::sin(angle) * dx + std::cos(angle) * dy;
+        double rx = std::abs(numbers[0]);
+        double ry = std::abs(numbers[1]);
+        if (rx == 0 || ry == 0) {
+          length += distance(current, to);
+        } else {
+          const double reach = std::max(1.0, std::sqrt(x * x / (rx * rx) + y * y / (ry * ry)));
+          length += 4 * reach * (rx + ry);
+        }
+        break;
+      }
+      default:
+        to = point(0);
+        length += distance(current, to);
+        break;
+    }
+    if (std::string_view("CSQT").find(g_ascii_toupper(command)) == std::string_view::npos) control = to;
+    current = to;
+  }
+  return length;
+}
+
+/// At least as long as what a shape of `name` outlines, with `keys` and `values` its attributes, in a drawing whose
+/// longer side is `side`.
+double shapeLength(std::string_view name, const char** keys, const char** values, double side) {
+  std::map<std::string_view, double> sizes;
+  double listed = 0;
+  for (; *keys; ++keys, ++values) {
+    const std::string_view key = *keys;
+    if (key == "points") listed = outlineLength(std::string("M") + *values + "z");
+    if (key == "d") listed = outlineLength(*values);
+    char* unit = nullptr;
+    const double number = std::abs(g_ascii_strtod(*values, &unit));
+    const std::string_view suffix = trimmed(unit);
+    // A share of a viewport, or any other unit, is held to be as long as it can be.
+    const double factor = suffix.empty() || suffix == "px" ? 1
+                          : suffix == "%"                  ? side * mostStretch / 100
+                                                           : std::max(96.0, side);
+    sizes[key] = std::isfinite(number) ? number * factor : 0;
+  }
+  const auto size = [&](std::string_view key) { return sizes.contains(key) ? sizes[key] : 0.0; };
+  if (name == "rect") return 2 * (size("width") + size("height"));
+  if (name == "circle") return 2 * std::numbers::pi * size("r");
+  if (name == "ellipse") return 4 * (size("rx") + size("ry"));
+  if (name == "line") return size("x1") + size("y1") + size("x2") + size("y2");
+  return listed;
+}
+
 /// Whether an XML declaration names no encoding but UTF-8, the one that the rules read a file in.
 bool namesOnlyUtf8(std::string_view declaration) {
   const std::size_t at = declaration.find("encoding");
@@ -383,6 +548,8 @@ class Reading {
     int line = 1;
     /// Its own, without children or what it leads to.
     std::size_t cost = 1;
+    /// At least that of its outline, in its own units: where a dash list may cut it.
+    double length = 0;
   };
 
   static Reading& of(void* self) { return *static_cast<Reading*>(self); }
@@ -425,6 +592,7 @@ class Reading {
     Element& element = _elements.emplace_back();
     element.name = name;
     element.line = line();
+    element.length = shapeLength(name, keys, values, _side);
     for (; *keys && !_refusal; ++keys, ++values) readAttribute(element, name, *keys, *values, index);
     if (!_open.empty()) _elements[static_cast<std::size_t>(_open.back())].children.push_back(index);
     _open.push_back(index);
@@ -454,6 +622,7 @@ class Reading {
     if (key == "style") {
       return wrong(misfitOfStyle(value, false, _side, [&](std::string_view property, std::string_view setTo) {
         if (property == "clip-path") noteClip(element, setTo);
+        if (property == "stroke-dasharray") noteDashes(setTo);
       }));
     }
     if (key == "d" || key == "points") {
@@ -504,7 +673,17 @@ class Reading {
       return wrong("must be \"userSpaceOnUse\", the units of the clipped element");
     }
     if (key == "clip-path") noteClip(element, value);
+    if (key == "stroke-dasharray") noteDashes(value);
     wrong(misfitOfProperty(key, value, _side));
+  }
+
+  /// Any outline may be cut by any dash list of the file, which a style sheet may give to any element.
+  void noteDashes(std::string_view value) {
+    const std::optional<std::vector<double>> dashes = dashListOf(value);
+    if (!dashes) return;
+    double total = 0;
+    for (const double dash : *dashes) total += dash;
+    if (total > 0) _dashesPerUnit = std::max(_dashesPerUnit, static_cast<double>(dashes->size()) / total);
   }
 
   static void noteClip(Element& element, std::string_view value) {
@@ -521,14 +700,20 @@ class Reading {
     const std::string_view within = reading.within();
     const std::string_view content(text, length);
     if (within == "style") {
-      if (std::string wrong = misfitOfStyle(content, true, reading._side); !wrong.empty()) {
+      const auto declared = [&](std::string_view property, std::string_view value) {
+        if (property == "stroke-dasharray") reading.noteDashes(value);
+      };
+      if (std::string wrong = misfitOfStyle(content, true, reading._side, declared); !wrong.empty()) {
         reading.refuse("the style sheet " + wrong);
       }
     } else if (within == "text" || within == "tspan") {
       const auto characters = static_cast<std::size_t>(
           std::count_if(content.begin(), content.end(), [](char c) { return (c & 0xc0) != 0x80; }));
       // Each is laid out again wherever a `<use>` repeats its text.
-      reading._elements[static_cast<std::size_t>(reading._open.back())].cost += characters;
+      Element& element = reading._elements[static_cast<std::size_t>(reading._open.back())];
+      element.cost += characters;
+      // The outline of a letter is no longer than eight times the largest size of a font.
+      element.length += static_cast<double>(characters) * 8 * reading._side;
       reading._textCharacters += characters;
       if (reading._textCharacters > mostTextCharacters) {
         reading.refuse(fmt::format("its texts have more than the {} characters that a drawing may hold in all",
@@ -562,8 +747,8 @@ class Reading {
     std::vector<int> visiting;
     const std::size_t cost = costOf(0, 1, Linear{}, visiting);
     if (!_refusal && cost > mostElementsDrawn) {
-      refuse(fmt::format("drawing the SVG would go through more than {} elements and points, which would stall the "
-                         "game",
+      refuse(fmt::format("drawing the SVG would go through more than {} elements and points (each dash counting as "
+                         "a point), which would stall the game",
                          mostElementsDrawn),
              1);
     }
@@ -593,6 +778,11 @@ class Reading {
     }
     visiting.push_back(index);
     std::size_t total = element.cost;
+    // Each dash is drawn as an outline of its own.
+    if (_dashesPerUnit > 0) {
+      total += static_cast<std::size_t>(
+          std::ceil(std::fmin(element.length * _dashesPerUnit, static_cast<double>(mostElementsDrawn) + 1)));
+    }
     for (const int child : element.children) {
       if (total > mostElementsDrawn || _refusal) break;
       total += costOf(child, depth + 1, here, visiting);
@@ -614,6 +804,8 @@ class Reading {
   std::map<std::string, int, std::less<>> _ids;
   std::vector<int> _open;
   std::size_t _textCharacters = 0;
+  /// The most dashes per unit of length of any dash list in the file.
+  double _dashesPerUnit = 0;
   std::optional<DrawingRefusal> _refusal;
 };
 

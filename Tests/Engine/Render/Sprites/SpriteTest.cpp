@@ -344,6 +344,9 @@ TEST_F(DrawingRulesTest, WhatTheRasteriserSizesOrDividesByIsBoundedAtItsEdges) {
       {"<circle r=\"9\" stroke=\"#000\" stroke-dasharray=\"0.2 0.1999\"/>", "add up to 0.4 or more"},
       {"<circle r=\"9\" stroke=\"#000\" stroke-dasharray=\"1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\"/>",
        "16 numbers at most"},
+      // 5 dashes a unit: with the root and the line, 19,997 and 20,002 elements, points and dashes.
+      {"<line x2=\"3999\" stroke=\"#000\" stroke-dasharray=\"0.2 0.2\"/>", ""},
+      {"<line x2=\"4000\" stroke=\"#000\" stroke-dasharray=\"0.2 0.2\"/>", "(each dash counting as a point)"},
       {outlineOf(2'000), ""},
       {outlineOf(2'001), "has 2001 points, more than the 2000 that one outline may have"},
       {nested(24), ""},
@@ -398,6 +401,9 @@ TEST_F(DrawingRulesTest, ADrawingThatWouldStallTheGameIsRefusedBeforeItIsDrawn) 
       {texts, "would go through more than 20000 elements and points"},
       {uses, "would go through more than 20000 elements and points"},
       {chained, "more than 24 deep"},
+      // An arc whose radii grow to reach its end, 10,000 long, cut by a dash list that the style sheet gives.
+      {R"svg(<style>.d { stroke-dasharray: 0.2 0.2 }</style><path class="d" d="M0 0A1 1e-3 0 0 1 0 10" stroke="#000"/>)svg",
+       "(each dash counting as a point)"},
       // A billion dashes, each drawn a ten-millionth as long as written: the game went on drawing it for minutes.
       {R"svg(<g transform="scale(1e-7)"><line x2="4e8" y2="4e8" stroke="#000" stroke-dasharray="0.4"/></g>)svg",
        ":2: <g> is drawn 1e-07 to 1e-07 times"},
