@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "Engine/Assets/Asset.h"
@@ -10,6 +11,10 @@ namespace brisk {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far beyond any file of ours, the largest of which is a piece of music of 0.5 MB. A larger file is refused by its
+/// size before it is read: reading a YAML file of 211 MB took 21 s and 1 GB before its first mistake was found.
+constexpr std::uintmax_t mostBytes = 16 << 20;
 
 bool leadsOutside(const fs::directory_entry& entry, const std::string& folder) {
   if (!entry.is_symlink()) return false;
@@ -37,6 +42,10 @@ void ContentFiles::scan(const std::string& folder) try {
     const auto [file, isNew] = _files.try_emplace(id, File{entry.path(), importer});
     if (!isNew) file->second.fault = "its id is also that of " + entry.path().string();
     if (leadsOutside(entry, folder)) file->second.fault = "it is a link that leaves the content folder";
+    if (entry.file_size() > mostBytes) {
+      file->second.fault = fmt::format("it has {:.0f} MB, more than the {} MB that a content file may have",
+                                       static_cast<double>(entry.file_size()) / (1 << 20), mostBytes >> 20);
+    }
   }
 } catch (const fs::filesystem_error& failure) {
   throw ContentError("The content folder " + folder + " cannot be read: " + failure.code().message());

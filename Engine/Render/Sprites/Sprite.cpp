@@ -35,10 +35,12 @@ float roundUpDensity(float density) {
 
 float longerSide(Vector2 size) { return std::max(size.x, size.y); }
 
+float highestDensityOf(Vector2 size) { return std::min(highestDensity, largestRaster / longerSide(size)); }
+
 /// Within what a sprite of this size is rasterised at.
 float wantedDensity(Vector2 size, float density) {
   const float side = longerSide(size);
-  return std::fmin(std::fmax(density, smallestRaster / side), std::min(highestDensity, largestRaster / side));
+  return std::fmin(std::fmax(density, smallestRaster / side), highestDensityOf(size));
 }
 
 float coveringDensity(Vector2 size, Vector2 pixels) {
@@ -103,9 +105,10 @@ Vector2 Sprite::worldSize() const {
 }
 
 float Sprite::densityFor(float wanted) const {
-  const float limit = std::min(highestDensity, largestRaster / longerSide(size()));
-  return std::min(roundUpDensity(wanted * 0.99f), limit);
+  return std::min(roundUpDensity(wanted * 0.99f), highestDensityOf(size()));
 }
+
+Vector2Int Sprite::largestPixels() const { return pixelsAt(highestDensityOf(size())); }
 
 const TextureRegion* Sprite::known(float wanted) const {
   const auto known = _regions.lower_bound(wanted / magnificationAllowed);

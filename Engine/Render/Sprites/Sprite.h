@@ -38,6 +38,9 @@ class Sprite : public Asset {
   SpriteBorder border() const { return metrics().border; }
   Vector2 worldSize() const;
 
+  /// The largest picture that the game ever rasterises of the sprite, in pixels.
+  Vector2Int largestPixels() const;
+
   /// The sprite in the shared atlas, sharp at `density`. Cheap enough to ask every frame; valid for good.
   TextureRegion region(float density) const;
   /// Likewise, for the whole sprite covering this many pixels.

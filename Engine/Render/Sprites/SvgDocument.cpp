@@ -1,13 +1,11 @@
 #include "Engine/Render/Sprites/SvgDocument.h"
 
-#include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "Engine/Render/Sprites/CairoCanvas.h"
+#include "Engine/Render/Sprites/DrawingRules.h"
 #include "Engine/Render/Sprites/GObjectPtr.h"
 
 namespace brisk {
@@ -96,169 +95,12 @@ Sprite::Metrics metricsOf(const RootElement& root) {
   return metrics;
 }
 
-/// About what drawing a sprite costs: its elements and the points of their outlines, with each `<use>` counting what it
-/// repeats. A sprite above it would stall the game for a noticeable time whenever it is drawn anew.
-constexpr std::size_t mostElementsDrawn = 20'000;
-
-/// The points of a path's `d` or a polygon's `points`, as the pairs of numbers in it: each is a segment to draw.
-std::size_t pointsIn(std::string_view outline) {
-  std::size_t numbers = 0;
-  bool inNumber = false;
-  bool hasPoint = false;
-  char previous = ' ';
-  for (const char c : outline) {
-    const bool isDigit = c >= '0' && c <= '9';
-    const bool continues = inNumber && (isDigit || c == 'e' || c == 'E' || (c == '.' && !hasPoint) ||
-                                        ((c == '-' || c == '+') && (previous == 'e' || previous == 'E')));
-    if (!continues && (isDigit || c == '.')) {
-      ++numbers;
-      inNumber = true;
-      hasPoint = false;
-    } else if (!continues) {
-      inNumber = false;
-    }
-    hasPoint = hasPoint || (inNumber && c == '.');
-    previous = c;
-  }
-  return numbers / 2;
-}
-
-/// Whether a style sheet or a `style` attribute applies a filter, such as `filter: blur(2px)`.
-bool stylesAFilter(std::string_view style) {
-  for (auto at = style.find("filter"); at != std::string_view::npos; at = style.find("filter", at + 1)) {
-    auto value = style.substr(at + 6);
-    value.remove_prefix(std::min(value.find_first_not_of(" \t\n"), value.size()));
-    if (!value.starts_with(':')) continue;
-    value.remove_prefix(1);
-    value.remove_prefix(std::min(value.find_first_not_of(" \t\n"), value.size()));
-    if (!value.starts_with("none")) return true;
-  }
-  return false;
-}
-
-/// Counts what drawing the document would go through, up to a little beyond `mostElementsDrawn`, and finds the first
-/// filter that it applies.
-class DrawingCost {
- public:
-  explicit DrawingCost(const std::string& source) {
-    GMarkupParser parser{
-        .start_element = &DrawingCost::open, .end_element = &DrawingCost::close, .text = &DrawingCost::text};
-    GMarkupParseContext* context = g_markup_parse_context_new(&parser, {}, this, nullptr);
-    g_markup_parse_context_parse(context, source.data(), static_cast<gssize>(source.size()), nullptr);
-    g_markup_parse_context_free(context);
-  }
-
-  std::size_t cost() {
-    std::vector<int> visiting;
-    return costOf(0, visiting);
-  }
-
-  /// The line of the first filter, if there is one.
-  std::optional<int> filterLine() const { return _filterLine; }
-
- private:
-  struct Element {
-    std::vector<int> children;
-    std::string uses;
-    /// Its own, without children or what it uses.
-    std::size_t cost = 1;
-  };
-
-  static void open(GMarkupParseContext* context, const char* name, const char** keys, const char** values, void* self,
-                   GError** stop) {
-    auto& cost = *static_cast<DrawingCost*>(self);
-    cost._inStyleSheet = std::string_view(name) == "style";
-    bool isFiltered = std::string_view(name) == "filter" || std::string_view(name).starts_with("fe");
-    if (cost._counted > mostElementsDrawn) {
-      g_set_error_literal(stop, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "too costly");
-      return;
-    }
-    const int index = static_cast<int>(cost._elements.size());
-    Element& element = cost._elements.emplace_back();
-    for (; *keys; ++keys, ++values) {
-      const std::string_view key = *keys;
-      if (key == "id") cost._ids.emplace(*values, index);
-      if (std::string_view(name) == "use" && (key == "href" || key == "xlink:href") && **values == '#') {
-        element.uses = *values + 1;
-      }
-      if (key == "d" || key == "points") element.cost += pointsIn(*values);
-      isFiltered = isFiltered || (key == "filter" && std::string_view(*values) != "none") ||
-                   (key == "style" && stylesAFilter(*values));
-    }
-    if (isFiltered) cost.noteFilter(context);
-    cost._counted += element.cost;
-    if (!cost._open.empty()) cost._elements[static_cast<std::size_t>(cost._open.back())].children.push_back(index);
-    cost._open.push_back(index);
-  }
-
-  static void close(GMarkupParseContext*, const char*, void* self, GError**) {
-    auto& cost = *static_cast<DrawingCost*>(self);
-    cost._inStyleSheet = false;
-    if (!cost._open.empty()) cost._open.pop_back();
-  }
-
-  static void text(GMarkupParseContext* context, const char* text, gsize length, void* self, GError**) {
-    auto& cost = *static_cast<DrawingCost*>(self);
-    if (cost._inStyleSheet && stylesAFilter(std::string_view(text, length))) cost.noteFilter(context);
-  }
-
-  void noteFilter(GMarkupParseContext* context) {
-    int line = 0;
-    g_markup_parse_context_get_position(context, &line, nullptr);
-    if (!_filterLine) _filterLine = line;
-  }
-
-  /// A reference back into its own element counts once, as librsvg refuses it.
-  std::size_t costOf(int index, std::vector<int>& visiting) {
-    if (static_cast<std::size_t>(index) >= _elements.size() ||
-        std::find(visiting.begin(), visiting.end(), index) != visiting.end()) {
-      return 1;
-    }
-    visiting.push_back(index);
-    const Element& element = _elements[static_cast<std::size_t>(index)];
-    std::size_t total = element.cost;
-    for (const int child : element.children) {
-      if (total > mostElementsDrawn) break;
-      total += costOf(child, visiting);
-    }
-    if (const auto used = _ids.find(element.uses); !element.uses.empty() && used != _ids.end()) {
-      if (total <= mostElementsDrawn) total += costOf(used->second, visiting);
-    }
-    visiting.pop_back();
-    return total;
-  }
-
-  std::vector<Element> _elements;
-  std::map<std::string, int, std::less<>> _ids;
-  std::vector<int> _open;
-  /// Every element's own cost once: the least that drawing the document goes through.
-  std::size_t _counted = 0;
-  bool _inStyleSheet = false;
-  std::optional<int> _filterLine;
-};
-
-void refuseCostlyDrawing(const std::string& source) {
-  DrawingCost cost(source);
-  if (cost.cost() > mostElementsDrawn) {
-    throw std::runtime_error("drawing the SVG would go through more than " + std::to_string(mostElementsDrawn) +
-                             " elements and points, which would stall the game");
-  }
-  // A filter costs by the pixels that it covers, which only the use of the sprite decides: one blurred shape takes the
-  // renderer 9 ms at 512 pixels square and 130 ms at the largest raster, beyond the frame budget of 8 ms either way.
-  if (const auto line = cost.filterLine()) {
-    throw std::runtime_error(
-        fmt::format("line {} of the SVG holds a filter, such as a blur or a shadow, which would "
-                    "stall the game whenever the sprite is drawn anew: draw it as shapes",
-                    *line));
-  }
-}
-
 const guint8* bytesOf(const std::string& text) { return reinterpret_cast<const guint8*>(text.data()); }
 
 }  // namespace
 
 SvgDocument::SvgDocument(std::string source) : _source(std::move(source)), _metrics(metricsOf(RootElement(_source))) {
-  refuseCostlyDrawing(_source);
+  DrawingRules::enforce(_source, _metrics.size);
 }
 
 Bitmap SvgDocument::rasterise(int width, int height, std::optional<Color> currentColor) const {

@@ -7,10 +7,11 @@
 
 namespace brisk {
 
-/// The text of an SVG file. Only its root element is read until it is rasterised.
+/// The text of an SVG file, which is read whole once, for the rules of what a drawing may hold, until it is rasterised.
 class SvgDocument {
  public:
-  /// Throws `std::runtime_error` when the root element gives no size or has a faulty attribute of ours.
+  /// Throws `std::runtime_error` when the root element gives no size or has a faulty attribute of ours, and
+  /// `DrawingRefusal` when the document breaks a rule of `DrawingRules`.
   explicit SvgDocument(std::string source);
 
   const Sprite::Metrics& metrics() const { return _metrics; }

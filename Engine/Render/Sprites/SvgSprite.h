@@ -21,7 +21,8 @@ class SvgSprite : public Sprite {
   /// The same as a job for any thread.
   std::function<Bitmap()> rasteriserIn(std::optional<Color> color, int width, int height) const;
 
-  void check(ContentCheck& check) const;
+  /// Rasterises `largestPixels()`, for the content check. Throws `std::runtime_error` when librsvg cannot draw it.
+  void rasteriseLargest() const;
 
  private:
   Bitmap rasterise(int width, int height) const override { return rasteriseIn(std::nullopt, width, height); }

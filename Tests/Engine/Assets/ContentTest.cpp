@@ -15,6 +15,7 @@
 #include "Engine/Scene/ObjectAssembly.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/QuantityEdges.h"
 
 namespace brisk {
 namespace {
@@ -469,12 +470,25 @@ TEST_F(ContentTest, TheCheckFindsEveryMistakeInAFolderAndFollowsNoLinkOutOfIt) {
   std::filesystem::create_symlink("../Secret.yaml", content / "Link.yaml");
   std::ofstream(content / "A.yaml") << "Gadget:\n  _turns: x\n  _mood: x";
   std::ofstream(content / "B.yaml") << "entries: {Fine: {}, Bad: {Gadget: {_links: [{}]}}}";
+  // Sparse, so that it takes no room: read, it would take seconds.
+  std::ofstream(content / "Huge.yaml") << "{}";
+  std::filesystem::resize_file(content / "Huge.yaml", 17 << 20);
 
   Content::open(content);
-  EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("A.yaml:2:"), HasSubstr("A.yaml:3:"), HasSubstr("B.yaml:1:"),
-                                               HasSubstr("Link.yaml:1:")));
+  EXPECT_THAT(Content::checkAll(),
+              ElementsAre(HasSubstr("A.yaml:2:"), HasSubstr("A.yaml:3:"), HasSubstr("B.yaml:1:"),
+                          HasSubstr("Huge.yaml:1: it has 17 MB, more than the 16 MB that a content file may have"),
+                          HasSubstr("Link.yaml:1:")));
   EXPECT_TRUE(Content::load<SceneObject>("B/Fine"));
   EXPECT_THROW(Content::load<SceneObject>("A"), ContentError);
+}
+
+TEST_F(QuantityEdgesTest, EachKindOfTheEngineTakesItsLeastAndItsMostAndNothingBeyond) {
+  expectEdgesOf<quantities::Count>("Count");
+  expectEdgesOf<quantities::Seconds>("Seconds");
+  expectEdgesOf<quantities::SecondsEitherWay>("SecondsEitherWay");
+  expectEdgesOf<quantities::Interval>("Interval");
+  expectEdgesOf<quantities::TimeScale>("TimeScale");
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ TEST_F(SpriteTest, ALargeRectangleKeepsTheCheapestShaderThatCanPaintIt) {
 TEST_F(SpriteTest, TheContentCheckNamesABrokenFile) {
   const std::pair<const char*, const char*> cases[]{
       {"", "broken SVG"},
-      {R"(<svg viewBox="0 0 9 9"><rect</svg>)", "broken SVG"},
+      {R"(<svg viewBox="0 0 9 9"><rect</svg>)", "Panel.svg:1: it is no well-formed SVG"},
       {"<svg/>", "needs a viewBox"},
       {R"(<svg viewBox="0 0 9 9" data-border="1 2 3"/>)", "cannot read data-border"},
       {R"(<svg viewBox="0 0 9 9" data-border="5"/>)", "does not fit"},
@@ -248,44 +248,194 @@ TEST_F(SpriteTest, TheContentCheckNamesABrokenFile) {
   }
 }
 
-TEST_F(SpriteTest, ADrawingThatWouldStallTheGameIsRefusedBeforeItIsDrawn) {
-  std::string circles = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">)";
-  for (int i = 0; i < 400'000; ++i) circles += R"(<circle cx="4" cy="4" r="1"/>)";
-  circles += "</svg>";
-  std::string uses = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><g id="a0"><circle r="1"/></g>)";
-  for (int i = 1; i <= 30; ++i) {
-    uses += fmt::format(R"(<g id="a{0}"><use href="#a{1}"/><use href="#a{1}"/></g>)", i, i - 1);
+/// What the content check says of a drawing whose body, after the root element, is `body`.
+class DrawingRulesTest : public SpriteTest {
+ protected:
+  std::vector<std::string> mistakesOfBody(const std::string& body, const std::string& viewBox = "0 0 40 20") {
+    openWith("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + viewBox + "\">\n" + body + "\n</svg>");
+    return Content::checkAll();
   }
-  uses += "</svg>";
-  std::string path = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><path d="M0 0L)";
-  for (int i = 0; i < 30'000; ++i) path += i % 2 == 0 ? "9,.5 " : "-1e-1-.5.5 ";
-  path += R"("/></svg>)";
-  for (const std::string& svg : {circles, uses, path}) {
-    openWith(svg);
-    EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("would stall the game")));
+};
+
+TEST_F(DrawingRulesTest, WhatIsNotAmongTheAllowedIsRefusedAtItsLineHoweverItIsWritten) {
+  const std::pair<std::string, std::string> cases[]{
+      {"<defs><filter id=\"f\"><feGaussianBlur stdDeviation=\"2\"/></filter></defs>", ":2: <filter> is not among"},
+      {"<circle r=\"1\"/>\n<feGaussianBlur stdDeviation=\"2\"/>", ":3: <feGaussianBlur> is not among"},
+      {"<mask id=\"m\"><rect width=\"9\" height=\"9\"/></mask>", ":2: <mask> is not among"},
+      {"<marker id=\"m\"><path d=\"M0 0h1\"/></marker>", ":2: <marker> is not among"},
+      {"<pattern id=\"p\" width=\"1\" height=\"1\"/>", ":2: <pattern> is not among"},
+      {"<image href=\"#a\" width=\"9\" height=\"9\"/>", ":2: <image> is not among"},
+      {"<foreignObject width=\"9\" height=\"9\"/>", ":2: <foreignObject> is not among"},
+      {"<script>alert(1)</script>", ":2: <script> is not among"},
+      {"<g><svg viewBox=\"0 0 1 1\"/></g>", ":2: <svg> is not among"},
+      {"<sodipodi:namedview/>", ":2: <sodipodi:namedview> is of a namespace"},
+      {"<g xmlns:x=\"http://example.org/x\"/>", ":2: xmlns:x=\"http://example.org/x\" declares a namespace"},
+      {"<circle r=\"1\"/>\n<circle r=\"1\" filter=\"url(#f)\"/>", ":3: filter=\"url(#f)\" is not among the attributes"},
+      {"<circle r=\"1\" mask=\"url(#m)\"/>", "mask=\"url(#m)\" is not among the attributes"},
+      {"<path d=\"M0 0h9\" marker-mid=\"url(#m)\"/>", "marker-mid=\"url(#m)\" is not among the attributes"},
+      {"<circle r=\"1\" style=\"fill: red; filter : blur(2px)\"/>",
+       ":2: style=\"fill: red; filter : blur(2px)\" sets "
+       "\"filter\", which is not among the properties"},
+      {"<circle r=\"1\" style=\"FILTER: blur(2px)\"/>", "sets \"filter\", which is not among the properties"},
+      {"<circle r=\"1\" style=\"fil\\74 er: blur(3px)\"/>", "holds \"\\\", which style text may not"},
+      {"<style>\ncircle { filter: drop-shadow(0 0 2px black) }</style>", ":3: the style sheet sets \"filter\""},
+      {"<style>circle { filter/**/: blur(3px) }</style>", "the style sheet holds \"/*\", which style text may not"},
+      {"<style>circle { fill: red } <!-- --> circle { filter: blur(3px) }</style>", "a comment in a style sheet"},
+      {"<style><![CDATA[circle { filter: blur(3px) }]]></style>", "\"<![CDATA[\" is refused"},
+      {"<style>@import url(#a);</style>", "holds \"@\""},
+      {"<style>circle:not(.a) { fill: red }</style>", "selects \"circle:not(.a)\""},
+      {"<style>circle { fill: red; clip-path: url(#c) }</style>", "give it on the element"},
+      {"<?xml-stylesheet href=\"a.css\"?><circle r=\"1\"/>", "\"<?xml-sty\" is refused"},
+      {"<circle r=\"1\"/>\n<?xml version=\"1.0\"?>", "\"<?xml ver\" is refused"},
+      {"<use href=\"data:image/svg+xml,x\"/>", "must be \"#name\" of an element of the file"},
+      {"<circle r=\"1\" fill=\"url(other.svg#a)\"/>", "only \"#name\" of an element of the file"},
+      {"<circle r=\"1\" fill=\"var(--a)\"/>", "calls \"var(\""},
+      {"<circle r=\"1\" transform=\"perspective(1)\"/>", "calls \"perspective(\""},
+      {"<path d=\"M0 0h9\" stroke=\"#000\" style=\"stroke-miterlimit: 1e9\"/>", "must be a number from 1 to 100"},
+  };
+  for (const auto& [body, complaint] : cases) {
+    EXPECT_THAT(mistakesOfBody(body), ElementsAre(AllOf(HasSubstr("Panel.svg"), HasSubstr(complaint)))) << body;
   }
+  // In UTF-7, "+ADw-filter+AD4-" is "<filter>" to a reader that follows the declaration.
+  openWith(R"(<?xml version="1.0" encoding="UTF-7"?><svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"/>)");
+  EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("Panel.svg:1: the XML declaration names an encoding other")));
 }
 
-TEST_F(SpriteTest, AFilterIsRefusedAtItsLineSinceItCostsByThePixelsItCovers) {
-  const std::string start = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\">\n";
-  const std::pair<std::string, std::string> cases[]{
-      {"<defs><filter id=\"f\"><feGaussianBlur stdDeviation=\"2\"/></filter></defs>\n<circle r=\"1\"/>", "line 2 "},
-      {"<circle r=\"1\"/>\n<circle r=\"1\" filter=\"url(#f)\"/>", "line 3 "},
-      {"<circle r=\"1\" style=\"fill: red; filter : blur(2px)\"/>", "line 2 "},
-      {"<style>\ncircle { filter: drop-shadow(0 0 2px black) }</style><circle r=\"1\"/>", "line 3 "},
-  };
-  for (const auto& [body, line] : cases) {
-    openWith(start + body + "</svg>");
-    EXPECT_THAT(Content::checkAll(), ElementsAre(AllOf(HasSubstr(line), HasSubstr("holds a filter")))) << body;
-  }
-  openWith(start + "<circle r=\"1\" filter=\"none\" style=\"filter: none\"/></svg>");
+TEST_F(DrawingRulesTest, WhatOurDrawingsUseAndWhatADesignerWouldAddPasses) {
+  const std::string drawing = R"svg(<!-- a badge -->
+<defs>
+  <linearGradient id="gold" x2="0" y2="1"><stop stop-color="#ffe066"/><stop offset="1" stop-color="#ffb81f"/></linearGradient>
+  <radialGradient id="glow" gradientUnits="userSpaceOnUse" cx="20" cy="10" r="9"><stop stop-opacity="0.5"/></radialGradient>
+  <clipPath id="left"><rect width="20" height="20"/></clipPath>
+  <g id="dot"><circle r="1.5" fill="currentColor"/></g>
+</defs>
+<style>.ring, #face > ellipse { stroke: #23204a; stroke-width: 1.4px !important; fill: none }</style>
+<ellipse id="face" class="ring" cx="20" cy="10" rx="9" ry="8" fill="url(#gold)" clip-path="url(#left)"/>
+<use href="#dot" x="5" y="5"/><use xlink:href="#dot" x="35" y="5" transform="rotate(30 35 5)" xmlns:xlink="http://www.w3.org/1999/xlink"/>
+<polyline points="1,1 3,3 5,1" stroke="red" stroke-dasharray="2, 1" stroke-linecap="round" fill-rule="evenodd"/>
+<text x="20" y="18" font-family="Lato" font-size="12" font-weight="900" text-anchor="middle" paint-order="stroke">9<tspan dy="-2">+</tspan></text>)svg";
+  EXPECT_THAT(mistakesOfBody(drawing), testing::IsEmpty());
+  openWith(R"(<?xml version="1.0" encoding="UTF-8"?><svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"/>)");
   EXPECT_THAT(Content::checkAll(), testing::IsEmpty());
 }
 
-TEST_F(SpriteTest, ABrokenFileIsLoggedOnceInPlay) {
-  openWith(R"(<svg viewBox="0 0 9 9"><rect</svg>)");
+TEST_F(DrawingRulesTest, WhatTheRasteriserSizesOrDividesByIsBoundedAtItsEdges) {
+  const auto outlineOf = [](int points) {
+    std::string outline = "<path d=\"M0 0";
+    for (int i = 1; i < points; ++i) outline += i % 2 == 0 ? "l1 1" : "l-1 0";
+    return outline + "\"/>";
+  };
+  const auto nested = [](int depth) {
+    std::string groups;
+    for (int i = 1; i < depth; ++i) groups += "<g>";
+    for (int i = 1; i < depth; ++i) groups += "</g>";
+    return groups;
+  };
+  // The root's size is 40 by 20.
+  const std::pair<std::string, std::string> cases[]{
+      {"<text font-size=\"40\">W</text>", ""},
+      {"<text font-size=\"40.01\">W</text>", "font-size=\"40.01\" is 40.01, but must lie from 0 to the drawing's size"},
+      {"<text font-size=\"1e9\">W</text>", "must lie from 0 to the drawing's size, 40"},
+      {"<text style=\"font-size: 2em\">W</text>", "must be a number of user units"},
+      {"<circle r=\"9\" stroke=\"#000\" stroke-width=\"40px\"/>", ""},
+      {"<circle r=\"9\" stroke=\"#000\" stroke-width=\"-1\"/>", "must lie from 0"},
+      {"<circle r=\"9\" stroke=\"#000\" style=\"stroke-width: 41\"/>", "must lie from 0"},
+      {"<circle r=\"9\" stroke=\"#000\" stroke-dasharray=\"0.2 0.2\"/>", ""},
+      {"<circle r=\"9\" stroke=\"#000\" stroke-dasharray=\"0.2 0.1999\"/>", "add up to 0.4 or more"},
+      {"<circle r=\"9\" stroke=\"#000\" stroke-dasharray=\"1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\"/>",
+       "16 numbers at most"},
+      // 5 dashes a unit: with the root and the line, 19,997 and 20,002 elements, points and dashes.
+      {"<line x2=\"3999\" stroke=\"#000\" stroke-dasharray=\"0.2 0.2\"/>", ""},
+      {"<line x2=\"4000\" stroke=\"#000\" stroke-dasharray=\"0.2 0.2\"/>", "(each dash counting as a point)"},
+      {outlineOf(2'000), ""},
+      {outlineOf(2'001), "has 2001 points, more than the 2000 that one outline may have"},
+      {nested(24), ""},
+      {nested(25), "more than 24 deep"},
+      {"<g transform=\"rotate(30) scale(16)\"><circle r=\"1\"/></g>", ""},
+      {"<g transform=\"scale(16.01)\"><circle r=\"1\"/></g>", "<g> is drawn 16 to 16 times as large as written"},
+      {"<g transform=\"scale(0.0625 1)\"><circle r=\"1\"/></g>", ""},
+      {"<g transform=\"scale(1, 0.0624)\"><circle r=\"1\"/></g>", "may be drawn from 1/16 to 16 times"},
+      {"<g transform=\"scale(4)\"><g transform=\"matrix(4.01 0 0 4 0 0)\"/></g>", "<g> is drawn 16 to 16"},
+      {"<circle id=\"c\" r=\"1\" transform=\"scale(4)\"/><use href=\"#c\" transform=\"scale(4.01)\"/>",
+       "<circle> is drawn 16 to 16"},
+      {"<text transform=\"skewX(89)\">W</text>", "is drawn 0.0174 to 57.3 times"},
+      {"<circle r=\"1\" transform=\"scale(1 2 3)\"/>", "gives a function other numbers than it takes"},
+      {"<clipPath id=\"c\" clipPathUnits=\"userSpaceOnUse\"><text font-size=\"1\">W</text></clipPath>", ""},
+      {"<clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><text font-size=\"1\">W</text></clipPath>"
+       "<rect width=\"40\" height=\"1e9\" clip-path=\"url(#c)\"/>",
+       "clipPathUnits=\"objectBoundingBox\" must be \"userSpaceOnUse\""},
+      {"<text>" + std::string(1'000, 'W') + "</text>", ""},
+      {"<text>" + std::string(999, 'W') + "<tspan>WW</tspan></text>", "more than the 1000 characters"},
+  };
+  for (const auto& [body, complaint] : cases) {
+    const std::vector<std::string> mistakes = mistakesOfBody(body);
+    if (complaint.empty()) {
+      EXPECT_THAT(mistakes, testing::IsEmpty()) << body.substr(0, 80);
+    } else {
+      EXPECT_THAT(mistakes, ElementsAre(HasSubstr(complaint))) << body.substr(0, 80);
+    }
+  }
+  openWith(R"(<svg viewBox="0 0 4097 10"/>)");
+  EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("larger than the 4096 a side")));
+  // Its units are a thousandth of its points, so that a dash of 1 would be drawn a thousand times shorter.
+  openWith(R"(<svg viewBox="0 0 40000 40000" width="40" height="40"><line x2="4e4" stroke-dasharray="1"/></svg>)");
+  EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("Panel.svg:1: <svg> is drawn 0.001 to 0.001 times")));
+}
+
+TEST_F(DrawingRulesTest, ADrawingThatWouldStallTheGameIsRefusedBeforeItIsDrawn) {
+  std::string large(64 * 1024, ' ');
+  std::string uses = R"(<g id="a">)";
+  for (int i = 0; i < 100; ++i) uses += R"(<circle r="1"/>)";
+  uses += "</g>";
+  for (int i = 0; i < 250; ++i) uses += R"(<use href="#a"/>)";
+  std::string chained = R"(<clipPath id="c0"><rect width="9" height="9"/></clipPath>)";
+  for (int i = 1; i < 24; ++i) {
+    chained += fmt::format(R"svg(<clipPath id="c{}" clip-path="url(#c{})"><rect width="9" height="9"/></clipPath>)svg",
+                           i, i - 1);
+  }
+  chained += R"svg(<rect width="9" height="9" clip-path="url(#c23)"/>)svg";
+  std::string texts = "<text id=\"t\">" + std::string(900, 'W') + "</text>";
+  for (int i = 0; i < 30; ++i) texts += R"(<use href="#t"/>)";
+  const std::pair<std::string, std::string> cases[]{
+      {large, ":1: the SVG has more than the 64 KB that a drawing may have"},
+      {texts, "would go through more than 20000 elements and points"},
+      {uses, "would go through more than 20000 elements and points"},
+      {chained, "more than 24 deep"},
+      // An arc whose radii grow to reach its end, 10,000 long, cut by a dash list that the style sheet gives.
+      {R"svg(<style>.d { stroke-dasharray: 0.2 0.2 }</style><path class="d" d="M0 0A1 1e-3 0 0 1 0 10" stroke="#000"/>)svg",
+       "(each dash counting as a point)"},
+      // A billion dashes, each drawn a ten-millionth as long as written: the game went on drawing it for minutes.
+      {R"svg(<g transform="scale(1e-7)"><line x2="4e8" y2="4e8" stroke="#000" stroke-dasharray="0.4"/></g>)svg",
+       ":2: <g> is drawn 1e-07 to 1e-07 times"},
+  };
+  for (const auto& [body, complaint] : cases) {
+    EXPECT_THAT(mistakesOfBody(body), ElementsAre(HasSubstr(complaint))) << body.substr(0, 80);
+  }
+}
+
+TEST_F(DrawingRulesTest, ADrawingThatPassesTheRulesButCostsTooMuchToDrawIsRefusedWithItsFigure) {
+  // Each group that is seen through takes a picture of its own, as large as the drawing: 2048 pixels wide here.
+  const std::string viewBox = "0 0 400 200";
+  std::string throughEachOther;
+  for (int i = 0; i < 20; ++i) throughEachOther += R"(<g opacity="0.9"><rect width="400" height="200"/>)";
+  for (int i = 0; i < 20; ++i) throughEachOther += "</g>";
+  std::string oneAfterAnother;
+  for (int i = 0; i < 600; ++i) oneAfterAnother += R"(<g opacity="0.9"><rect width="400" height="200"/></g>)";
+  EXPECT_THAT(
+      mistakesOfBody(throughEachOther, viewBox),
+      ElementsAre(AllOf(HasSubstr("Panel.svg:1: drawing it at 2048x1024 pixels, the largest that the game draws "
+                                  "it at, takes"),
+                        HasSubstr("MB of memory"), HasSubstr("(allowed: 96 MB)"))));
+  EXPECT_THAT(mistakesOfBody(oneAfterAnother, viewBox), ElementsAre(HasSubstr("ms of processor time")));
+}
+
+TEST_F(SpriteTest, AFileThatOnlyLibrsvgFindsBrokenIsLoggedOnceInPlayAndRefusedByTheCheck) {
+  // Its prefix is declared nowhere.
+  openWith(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><use xlink:href="#a"/></svg>)");
   for (int frame = 0; frame < 3; ++frame) Content::load<Sprite>("Panel")->region(2);
   EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Panel")));
+  EXPECT_THAT(Content::checkAll(), ElementsAre(HasSubstr("Panel.svg:1: drawing it at 144x144 pixels, the largest that "
+                                                         "the game draws it at, fails: it threw: broken SVG")));
 }
 
 TEST_F(SpriteTest, AnIconIsFilledOutlinedAndFitted) {
