@@ -333,8 +333,12 @@ TextLayout Typeface::shape(const Markup& markup, float lineSpacing, std::optiona
   return layout;
 }
 
+bool Typeface::isNumber(std::string_view text) {
+  return text.find_first_not_of(numberCharacters) == std::string_view::npos;
+}
+
 std::optional<TextLayout> Typeface::setNumber(std::string_view text) {
-  if (text.find_first_not_of(numberCharacters) != std::string_view::npos) return std::nullopt;
+  if (!isNumber(text)) return std::nullopt;
 
   TextLayout layout{.wrappable = false};
   layout.glyphs.reserve(text.size());

@@ -37,6 +37,8 @@ class Typeface {
   /// One line of digits and the signs that go with them ("+1.2K", "3/10"), put together from remembered pairs of
   /// characters at a hundredth of the cost of shaping; nothing for any other text.
   std::optional<TextLayout> setNumber(std::string_view text);
+  /// Whether `text` is such a number.
+  static bool isNumber(std::string_view text);
 
   /// Adds the outlines of `text` to a Cairo path, one unit to the em, from the top left of the font's own line.
   /// Returns that line's size.

@@ -86,7 +86,7 @@ TEST_F(LayoutTest, ARowOfTabsNarrowsToTheRoomOfItsWordsThenScrollsAndItsWordsSha
   const std::string tab =
       "{LayoutItem: {_min: [40, -1], _preferred: [80, -1]}, TextRoom: {_label: Name, _margin: 6}, "
       "children: {Name: {UiRect: {_anchor: Fill, _margin: 3}, TextLabel: {_text: ";
-  const std::string word = ", _style: {size: 11, minSize: 8, wrap: false}}}}}";
+  const std::string word = ", _style: {size: 14, wrap: false}}}}}";
   show(R"(
   Bar:
     UiRect: {_anchor: BottomLeft, _size: [150, 40]}
@@ -105,16 +105,17 @@ TEST_F(LayoutTest, ARowOfTabsNarrowsToTheRoomOfItsWordsThenScrollsAndItsWordsSha
        tab + "Paints" + word);
   EXPECT_EQ(areaOf("Tabs").width, 150);
   EXPECT_EQ(areaOf("A").width, 50);
-  EXPECT_EQ(label("A")->block().fittedSize(), 11);
+  EXPECT_EQ(label("A")->block().fittedSize(), 14);
 
+  // No word shrinks below the legible size, so the tab grows to hold it there.
   label("C")->setText("Geschwindigkeitsbegrenzung");
   runFrames();
-  const float needed = label("C")->preferredSize().x * 8 / 11 + 6;
+  const float needed = label("C")->preferredSize().x * TextLabel::legibleSize / 14 + 6;
   EXPECT_GE(areaOf("C").width, needed);
   EXPECT_EQ(areaOf("A").width, 40);
   EXPECT_EQ(areaOf("Tabs").width, 80 + areaOf("C").width);
   for (const char* name : {"A", "B", "C"}) {
-    EXPECT_NEAR(label(name)->block().fittedSize(), 8, 0.2f) << name;
+    EXPECT_NEAR(label(name)->block().fittedSize(), TextLabel::legibleSize, 0.2f) << name;
   }
 }
 
