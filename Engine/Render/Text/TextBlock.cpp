@@ -190,11 +190,17 @@ void TextBlock::setLegibleSize(float size) {
 }
 
 float TextBlock::smallestSize() const {
-  float smallestScale = 1;
-  for (const TextLayout::PlacedGlyph& placed : unwrapped().glyphs)
-    smallestScale = std::min(smallestScale, placed.scale);
-  const float legible = smallestScale > 0 ? _legibleSize / smallestScale : 0;
+  const float scale = smallestScale();
+  const float legible = scale > 0 ? _legibleSize / scale : 0;
   return std::min(std::max(_style.minSize, legible), _style.size);
+}
+
+float TextBlock::smallestShownSize() const { return fittedSize() * smallestScale(); }
+
+float TextBlock::smallestScale() const {
+  float scale = 1;
+  for (const TextLayout::PlacedGlyph& placed : unwrapped().glyphs) scale = std::min(scale, placed.scale);
+  return scale;
 }
 
 void TextBlock::draw(DrawList& list, Vector2 origin, Color color) const {

@@ -52,6 +52,8 @@ class TextBlock {
   /// The size of an em below which the text does not shrink: the style's `minSize` or what the legible size asks
   /// of its smallest tag, whichever is more, and never above the style's size.
   float smallestSize() const;
+  /// The size of an em of the text's smallest part as it is drawn, a smaller tag included.
+  float smallestShownSize() const;
 
   /// Adds the text to `list`, under the list's transform, with the box's bottom left corner at `origin`. `color` fills
   /// what no tag colours; its alpha fades everything, the outline too.
@@ -68,6 +70,7 @@ class TextBlock {
   };
 
   const TextLayout& unwrapped() const;
+  float smallestScale() const;
   bool wraps() const;
   Layout wrapped(float size, bool breaksWords) const;
   void fit() const;

@@ -387,8 +387,8 @@ class Labels {
     const Rect onScreen = label.uiRect().screenRect();
     const float pixelsPerUnit = box.y > 0 ? onScreen.height / box.y : 1;
     const float floor = floorInUnits * Canvas::scaleFactor();
-    if (block.fittedSize() * pixelsPerUnit < floor - 0.05f) {
-      return fmt::format("is {:.1f} pixels high, below {:.1f}", block.fittedSize() * pixelsPerUnit, floor);
+    if (block.smallestShownSize() * pixelsPerUnit < floor - 0.05f) {
+      return fmt::format("is {:.1f} pixels high, below {:.1f}", block.smallestShownSize() * pixelsPerUnit, floor);
     }
     if (block.breaksAWord()) return std::string("breaks a word to fit");
     if (auto broken = brokenWordIn(block)) return broken;

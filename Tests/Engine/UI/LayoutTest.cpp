@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Engine/UI/Layout/GridLayout.h"
 #include "Engine/UI/TextLabel.h"
 #include "Tests/Engine/UI/UiTest.h"
@@ -117,6 +119,24 @@ TEST_F(LayoutTest, ARowOfTabsNarrowsToTheRoomOfItsWordsThenScrollsAndItsWordsSha
   for (const char* name : {"A", "B", "C"}) {
     EXPECT_NEAR(label(name)->block().fittedSize(), TextLabel::legibleSize, 0.2f) << name;
   }
+}
+
+TEST_F(LayoutTest, AGroupSharesASizeAmongTextsOfOneKindAndNeverBelowTheLegibleSize) {
+  const auto label = [](std::string_view row) { return Scene::find(row)->findChild("Amount")->component<TextLabel>(); };
+  const auto row = [](std::string_view name, std::string_view text, int y) {
+    return fmt::format(
+        "      {}: {{UiRect: {{_anchor: BottomLeft, _size: [70, 24], _position: [0, {}]}}, children: "
+        "{{Amount: {{UiRect: {{_anchor: Fill}}, TextLabel: {{_text: \"{}\", _style: {{size: 19}}}}}}}}}}\n",
+        name, y, text);
+  };
+  show(
+      "  Days:\n    UiRect: {_anchor: BottomLeft, _size: [70, 120]}\n    TextSizeGroup: {_labels: Amount}\n"
+      "    children:\n" +
+      row("Long", "Schatztruhenschlüssel", 0) + row("Short", "Gold", 30) + row("Number", "1000", 60));
+  EXPECT_EQ(label("Number")->block().fittedSize(), 19);
+  EXPECT_EQ(label("Short")->block().fittedSize(), label("Long")->block().fittedSize());
+  EXPECT_EQ(label("Long")->block().fittedSize(), TextLabel::legibleSize);
+  EXPECT_TRUE(label("Long")->block().breaksAWord());
 }
 
 TEST_F(LayoutTest, AComponentJoinsInAndIsAskedOnlyAfterAChange) {
