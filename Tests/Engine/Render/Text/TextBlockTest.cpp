@@ -140,10 +140,11 @@ TEST(TextBlock, ChineseAndJapaneseWrapBetweenCharactersWithinTheirRulesWhenNoPhr
       {"zh-CN", "每天连续登录领取礼物（金币、宝石）「再来一次」吧。"},
       {"ja", "進行状況を再び保存できるようになりました"},
       {"ja", "シルクハットをかぶってグレネードランチャーで「ショットガン」を撃とう。"},
+      {"ja", "きっとずっとやっぱりちょっとしゅっぱつ"},
   };
   for (const Case& one : cases) {
     TextLocale::setLanguage(one.language);
-    for (const float width : {90.0f, 120.0f, 150.0f, 200.0f}) {
+    for (const float width : {90.0f, 100.0f, 110.0f, 120.0f, 130.0f, 150.0f, 200.0f}) {
       // It may not shrink at all, so it has to wrap.
       TextBlock block = blockOf(one.text, {width, 400}, {.size = 20, .minSize = 20});
       SCOPED_TRACE(one.text + " in " + std::to_string(width));
