@@ -12,6 +12,8 @@
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout/GridLayout.h"
+#include "Engine/UI/UiRect.h"
+#include "Engine/UI/Widgets/ScrollView.h"
 
 namespace brisk {
 namespace {
@@ -80,6 +82,12 @@ void ShopTab::bindButton(Handle<Sprite> icon) const {
   button->SetupWithState(
       _isActive.map([](bool active) { return Some::opt(active, UIButton::StateOverride::Alternative); }));
   _isActive.filterTrue().subscribe(tracker, [this] { takeOverGrid(); });
+  // A bar of more tabs than fit scrolls, and moves the tab that the player chose to its middle, which shows that
+  // there are more beside it.
+  button->onClick().subscribe(tracker, [this] {
+    if (const auto bar = _tabButton->owner().componentInParents<ScrollView>())
+      bar->centreOn(*_tabButton->owner().component<UiRect>());
+  });
 }
 
 void ShopTab::takeOverGrid() const {

@@ -27,7 +27,7 @@ void TextLabel::paint(DrawList& list, Color color, float /*pixelsPerUnit*/) {
 
 const TextBlock& TextLabel::block() {
   _block.setBox(uiRect().rect().size());
-  _block.setSizeLimit(_group ? _group->sharedSize() : 0);
+  _block.setSizeLimit(_group ? _group->sharedSize(*this) : 0);
   return _block;
 }
 
@@ -64,6 +64,7 @@ void TextLabel::onDisabled() { UiLayout::markForRebuild(uiRect()); }
 void TextLabel::refreshBlock() {
   _block.setText(_text);
   _block.setStyle(_style);
+  _block.setLegibleSize(legibleSize);
   if (!isActiveAndEnabled()) return;
   UiLayout::markForRebuild(uiRect());
   if (_room) UiLayout::markForRebuild(_room->uiRect());

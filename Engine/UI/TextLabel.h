@@ -15,6 +15,10 @@ class TextSizeGroup;
 /// A text set in its UI rect. It is shaped only when it is drawn or a layout measures it.
 class TextLabel final : public Graphic, public LayoutElement {
  public:
+  /// The smallest type of a phone's own screens, 11 dp, in units of the design 360 wide: no part of a label's text
+  /// shrinks below it.
+  static constexpr float legibleSize = 11;
+
   TextLabel() : Graphic(false) {}
 
   const std::string& text() const { return _text; }
@@ -27,6 +31,8 @@ class TextLabel final : public Graphic, public LayoutElement {
   const TextBlock& block();
   /// The size of an em at which the text fits its rect, whatever its group shares.
   float sizeInItsBox();
+  /// The size of an em below which the text does not shrink (`TextBlock::smallestSize`).
+  float smallestSize() const { return _block.smallestSize(); }
 
   void paint(DrawList& list, Color color, float pixelsPerUnit) override;
   LayoutSizes layoutSizes(Axis axis) override;

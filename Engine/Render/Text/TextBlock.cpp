@@ -183,6 +183,26 @@ std::vector<std::string> TextBlock::shownLines() const {
 
 void TextBlock::setSizeLimit(float size) { _sizeLimit = size; }
 
+void TextBlock::setLegibleSize(float size) {
+  if (size == _legibleSize) return;
+  _legibleSize = size;
+  _fitted.reset();
+}
+
+float TextBlock::smallestSize() const {
+  const float scale = smallestScale();
+  const float legible = scale > 0 ? _legibleSize / scale : 0;
+  return std::min(std::max(_style.minSize, legible), _style.size);
+}
+
+float TextBlock::smallestShownSize() const { return fittedSize() * smallestScale(); }
+
+float TextBlock::smallestScale() const {
+  float scale = 1;
+  for (const TextLayout::PlacedGlyph& placed : unwrapped().glyphs) scale = std::min(scale, placed.scale);
+  return scale;
+}
+
 void TextBlock::draw(DrawList& list, Vector2 origin, Color color) const {
   if (_text.empty() || color.a <= 0) return;
   const auto [layout, size] = shown();
@@ -218,7 +238,7 @@ void TextBlock::fit() const {
   auto tooWideAt = [&](float size) { return _box.x > 0 && extentOf(*_fitted, size).x > _box.x + slack * size; };
   if (_style.shrinkToFit && wraps() && tooWideAt(_style.size)) growByWrapping();
 
-  _fittedSize = std::max(_fittedSize, std::min(_style.minSize, _style.size));
+  _fittedSize = std::max(_fittedSize, smallestSize());
   _breaksAWord = wraps() && tooWideAt(_fittedSize);
   if (_breaksAWord) _fitted = wrapped(_fittedSize, true);
 }
@@ -246,7 +266,7 @@ void TextBlock::growByWrapping() const {
     }
     attempt = (brokenSize + tooLarge) / 2;
   }
-  if (broken && (oneLine < brokenSize * oneLineShare || oneLine < _style.minSize)) {
+  if (broken && (oneLine < brokenSize * oneLineShare || oneLine < smallestSize())) {
     _fitted = broken;
     _fittedSize = brokenSize;
   }

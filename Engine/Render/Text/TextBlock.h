@@ -46,6 +46,14 @@ class TextBlock {
   /// Caps the fitted size, as labels that share one size do; 0 or less for no cap. A text that the cap lets fit on
   /// one line takes it, and no text is shaped anew for a cap.
   void setSizeLimit(float size);
+  /// The least height of an em that any part of the text may shrink to, in the units of the box, smaller tags
+  /// included; 0 for none. A text wraps before it goes below it, and one too long for its box even so keeps to it.
+  void setLegibleSize(float size);
+  /// The size of an em below which the text does not shrink: the style's `minSize` or what the legible size asks
+  /// of its smallest tag, whichever is more, and never above the style's size.
+  float smallestSize() const;
+  /// The size of an em of the text's smallest part as it is drawn, a smaller tag included.
+  float smallestShownSize() const;
 
   /// Adds the text to `list`, under the list's transform, with the box's bottom left corner at `origin`. `color` fills
   /// what no tag colours; its alpha fades everything, the outline too.
@@ -62,6 +70,7 @@ class TextBlock {
   };
 
   const TextLayout& unwrapped() const;
+  float smallestScale() const;
   bool wraps() const;
   Layout wrapped(float size, bool breaksWords) const;
   void fit() const;
@@ -77,6 +86,7 @@ class TextBlock {
   TextStyle _style;
   Vector2 _box{0, 0};
   float _sizeLimit = 0;
+  float _legibleSize = 0;
 
   mutable Layout _unwrapped;
   mutable Layout _fitted;

@@ -21,7 +21,8 @@ struct TextStyle {
   TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
   /// Breaks lines at the box's width.
   bool wrap = true;
-  /// Lowers the size until the text fits its box without a broken word, but not below `minSize`.
+  /// Lowers the size until the text fits its box without a broken word, but not below `minSize`, nor below the
+  /// legible size that the text's owner sets (`TextBlock::setLegibleSize`).
   bool shrinkToFit = true;
   float minSize = 0;
   /// A factor on the distance between lines.

@@ -153,23 +153,50 @@ bool continuesASound(gunichar c) {
   return small.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
 }
 
-/// Japanese and Chinese set no spaces between words, and Pango may break between any two of their characters. A line
-/// may break there only where a phrase begins: where kanji or katakana follow hiragana, as after a particle or the
-/// end of a verb. So a run of kanji or of katakana, a word of Chinese, stays whole.
+/// Japanese and Chinese set no spaces between words, and the line-breaking rules of Unicode let a line break between
+/// any two of their characters. The nicest break is where a phrase begins: where kanji or katakana follow hiragana, as
+/// after a particle or the end of a verb, so that a run of kanji or of katakana stays whole.
 bool startsAPhrase(gunichar before, gunichar after) {
   return isHiragana(before) && (isHan(after) || (isKatakana(after) && !continuesASound(after)));
 }
 
 bool isCjkLetter(gunichar c) { return isHiragana(c) || isKatakana(c) || isHan(c); }
 
+/// Punctuation that closes what stands before it, or opens what follows, of Japanese and Chinese.
+bool closes(gunichar c) {
+  constexpr std::u32string_view closing =
+      U"\u3001\u3002\uFF0C\uFF0E\uFF09\u300D\u300F\u3011\u3015\u3009\u300B\uFF01\uFF1F\uFF1A\uFF1B\u30FB";
+  return closing.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
+bool opens(gunichar c) {
+  constexpr std::u32string_view opening = U"\uFF08\u300C\u300E\u3010\u3014\u3008\u300A";
+  return opening.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
+/// What no line of Japanese or Chinese may do, on top of the rules of Unicode: start with closing punctuation, a
+/// prolonged sound mark or a small kana, or end with opening punctuation.
+bool neverBreaksBetween(gunichar before, gunichar after) {
+  return closes(after) || continuesASound(after) || opens(before);
+}
+
 /// Korean sets spaces between its words, but Pango may also break between the syllables of one.
 bool isHangul(gunichar c) {
   return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
 }
 
-/// Keeps together what a line must not break: the characters of a Japanese or Chinese phrase, the first and last
-/// character of such a text, which would look lost on a line of their own, and a Korean word.
-void keepPhrasesTogether(const std::string& text, PangoAttrList* attributes) {
+/// How much of a Japanese or Chinese text a line may break.
+enum class Breaks {
+  /// Only where a phrase begins.
+  BetweenPhrases,
+  /// Wherever the rules allow.
+  BetweenCharacters,
+};
+
+/// Keeps together what a line must not break: the characters of a Japanese or Chinese phrase (or, breaking between
+/// characters, what the rules of those languages keep together), the first and last character of such a text, which
+/// would look lost on a line of their own, and a Korean word. Returns whether the text holds any such character.
+bool keepTogether(const std::string& text, Breaks breaks, PangoAttrList* attributes) {
   std::vector<std::pair<std::size_t, gunichar>> characters;
   for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
     characters.emplace_back(at - text.c_str(), g_utf8_get_char(at));
@@ -182,8 +209,10 @@ void keepPhrasesTogether(const std::string& text, PangoAttrList* attributes) {
     const gunichar before = characters[i].second;
     const gunichar after = characters[i + 1].second;
     if (isHangul(before) && isHangul(after)) return true;
+    if (neverBreaksBetween(before, after)) return true;
     if (!isCjkLetter(before) || !isCjkLetter(after)) return false;
-    return std::cmp_equal(i, first) || std::cmp_equal(i + 1, last) || !startsAPhrase(before, after);
+    if (std::cmp_equal(i, first) || std::cmp_equal(i + 1, last)) return true;
+    return breaks == Breaks::BetweenPhrases && !startsAPhrase(before, after);
   };
   for (std::size_t i = 0; i + 1 < count;) {
     if (!together(i)) {
@@ -198,6 +227,7 @@ void keepPhrasesTogether(const std::string& text, PangoAttrList* attributes) {
     pango_attr_list_insert(attributes, keep);
     i = end;
   }
+  return first < static_cast<std::ptrdiff_t>(count);
 }
 
 bool isMissing(const PangoGlyphInfo& info) { return (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0; }
@@ -237,7 +267,18 @@ void appendLine(TextLayout& layout, const PangoLayoutLine& line, const Markup& m
 struct Typeface::Shaper {
   GObjectPtr<PangoLayout> layout;
 
+  /// Breaks Japanese and Chinese between phrases where that lets every line fit, and between characters elsewhere.
   PangoLayout* load(const Markup& markup, std::optional<Wrapping> wrapping) const {
+    const bool wraps = wrapping && wrapping->width < widestWrap;
+    if (!loadWith(markup, wrapping, Breaks::BetweenPhrases) || !wraps) return layout.get();
+    int width = 0;
+    pango_layout_get_size(layout.get(), &width, nullptr);
+    if (width > pango_layout_get_width(layout.get())) loadWith(markup, wrapping, Breaks::BetweenCharacters);
+    return layout.get();
+  }
+
+  /// Returns whether the text holds Japanese or Chinese.
+  bool loadWith(const Markup& markup, std::optional<Wrapping> wrapping, Breaks breaks) const {
     PangoAttrList* attributes = pango_attr_list_new();
     for (std::size_t i = 0; i < markup.spans.size(); ++i) {
       if (markup.spans[i].scale == 1) continue;
@@ -246,15 +287,15 @@ struct Typeface::Shaper {
       if (i + 1 < markup.spans.size()) scale->end_index = markup.spans[i + 1].start;
       pango_attr_list_change(attributes, scale);
     }
-    bool wraps = wrapping && wrapping->width < widestWrap;
-    if (wraps) keepPhrasesTogether(markup.text, attributes);
+    const bool wraps = wrapping && wrapping->width < widestWrap;
+    const bool cjk = wraps && keepTogether(markup.text, breaks, attributes);
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);
 
     pango_layout_set_text(layout.get(), (wraps ? withoutMarkedSpaces(markup.text) : markup.text).c_str(), -1);
     pango_layout_set_width(layout.get(), wraps ? static_cast<int>(std::max(wrapping->width, 0.0f) * unitsPerEm) : -1);
     pango_layout_set_wrap(layout.get(), wraps && wrapping->breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
-    return layout.get();
+    return cjk;
   }
 };
 
@@ -292,8 +333,12 @@ TextLayout Typeface::shape(const Markup& markup, float lineSpacing, std::optiona
   return layout;
 }
 
+bool Typeface::isNumber(std::string_view text) {
+  return text.find_first_not_of(numberCharacters) == std::string_view::npos;
+}
+
 std::optional<TextLayout> Typeface::setNumber(std::string_view text) {
-  if (text.find_first_not_of(numberCharacters) != std::string_view::npos) return std::nullopt;
+  if (!isNumber(text)) return std::nullopt;
 
   TextLayout layout{.wrappable = false};
   layout.glyphs.reserve(text.size());
@@ -354,8 +399,7 @@ bool Typeface::splitsAWord(char32_t before, char32_t after) {
     return g_unichar_isalnum(c) && !isCjkLetter(c) && script != G_UNICODE_SCRIPT_THAI &&
            script != G_UNICODE_SCRIPT_LAO && script != G_UNICODE_SCRIPT_KHMER && script != G_UNICODE_SCRIPT_MYANMAR;
   };
-  if (spaced(before) && spaced(after)) return true;
-  return isCjkLetter(before) && isCjkLetter(after) && !startsAPhrase(before, after);
+  return (spaced(before) && spaced(after)) || neverBreaksBetween(before, after);
 }
 
 bool Typeface::isJapaneseOrChinese(char32_t character) { return isCjkLetter(character); }

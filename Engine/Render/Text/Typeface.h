@@ -37,6 +37,8 @@ class Typeface {
   /// One line of digits and the signs that go with them ("+1.2K", "3/10"), put together from remembered pairs of
   /// characters at a hundredth of the cost of shaping; nothing for any other text.
   std::optional<TextLayout> setNumber(std::string_view text);
+  /// Whether `text` is such a number.
+  static bool isNumber(std::string_view text);
 
   /// Adds the outlines of `text` to a Cairo path, one unit to the em, from the top left of the font's own line.
   /// Returns that line's size.
@@ -48,7 +50,8 @@ class Typeface {
   /// How often any text was shaped so far.
   static std::uint64_t shapingsSoFar();
   /// Whether a line that ends in `before` and a next one that starts with `after` break a word: two letters of a
-  /// script that sets spaces between its words, or two Japanese or Chinese characters within a phrase.
+  /// script that sets spaces between its words, or Japanese or Chinese that their rules keep together, such as a
+  /// small kana and the sound before it.
   static bool splitsAWord(char32_t before, char32_t after);
   /// A kana or a kanji, which a line of Japanese or Chinese must not leave alone.
   static bool isJapaneseOrChinese(char32_t character);

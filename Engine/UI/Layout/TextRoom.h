@@ -8,8 +8,9 @@ namespace brisk {
 
 class TextLabel;
 
-/// Asks a layout for the width that a label inside its object needs on one line at its smallest size (its style's
-/// `minSize`), plus a margin. So a tab or a button grows for a long word before its text falls below a legible size.
+/// Asks a layout for the width that a label inside its object needs on one line at its smallest size
+/// (`TextLabel::smallestSize`), plus a margin. So a tab or a button grows for a long word before its text falls below a
+/// legible size.
 class TextRoom final : public UiComponent, public LayoutElement {
  public:
   LayoutSizes layoutSizes(Axis axis) override;

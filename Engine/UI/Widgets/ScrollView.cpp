@@ -42,6 +42,14 @@ void ScrollView::setNormalizedPosition(Vector2 position) {
   scrollTo(scale({position.x, 1 - position.y}, range()));
 }
 
+void ScrollView::centreOn(const UiRect& child) {
+  const Handle<UiRect> port = viewport();
+  const Vector2 from = port->screenPointToLocal(port->screenRect().center());
+  const Vector2 to = port->screenPointToLocal(child.screenRect().center());
+  _velocity = {};
+  scrollTo(withinRange(offset() + offsetChangeOf(from - to)));
+}
+
 void ScrollView::onDragPossible(const PointerEvent& /*event*/) { _velocity = {}; }
 
 void ScrollView::onBeginDrag(const PointerEvent& event) {

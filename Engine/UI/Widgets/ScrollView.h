@@ -25,6 +25,9 @@ class ScrollView final : public UiComponent,
   Vector2 normalizedPosition() const;
   /// Also stops the movement.
   void setNormalizedPosition(Vector2 position);
+  /// Scrolls at once so that `child`, a rect within the content, lies as near the middle of the viewport as the
+  /// content's ends allow; also stops the movement.
+  void centreOn(const UiRect& child);
 
   void onDragPossible(const PointerEvent& event) override;
   void onBeginDrag(const PointerEvent& event) override;

@@ -22,6 +22,7 @@
 #include "Code/Lib/UI/Translation/LanguageFile.h"
 #include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Unicode.h"
+#include "Engine/Core/Vector2Int.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Render/Text/TextBlock.h"
 #include "Engine/Render/Text/TextLocale.h"
@@ -51,9 +52,8 @@ constexpr std::string_view zero = "\u2060";
 constexpr std::string_view one = "\uFEFF";
 constexpr int bitsOfANumber = 14;
 
-/// The smallest text that a player can read: 12 pixels on a screen 540 pixels wide, the size of a phone's smallest
-/// system text.
-constexpr float floorInUnits = 8;
+/// The smallest text that a player can read: a phone's smallest type, 11 dp, which is 11 units of the design 360 wide.
+constexpr float floorInUnits = 11;
 
 std::string quoted(const std::string& text) {
   std::string out = "\"";
@@ -387,8 +387,8 @@ class Labels {
     const Rect onScreen = label.uiRect().screenRect();
     const float pixelsPerUnit = box.y > 0 ? onScreen.height / box.y : 1;
     const float floor = floorInUnits * Canvas::scaleFactor();
-    if (block.fittedSize() * pixelsPerUnit < floor - 0.05f) {
-      return fmt::format("is {:.1f} pixels high, below {:.1f}", block.fittedSize() * pixelsPerUnit, floor);
+    if (block.smallestShownSize() * pixelsPerUnit < floor - 0.05f) {
+      return fmt::format("is {:.1f} pixels high, below {:.1f}", block.smallestShownSize() * pixelsPerUnit, floor);
     }
     if (block.breaksAWord()) return std::string("breaks a word to fit");
     if (auto broken = brokenWordIn(block)) return broken;
@@ -409,7 +409,8 @@ class Labels {
     return fmt::format("leaves its button by {:.0f} pixels", std::max(button.x - left, left + pixels - button.xMax()));
   }
 
-  /// A gate of the tank may show the name of any of its upgrades.
+  /// A gate of the tank may show the name of any of its upgrades. A name in the world has no canvas units: it may
+  /// shrink only to the smallest size of its style, and takes two lines before it does.
   void measureGates() {
     for (const Handle<SceneObject> object : Scene::allObjects()) {
       const WorldText* name = object->findComponent<WorldText>();
@@ -423,8 +424,11 @@ class Labels {
           TextLocale::setLanguage(tagOf(language));
           _keys.insert(key);
           const TextBlock block = blockOf(*text, name->style(), name->box());
-          if (linesOf(block) != 1 || block.fittedExtent().x > name->box().x * 1.001f) {
-            note("a gate", *text, tagOf(language), "does not fit on one line");
+          const Vector2 extent = block.fittedExtent();
+          if (extent.x > name->box().x * 1.001f || extent.y > name->box().y * 1.001f || block.breaksAWord()) {
+            note("a gate", *text, tagOf(language), "does not fit its gate without a broken word");
+          } else if (auto broken = brokenWordIn(block)) {
+            note("a gate", *text, tagOf(language), *broken);
           }
         }
       }
@@ -453,7 +457,9 @@ void showSavingNotice(Playtest& playtest, Labels& labels) {
 /// Plays the script that opens every screen of each game, and measures every text of each screen on the way in every
 /// language: the wheels, the daily gifts, the shop's tabs and cards, the upgrade choice and the saving notice among
 /// them.
-TEST(ShortLabels, EveryTextFitsItsBoxInEveryLanguageLegiblyAndWithoutABrokenWordOrAnEnglishName) {
+class ShortLabels : public testing::TestWithParam<Vector2Int> {};
+
+TEST_P(ShortLabels, EveryTextFitsItsBoxInEveryLanguageLegiblyAndWithoutABrokenWordOrAnEnglishName) {
   const MarkedContent content;
   std::vector<std::string> misfits;
   std::set<std::string> keys;
@@ -461,7 +467,10 @@ TEST(ShortLabels, EveryTextFitsItsBoxInEveryLanguageLegiblyAndWithoutABrokenWord
     const std::string path = fmt::format("Tests/Playtests/{}/Screens.script", game.folder);
     std::ifstream script(path);
     ASSERT_TRUE(script) << path << " is missing, which would leave the screens of " << game.name << " unmeasured";
-    Playtest playtest({.game = {.game = std::string(game.name), .contentFolder = content.folder(), .locale = "de_DE"}});
+    Playtest playtest({.game = {.game = std::string(game.name),
+                                .contentFolder = content.folder(),
+                                .size = GetParam(),
+                                .locale = "de_DE"}});
     Labels labels(content);
     std::ostringstream dumped;
     for (std::string line; std::getline(script, line);) {
@@ -469,7 +478,8 @@ TEST(ShortLabels, EveryTextFitsItsBoxInEveryLanguageLegiblyAndWithoutABrokenWord
       if (line == "tap English") line = "tap Deutsch";
       std::istringstream one(line);
       playScript(playtest, one, "Screens.script", dumped);
-      labels.measureShown();
+      // A screen is measured once it has settled, and not in the frames of a tap, while it may still pop in.
+      if (!line.starts_with("tap ")) labels.measureShown();
     }
     showSavingNotice(playtest, labels);
     EXPECT_GT(labels.keysMeasured().size(), 40u) << game.name << "'s screens were hardly measured";
@@ -482,6 +492,14 @@ TEST(ShortLabels, EveryTextFitsItsBoxInEveryLanguageLegiblyAndWithoutABrokenWord
   }
   EXPECT_TRUE(misfits.empty()) << misfits.size() << " misfits:\n" << fmt::format("{}", fmt::join(misfits, "\n"));
 }
+
+/// The game's own shape, the design's, and the narrowest and widest that a phone or a tablet gives it.
+INSTANTIATE_TEST_SUITE_P(Shapes, ShortLabels,
+                         testing::Values(Vector2Int{540, 960}, Vector2Int{360, 640}, Vector2Int{450, 1050},
+                                         Vector2Int{768, 1024}),
+                         [](const testing::TestParamInfo<Vector2Int>& shape) {
+                           return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 }  // namespace
 }  // namespace brisk

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Engine/UI/Layout/GridLayout.h"
 #include "Engine/UI/TextLabel.h"
 #include "Tests/Engine/UI/UiTest.h"
@@ -86,7 +88,7 @@ TEST_F(LayoutTest, ARowOfTabsNarrowsToTheRoomOfItsWordsThenScrollsAndItsWordsSha
   const std::string tab =
       "{LayoutItem: {_min: [40, -1], _preferred: [80, -1]}, TextRoom: {_label: Name, _margin: 6}, "
       "children: {Name: {UiRect: {_anchor: Fill, _margin: 3}, TextLabel: {_text: ";
-  const std::string word = ", _style: {size: 11, minSize: 8, wrap: false}}}}}";
+  const std::string word = ", _style: {size: 14, wrap: false}}}}}";
   show(R"(
   Bar:
     UiRect: {_anchor: BottomLeft, _size: [150, 40]}
@@ -105,17 +107,36 @@ TEST_F(LayoutTest, ARowOfTabsNarrowsToTheRoomOfItsWordsThenScrollsAndItsWordsSha
        tab + "Paints" + word);
   EXPECT_EQ(areaOf("Tabs").width, 150);
   EXPECT_EQ(areaOf("A").width, 50);
-  EXPECT_EQ(label("A")->block().fittedSize(), 11);
+  EXPECT_EQ(label("A")->block().fittedSize(), 14);
 
+  // No word shrinks below the legible size, so the tab grows to hold it there.
   label("C")->setText("Geschwindigkeitsbegrenzung");
   runFrames();
-  const float needed = label("C")->preferredSize().x * 8 / 11 + 6;
+  const float needed = label("C")->preferredSize().x * TextLabel::legibleSize / 14 + 6;
   EXPECT_GE(areaOf("C").width, needed);
   EXPECT_EQ(areaOf("A").width, 40);
   EXPECT_EQ(areaOf("Tabs").width, 80 + areaOf("C").width);
   for (const char* name : {"A", "B", "C"}) {
-    EXPECT_NEAR(label(name)->block().fittedSize(), 8, 0.2f) << name;
+    EXPECT_NEAR(label(name)->block().fittedSize(), TextLabel::legibleSize, 0.2f) << name;
   }
+}
+
+TEST_F(LayoutTest, AGroupSharesASizeAmongTextsOfOneKindAndNeverBelowTheLegibleSize) {
+  const auto label = [](std::string_view row) { return Scene::find(row)->findChild("Amount")->component<TextLabel>(); };
+  const auto row = [](std::string_view name, std::string_view text, int y) {
+    return fmt::format(
+        "      {}: {{UiRect: {{_anchor: BottomLeft, _size: [70, 24], _position: [0, {}]}}, children: "
+        "{{Amount: {{UiRect: {{_anchor: Fill}}, TextLabel: {{_text: \"{}\", _style: {{size: 19}}}}}}}}}}\n",
+        name, y, text);
+  };
+  show(
+      "  Days:\n    UiRect: {_anchor: BottomLeft, _size: [70, 120]}\n    TextSizeGroup: {_labels: Amount}\n"
+      "    children:\n" +
+      row("Long", "Schatztruhenschlüssel", 0) + row("Short", "Gold", 30) + row("Number", "1000", 60));
+  EXPECT_EQ(label("Number")->block().fittedSize(), 19);
+  EXPECT_EQ(label("Short")->block().fittedSize(), label("Long")->block().fittedSize());
+  EXPECT_EQ(label("Long")->block().fittedSize(), TextLabel::legibleSize);
+  EXPECT_TRUE(label("Long")->block().breaksAWord());
 }
 
 TEST_F(LayoutTest, AComponentJoinsInAndIsAskedOnlyAfterAChange) {

@@ -20,7 +20,14 @@ class ScrollViewTest : public UiTest {
     UiRect: {_anchor: BottomEdge, _size: [0, 400]}
     UiMask: {}
     ScrollView: {_content: Button}
-    children: {Button: {UiRect: {_anchor: TopEdge, _size: [0, 1400]}, Image: {}}})");
+    children:
+      Button:
+        UiRect: {_anchor: TopEdge, _size: [0, 1400]}
+        Image: {}
+        children:
+          First: {UiRect: {_anchor: TopEdge, _pivot: [0.5, 1], _size: [0, 50]}}
+          Middle: {UiRect: {_anchor: TopEdge, _pivot: [0.5, 1], _size: [0, 50], _position: [0, -650]}}
+          Last: {UiRect: {_anchor: TopEdge, _pivot: [0.5, 1], _size: [0, 50], _position: [0, -1350]}})");
     view = the<ScrollView>("View");
     button = Scene::find("Button")->addComponent<PointerProbe>();
   }
@@ -82,6 +89,15 @@ TEST_F(ScrollViewTest, ListenersHearTheWheelAndNewSizesButNoRest) {
   runFrames(5);
   EXPECT_THAT(heard, ElementsAre(0, 1));
   EXPECT_EQ(scrolled(), 0);
+}
+
+TEST_F(ScrollViewTest, CentresAChildAsFarAsItsEndsAllow) {
+  view->centreOn(*the<UiRect>("Middle"));
+  EXPECT_FLOAT_EQ(the<UiRect>("Middle")->screenRect().center().y, the<UiRect>("View")->screenRect().center().y);
+  view->centreOn(*the<UiRect>("Last"));
+  EXPECT_FLOAT_EQ(scrolled(), 1000);
+  view->centreOn(*the<UiRect>("First"));
+  EXPECT_FLOAT_EQ(scrolled(), 0);
 }
 
 using SliderTest = UiTest;

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/Unicode.h"
 #include "Engine/Render/Sprites/DrawList.h"
 #include "Engine/Render/Text/Markup.h"
 #include "Engine/Render/Text/TextBlock.h"
@@ -86,19 +90,70 @@ std::vector<std::size_t> glyphsPerLine(const std::string& text, float width, boo
   return counts;
 }
 
-TEST(TextBlock, JapaneseAndChineseBreakOnlyWhereAPhraseBeginsAndKoreanOnlyBetweenWords) {
+TEST(TextBlock, JapaneseBreaksBetweenPhrasesWhereTheyFitAndKoreanOnlyBetweenWords) {
   using testing::ElementsAre;
   TextLocale::setLanguage("ja");
-  // Breaks fall after the particle and after the adverb, never inside the kanji or the verb.
-  EXPECT_THAT(glyphsPerLine("進行状況を再び保存できるようになりました", 7.5f), ElementsAre(7, 13));
-  EXPECT_THAT(glyphsPerLine("シルクハット", 3.5f), ElementsAre(6));
-  EXPECT_THAT(glyphsPerLine("グレネード", 3, true), ElementsAre(5));
-  EXPECT_THAT(glyphsPerLine("命中時に毒", 4.5f), ElementsAre(5));
+  // After the particle, not inside the kanji or the verb, since both phrases fit.
   EXPECT_THAT(glyphsPerLine("命中時に毒を与える", 5.5f), ElementsAre(4, 5));
   TextLocale::setLanguage("zh-CN");
   EXPECT_THAT(glyphsPerLine("手榴弹，再来一次", 5), ElementsAre(4, 4));
   TextLocale::setLanguage("ko");
   EXPECT_THAT(glyphsPerLine("자리를 비운 동안 이만큼 모였어요", 6), ElementsAre(6, 6, 4));
+  TextLocale::setLanguage("en");
+}
+
+std::u32string charactersOf(std::string_view text) {
+  std::u32string characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const unicode::Character character = unicode::firstOf(text.substr(at));
+    characters.push_back(character.code);
+    at += character.size;
+  }
+  return characters;
+}
+
+/// Whether a line of `lines` starts with what must not start one, ends with what must not end one, or holds one
+/// character alone.
+std::optional<std::string> brokenAgainstTheRules(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::u32string line = charactersOf(lines[i]);
+    if (line.size() == 1 && lines.size() > 1) return "a character alone: " + lines[i];
+    if (i > 0 &&
+        std::u32string_view(U"\u3002\u3001\uFF09\u300D\u30FC\u30C3\u30E3\u30E7\u3063\uFF0C").find(line.front()) !=
+            std::u32string_view::npos) {
+      return "a line starts with " + lines[i];
+    }
+    if (i + 1 < lines.size() && (line.back() == U'\uFF08' || line.back() == U'\u300C'))
+      return "a line ends with " + lines[i];
+  }
+  return std::nullopt;
+}
+
+TEST(TextBlock, ChineseAndJapaneseWrapBetweenCharactersWithinTheirRulesWhenNoPhraseFits) {
+  struct Case {
+    const char* language;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {"zh-CN", "在这里你可以用金币购买新的车辆和装饰品来打扮你的赛车"},
+      {"zh-TW", "在這裡你可以用金幣購買新的車輛和裝飾品來打扮你的賽車"},
+      {"zh-CN", "每天连续登录领取礼物（金币、宝石）「再来一次」吧。"},
+      {"ja", "進行状況を再び保存できるようになりました"},
+      {"ja", "シルクハットをかぶってグレネードランチャーで「ショットガン」を撃とう。"},
+      {"ja", "きっとずっとやっぱりちょっとしゅっぱつ"},
+  };
+  for (const Case& one : cases) {
+    TextLocale::setLanguage(one.language);
+    for (const float width : {90.0f, 100.0f, 110.0f, 120.0f, 130.0f, 150.0f, 200.0f}) {
+      // It may not shrink at all, so it has to wrap.
+      TextBlock block = blockOf(one.text, {width, 400}, {.size = 20, .minSize = 20});
+      SCOPED_TRACE(one.text + " in " + std::to_string(width));
+      EXPECT_LE(block.fittedExtent().x, width);
+      EXPECT_FALSE(block.breaksAWord());
+      EXPECT_GT(block.shownLines().size(), 1u);
+      EXPECT_EQ(brokenAgainstTheRules(block.shownLines()), std::nullopt);
+    }
+  }
   TextLocale::setLanguage("en");
 }
 
