@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -18,13 +19,15 @@ std::string numbered(const std::string& name, int number) {
   return number == 1 ? name : fmt::format("{}-{}", name, number);
 }
 
+std::string problemOf(int error) { return std::generic_category().message(error); }
+
 /// A new file made by this call alone, so that writing it changes nothing else, under the first of `scratch`,
-/// `scratch-2`, ... that is free. Or why the folder takes no file.
-std::pair<Opening, std::string> createScratch(const std::string& scratch, Leftover leftover) {
+/// `scratch-2`, ... that is free once the game's own leftovers are gone. Or why the folder takes no file.
+std::pair<Opening, std::string> createScratch(const std::string& scratch) {
   for (int number = 1;; ++number) {
     const std::string name = numbered(scratch, number);
     Opening opening = open(name, O_WRONLY | O_CREAT | O_EXCL);
-    if (opening.error == EEXIST && leftover == Leftover::Removed) {
+    if (opening.error == EEXIST) {
       struct stat status {};
       if (lstat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && unlink(name.c_str()) == 0) {
         opening = open(name, O_WRONLY | O_CREAT | O_EXCL);
@@ -34,16 +37,30 @@ std::pair<Opening, std::string> createScratch(const std::string& scratch, Leftov
   }
 }
 
-/// So that a rename outlives a power cut. A folder that cannot be read cannot be synced, and the rename stands.
-void syncFolderOf(const std::string& path) {
+/// So that a rename outlives a power cut. A folder that cannot be read cannot be synced, nor one on a file system that
+/// syncs no folders, and the rename stands; any other failure is the disk's, and is returned.
+std::optional<std::string> syncFolderOf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  fsync(descriptor);
+  if (descriptor < 0) return std::nullopt;
+  const int error = fsync(descriptor) == 0 ? 0 : errno;
   close(descriptor);
+  if (error == 0 || error == EINVAL) return std::nullopt;
+  return fmt::format("the folder of {} cannot be synced: {}", path, problemOf(error));
 }
 
-std::string problemOf(int error) { return std::generic_category().message(error); }
+/// The bytes of an open file, or nothing when they cannot all be read.
+std::optional<std::string> readAll(int descriptor) {
+  std::string bytes;
+  std::array<char, 65536> chunk{};
+  for (;;) {
+    const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.append(chunk.data(), static_cast<size_t>(got));
+  }
+}
 
 }  // namespace
 
@@ -77,9 +94,19 @@ bool writeAll(int descriptor, std::string_view text) {
   return true;
 }
 
-std::optional<std::string> placeWhole(const std::string& path, std::string_view bytes, const std::string& scratch,
-                                      Leftover leftover) {
-  const auto [opening, name] = createScratch(scratch, leftover);
+std::optional<std::string> whyNotOwn(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+  if (S_ISLNK(status.st_mode)) return "it is a link";
+  if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+  if (status.st_nlink > 1) return "it has another name too, a hard link";
+  if (status.st_uid != geteuid()) return "it belongs to another user";
+  if ((status.st_mode & S_IWUSR) == 0) return "it is read-only";
+  return std::nullopt;
+}
+
+std::optional<std::string> placeWhole(const std::string& path, std::string_view bytes, const std::string& scratch) {
+  const auto [opening, name] = createScratch(scratch);
   if (!opening.isOpen()) return fmt::format("{} cannot be created: {}", name, opening.problem);
   const int descriptor = opening.descriptor;
   errno = 0;
@@ -95,8 +122,20 @@ std::optional<std::string> placeWhole(const std::string& path, std::string_view 
     unlink(name.c_str());
     return fmt::format("{} cannot be put in place of {}: {}", name, path, problemOf(error));
   }
-  syncFolderOf(path);
-  return std::nullopt;
+  return syncFolderOf(path);
+}
+
+Owning makeOwn(const std::string& path) {
+  const auto why = whyNotOwn(path);
+  struct stat status {};
+  if (!why || lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  const Opening old = open(path, O_RDONLY);
+  if (!old.isOpen()) return {.problem = fmt::format("{} cannot be read: {}", path, old.problem)};
+  const auto bytes = readAll(old.descriptor);
+  close(old.descriptor);
+  if (!bytes) return {.problem = fmt::format("{} cannot be read", path)};
+  if (auto problem = placeWhole(path, *bytes, path + ".new")) return {.problem = std::move(problem)};
+  return {.replaced = why};
 }
 
 }  // namespace brisk::RegularFile

@@ -1,6 +1,8 @@
 #include "Engine/Prefs/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <array>
 #include <climits>
@@ -43,12 +45,20 @@ std::string numbered(const std::string& name, int number) {
 
 /// Throws what went wrong.
 void placeWhole(const std::string& target, std::string_view bytes, const std::string& scratch) {
-  // A regular file under a scratch name is what a write cut short left, and ours to remove. Anything else in the way,
-  // such as a folder, a pipe or a link, is left alone, so that it cannot keep the progress of a session from reaching
-  // the disk.
-  if (const auto problem = RegularFile::placeWhole(target, bytes, scratch, RegularFile::Leftover::Removed)) {
-    throw std::runtime_error(*problem);
-  }
+  if (const auto problem = RegularFile::placeWhole(target, bytes, scratch)) throw std::runtime_error(*problem);
+}
+
+/// The bytes of a regular file, read without following a link; nothing when they cannot be read.
+std::optional<std::string> bytesOf(const std::string& path) {
+  const RegularFile::Opening file = RegularFile::open(path, O_RDONLY);
+  if (!file.isOpen()) return std::nullopt;
+  std::string bytes;
+  std::array<char, 65536> chunk{};
+  ssize_t got = 0;
+  while ((got = ::read(file.descriptor, chunk.data(), chunk.size())) > 0) bytes.append(chunk.data(), got);
+  close(file.descriptor);
+  if (got < 0) return std::nullopt;
+  return bytes;
 }
 
 void verify(Database& database) {
@@ -243,13 +253,63 @@ Preferences PreferenceFile::read() {
   std::error_code unreachable;
   if (!fs::is_regular_file(_path, unreachable)) throw DamagedDatabase("it is not a regular file");
   _isLink = typeAt(_path) == fs::file_type::symlink;
+  // SQLite undoes a cut write that a rollback journal shows as it reads, and so only once a copy is kept.
+  if (const auto problem = keepWhatWasBeforeTheLog(); problem && _beforeTheLog->suffix == "-journal") {
+    throw std::runtime_error(
+        fmt::format("its journal is not applied until a copy of the save can be kept ({})", *problem));
+  }
   Database database(_path, readAccess());
   verify(database);
   Preferences values = readTable(database);
-  _isForeign = _isLink || !isOurs(database);
-  if (_isForeign) _image = database.image();
+  _replacement = replacementFor(database);
+  if (_replacement) _image = database.image();
   _holdsUnreadSave = false;
   return values;
+}
+
+std::optional<PreferenceFile::Replacement> PreferenceFile::replacementFor(Database& database) {
+  if (_isLink) return Replacement::Link;
+  if (!isOurs(database)) return Replacement::OtherVersion;
+  // The shared-memory file is never read or written, so only the file and the logs that SQLite writes count.
+  for (const std::string& name : {_path, _path + "-wal", _path + "-journal"}) {
+    const auto why = RegularFile::whyNotOwn(name);
+    if (!why) continue;
+    std::error_code unreachable;
+    if (name == _path && fs::hard_link_count(name, unreachable) > 1) return Replacement::Link;
+    _whyNotOwn = fmt::format("{}: {}", name, *why);
+    return Replacement::NotOwn;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> PreferenceFile::keepWhatWasBeforeTheLog() {
+  // Behind a link the logs lie beside what it leads to, and the copy of it that is kept holds them.
+  if (!_beforeTheLog && !_isLink) {
+    for (const char* suffix : {"-wal", "-journal"}) {
+      std::error_code unreachable;
+      if (!isPlainFile(_path + suffix) || fs::file_size(_path + suffix, unreachable) == 0 || unreachable) continue;
+      auto file = bytesOf(_path);
+      auto log = bytesOf(_path + suffix);
+      if (!file || !log) throw std::runtime_error(fmt::format("{}{} cannot be read", _path, suffix));
+      _beforeTheLog = BeforeTheLog{.file = std::move(*file), .suffix = suffix, .log = std::move(*log)};
+      break;
+    }
+  }
+  if (!_beforeTheLog) return std::nullopt;
+  const std::string copy = _path + ".before-log";
+  const std::string logCopy = copy + (_beforeTheLog->suffix == "-wal" ? ".wal" : ".journal");
+  const std::string otherLogCopy = copy + (_beforeTheLog->suffix == "-wal" ? ".journal" : ".wal");
+  auto problem = RegularFile::placeWhole(copy, _beforeTheLog->file, copy + ".new");
+  if (!problem) problem = RegularFile::placeWhole(logCopy, _beforeTheLog->log, copy + ".new");
+  if (problem) return problem;
+  // One pair, the latest.
+  if (isPlainFile(otherLogCopy)) fs::remove(otherLogCopy);
+  EngineLog::warning(fmt::format(
+      "The saved game {} had a log beside it, as a crash leaves one, or a save copied in over another. Its log is "
+      "applied; the save as it was before it is kept as {}, and the log as {}.",
+      _path, copy, logCopy));
+  _beforeTheLog.reset();
+  return std::nullopt;
 }
 
 PreferenceFile::Salvage PreferenceFile::salvage() {
@@ -259,7 +319,10 @@ PreferenceFile::Salvage PreferenceFile::salvage() {
     Database database(_path, readAccess());
     Salvage salvage = TableSalvage(database).run();
     try {
-      if (!salvage.values.empty()) _image = database.image();
+      if (!salvage.values.empty()) {
+        _image = database.image();
+        _replacement = Replacement::Damaged;
+      }
     } catch (const std::runtime_error&) {
       _image.reset();  // Then `replaceWith` refuses, and the file is set aside with nothing copied.
     }
@@ -269,8 +332,21 @@ PreferenceFile::Salvage PreferenceFile::salvage() {
   }
 }
 
-std::string PreferenceFile::replaceWith(const Preferences& values, std::string_view kind) {
-  if (!_image) throw std::runtime_error("the saved game could not be copied");
+std::string PreferenceFile::replaceWith(const Preferences& values) {
+  if (!_image || !_replacement) throw std::runtime_error("the saved game could not be copied");
+  const auto kind = [&] {
+    switch (*_replacement) {
+      case Replacement::Link:
+        return "linked";
+      case Replacement::OtherVersion:
+        return "other-version";
+      case Replacement::NotOwn:
+        return "not-ours";
+      case Replacement::Damaged:
+        break;
+    }
+    return "damaged";
+  }();
   const std::string ours = imageHolding(values);
   if (!_keptAs) {
     const std::string name = freeName(fmt::format("{}.{}", _path, kind));
@@ -290,7 +366,7 @@ std::string PreferenceFile::replaceWith(const Preferences& values, std::string_v
     }
   }
   placeWhole(_path, ours, scratchName());
-  _isForeign = false;
+  _replacement.reset();
   _isLink = false;
   _holdsUnreadSave = false;
   _image.reset();
@@ -337,6 +413,12 @@ void PreferenceFile::moveAsideWhatIsNoLog() const {
 Database& PreferenceFile::connect() {
   if (_database) return *_database;
   if (_holdsUnreadSave) throw std::runtime_error("the file could not be read at the start, so it is left as it is");
+  if (const auto problem = keepWhatWasBeforeTheLog()) {
+    throw std::runtime_error(
+        fmt::format("the log found beside it is not applied until a copy of the save as it was "
+                    "before can be kept ({})",
+                    *problem));
+  }
   fs::create_directories(fs::absolute(_path).parent_path());
   moveAsideWhatIsNoLog();
   Database& database = _database.emplace(_path, Database::Access::ReadWrite);

@@ -48,7 +48,7 @@ TEST_F(PacksOnTheRunner, OnlyAConfirmedPackIsGranted) {
 TEST_F(PacksOnTheRunnerDeathTest, AProcessKilledBetweenPaymentAndGrantGrantsOnceAtTheNextStart) {
   ASSERT_EXIT(payAndGetKilled(), KilledBySignal(SIGKILL), "");
   ASSERT_TRUE(storeAwaitsAcknowledgement());
-  ASSERT_EQ(PreferenceStore(folder.path() + "/prefs.db").getFloat(gemsKey), 0);
+  ASSERT_EQ(PreferenceStore(folder.path()).getFloat(gemsKey), 0);
 
   start();
   EXPECT_EQ(stored().getFloat(gemsKey), 120);
@@ -64,6 +64,7 @@ TEST_F(PacksOnTheRunner, NothingIsWrittenThroughALinkPlantedAtANameThatTheGameWr
   namespace fs = std::filesystem;
   const TemporaryFolder outside;
   std::vector<std::string> planted;
+  fs::remove(folder.path() + "/lock");  // Left by the store that wrote the save.
   for (const char* name : {"game.log", "analytics.jsonl", "lock", "purchases.json", "purchases.json.new"}) {
     const std::string kept = outside.path() + "/" + name;
     ASSERT_TRUE(TextFile::replace(kept, "kept"));

@@ -56,6 +56,17 @@ TEST(TextFileTest, AReplacementWritesNothingThroughWhatStandsInItsWay) {
   }
 }
 
+TEST(TextFileTest, AReplacementRemovesTheScratchFilesThatWritesCutShortLeft) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/purchases.json";
+  for (const char* leftover : {".new", ".new-2"}) ASSERT_TRUE(TextFile::replace(path + leftover, "cut short"));
+  EXPECT_TRUE(TextFile::replace(path, "paid"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("purchases.json", "purchases.json.new-2"));
+  EXPECT_EQ(TextFile::read(path), "paid");
+}
+
 TEST(TextFileTest, AReplacementReachesTheDiskBeforeAndAfterItsRename) {
   const TemporaryFolder folder;
   const std::vector<long> calls = systemCallsOf([&] { TextFile::replace(folder.path() + "/purchases.json", "paid"); });
