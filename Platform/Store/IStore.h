@@ -30,6 +30,9 @@ class IStoreListener {
   virtual void onInitializeFailed(InitializationFailureReason reason) = 0;
   virtual void onInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
   virtual PurchaseProcessingResult processPurchase(const Purchase& purchase) = 0;
+  /// Several reported at once, such as those that waited for the game to start: each answered as `processPurchase`
+  /// answers it, in the order given, so that their grants can reach the disk together.
+  virtual std::vector<PurchaseProcessingResult> processPurchases(const std::vector<Purchase>& purchases) = 0;
   virtual void onPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
   virtual void onPurchaseFailed(const Product& product, const PurchaseFailureDescription& failure) = 0;
 };
