@@ -49,19 +49,6 @@ std::optional<std::string> syncFolderOf(const std::string& path) {
   return fmt::format("the folder of {} cannot be synced: {}", path, problemOf(error));
 }
 
-/// The bytes of an open file, or nothing when they cannot all be read.
-std::optional<std::string> readAll(int descriptor) {
-  std::string bytes;
-  std::array<char, 65536> chunk{};
-  for (;;) {
-    const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    if (got == 0) return bytes;
-    bytes.append(chunk.data(), static_cast<size_t>(got));
-  }
-}
-
 }  // namespace
 
 Opening open(const std::string& path, int flags) {
@@ -82,6 +69,22 @@ Opening open(const std::string& path, int flags) {
     return {.outcome = Opening::Outcome::Refused, .error = EINVAL, .problem = "it is not a regular file"};
   }
   return {.outcome = Opening::Outcome::Opened, .descriptor = descriptor};
+}
+
+std::optional<std::string> readWhole(const std::string& path) {
+  const Opening file = open(path, O_RDONLY);
+  if (!file.isOpen()) return std::nullopt;
+  std::string bytes;
+  std::array<char, 65536> chunk{};
+  ssize_t got = 0;
+  while ((got = ::read(file.descriptor, chunk.data(), chunk.size())) != 0) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    bytes.append(chunk.data(), static_cast<size_t>(got));
+  }
+  close(file.descriptor);
+  if (got < 0) return std::nullopt;
+  return bytes;
 }
 
 bool writeAll(int descriptor, std::string_view text) {
@@ -129,10 +132,7 @@ Owning makeOwn(const std::string& path) {
   const auto why = whyNotOwn(path);
   struct stat status {};
   if (!why || lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
-  const Opening old = open(path, O_RDONLY);
-  if (!old.isOpen()) return {.problem = fmt::format("{} cannot be read: {}", path, old.problem)};
-  const auto bytes = readAll(old.descriptor);
-  close(old.descriptor);
+  const auto bytes = readWhole(path);
   if (!bytes) return {.problem = fmt::format("{} cannot be read", path)};
   if (auto problem = placeWhole(path, *bytes, path + ".new")) return {.problem = std::move(problem)};
   return {.replaced = why};

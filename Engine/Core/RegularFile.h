@@ -31,6 +31,9 @@ struct Opening {
 /// its last step and without waiting for a pipe's other end.
 Opening open(const std::string& path, int flags);
 
+/// The bytes of the regular file at `path`, opened as `open` opens it; nothing when they cannot all be read.
+std::optional<std::string> readWhole(const std::string& path);
+
 /// Answers false when not all of `text` reached the descriptor.
 bool writeAll(int descriptor, std::string_view text);
 

@@ -1,8 +1,6 @@
 #include "Engine/Prefs/PreferenceFile.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <array>
 #include <climits>
@@ -46,19 +44,6 @@ std::string numbered(const std::string& name, int number) {
 /// Throws what went wrong.
 void placeWhole(const std::string& target, std::string_view bytes, const std::string& scratch) {
   if (const auto problem = RegularFile::placeWhole(target, bytes, scratch)) throw std::runtime_error(*problem);
-}
-
-/// The bytes of a regular file, read without following a link; nothing when they cannot be read.
-std::optional<std::string> bytesOf(const std::string& path) {
-  const RegularFile::Opening file = RegularFile::open(path, O_RDONLY);
-  if (!file.isOpen()) return std::nullopt;
-  std::string bytes;
-  std::array<char, 65536> chunk{};
-  ssize_t got = 0;
-  while ((got = ::read(file.descriptor, chunk.data(), chunk.size())) > 0) bytes.append(chunk.data(), got);
-  close(file.descriptor);
-  if (got < 0) return std::nullopt;
-  return bytes;
 }
 
 void verify(Database& database) {
@@ -288,8 +273,8 @@ std::optional<std::string> PreferenceFile::keepWhatWasBeforeTheLog() {
     for (const char* suffix : {"-wal", "-journal"}) {
       std::error_code unreachable;
       if (!isPlainFile(_path + suffix) || fs::file_size(_path + suffix, unreachable) == 0 || unreachable) continue;
-      auto file = bytesOf(_path);
-      auto log = bytesOf(_path + suffix);
+      auto file = RegularFile::readWhole(_path);
+      auto log = RegularFile::readWhole(_path + suffix);
       if (!file || !log) throw std::runtime_error(fmt::format("{}{} cannot be read", _path, suffix));
       _beforeTheLog = BeforeTheLog{.file = std::move(*file), .suffix = suffix, .log = std::move(*log)};
       break;
