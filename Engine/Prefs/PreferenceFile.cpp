@@ -1,11 +1,15 @@
 #include "Engine/Prefs/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "Engine/Core/EngineLog.h"
@@ -421,8 +425,15 @@ void PreferenceFile::write(const Preferences& values, const std::set<std::string
     if (clearFirst) database.execute("DELETE FROM prefs");
     insert(database, values, changedKeys);
     database.execute("COMMIT");
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error& error) {
     _database.reset();
+    // SQLite calls a file whose folder takes no log a read-only database.
+    const std::string folder = fs::absolute(_path).parent_path().string();
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS)) {
+      throw std::runtime_error(fmt::format("the folder {} may not be written to: {} ({})", folder,
+                                           std::generic_category().message(errno), error.what()));
+    }
     throw;
   }
 }

@@ -872,7 +872,7 @@ TEST_F(PreferenceStoreTest, ALogFoundAtTheStartIsAppliedOnlyOnceACopyOfTheSaveWi
 }
 
 TEST_F(PreferenceStoreTest, AFailingDiskIsReportedOnceAndTriedAgain) {
-  const auto playWhile = [&](const std::function<std::shared_ptr<void>()>& breakDisk) {
+  const auto playWhile = [&](const std::function<std::shared_ptr<void>()>& breakDisk, const char* problem) {
     saveCoins(5);
     auto trouble = breakDisk();
     reopen();
@@ -885,10 +885,16 @@ TEST_F(PreferenceStoreTest, AFailingDiskIsReportedOnceAndTriedAgain) {
 
     for (int frame = 0; frame < 200; ++frame) store.commitFrame();
     EXPECT_EQ(coinsOnDisk(), 6);
-    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr(problem))));
   };
-  playWhile([] { return std::make_shared<FullDisk>(); });
-  playWhile([&] { return std::make_shared<ReadOnlyFolder>(folder); });
+  playWhile([] { return std::make_shared<FullDisk>(); }, "");
+  playWhile(
+      [&] {
+        // The save is the player's own, and only its folder takes nothing.
+        EXPECT_EQ(chown(database.c_str(), AnotherUser::id(), -1), 0);
+        return std::make_shared<ReadOnlyFolder>(folder);
+      },
+      "may not be written to: Permission denied");
 }
 
 TEST_F(PreferenceStoreTest, TheLastCommitBeforeACrashIsReadEvenFromAFailingDisk) {
