@@ -925,8 +925,11 @@ TEST_F(PreferenceStoreTest, ASecondInstanceIsRefused) {
     const FolderPermissions lockedDown(folder, permissions);
     reopen();
     EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "already running");
+    // Nor can a store beside it read the live save, which it could find torn and rescue as damaged.
+    EXPECT_THROW(const PreferenceStore beside(folder), SaveFolderInUse);
     PreferenceStore::openInMemory();
   }
+  EXPECT_NO_THROW(const PreferenceStore beside(folder));
 }
 
 TEST_F(PreferenceStoreTest, ATransferIsWholeOrAbsentAfterAKill) {
