@@ -447,8 +447,12 @@ TEST_F(PreferenceStoreTest, AWriteOfAVersionWithARollbackJournalThatWasCutShortI
     }
     wait(nullptr);
     ASSERT_TRUE(fs::exists(folder / "prefs.db-journal"));
+    const std::string journal = bytesOf(folder / "prefs.db-journal");
 
     reopen();
+    // The journal too is kept before it is applied, beside the file as the cut write left it.
+    EXPECT_TRUE(bytesOf(folder / "prefs.db.before-log.journal") == journal);
+    EXPECT_TRUE(fs::exists(folder / "prefs.db.before-log"));
     EXPECT_EQ(store.getInt("coins"), 5);
     store.setInt("coins", 6);
     EXPECT_TRUE(store.commit());
