@@ -273,14 +273,19 @@ std::optional<PreferenceFile::Replacement> PreferenceFile::replacementFor(Databa
 
 std::optional<std::string> PreferenceFile::keepWhatWasBeforeTheLog() {
   // Behind a link the logs lie beside what it leads to, and the copy of it that is kept holds them.
-  if (!_beforeTheLog && !_isLink) {
+  const bool isTheStart = !std::exchange(_hasLookedForALog, true);
+  if (!_beforeTheLog && !_isLink && isTheStart) {
     for (const char* suffix : {"-wal", "-journal"}) {
       std::error_code unreachable;
       if (!isPlainFile(_path + suffix) || fs::file_size(_path + suffix, unreachable) == 0 || unreachable) continue;
-      auto file = RegularFile::readWhole(_path);
+      // A log without a file beside it, where the file was deleted, had nothing before it.
+      const bool isAlone = !isTaken(_path);
+      auto file = isAlone ? std::string() : RegularFile::readWhole(_path);
       auto log = RegularFile::readWhole(_path + suffix);
-      if (!file || !log) throw std::runtime_error(fmt::format("{}{} cannot be read", _path, suffix));
-      _beforeTheLog = BeforeTheLog{.file = std::move(*file), .suffix = suffix, .log = std::move(*log)};
+      if (!file) throw std::runtime_error(fmt::format("{} cannot be read", _path));
+      if (!log) throw std::runtime_error(fmt::format("{}{} cannot be read", _path, suffix));
+      _beforeTheLog =
+          BeforeTheLog{.file = std::move(*file), .suffix = suffix, .log = std::move(*log), .isAlone = isAlone};
       break;
     }
   }
@@ -288,15 +293,25 @@ std::optional<std::string> PreferenceFile::keepWhatWasBeforeTheLog() {
   const std::string copy = _path + ".before-log";
   const std::string logCopy = copy + (_beforeTheLog->suffix == "-wal" ? ".wal" : ".journal");
   const std::string otherLogCopy = copy + (_beforeTheLog->suffix == "-wal" ? ".journal" : ".wal");
-  auto problem = RegularFile::placeWhole(copy, _beforeTheLog->file, copy + ".new");
+  // Of a log alone only the log is kept, and the copy of a save kept before stays.
+  auto problem =
+      _beforeTheLog->isAlone ? std::nullopt : RegularFile::placeWhole(copy, _beforeTheLog->file, copy + ".new");
   if (!problem) problem = RegularFile::placeWhole(logCopy, _beforeTheLog->log, copy + ".new");
   if (problem) return problem;
   // One pair, the latest.
   if (isPlainFile(otherLogCopy)) fs::remove(otherLogCopy);
-  EngineLog::warning(fmt::format(
-      "The saved game {} had a log beside it, as a crash leaves one, or a save copied in over another. Its log is "
-      "applied; the save as it was before it is kept as {}, and the log as {}.",
-      _path, copy, logCopy));
+  if (_beforeTheLog->isAlone) {
+    // Its pages would be laid over a file made anew, which they do not belong to.
+    fs::remove(_path + _beforeTheLog->suffix);
+    EngineLog::warning(
+        fmt::format("A log of a saved game was found without the saved game {}. It is not applied, and is kept as {}.",
+                    _path, logCopy));
+  } else {
+    EngineLog::warning(fmt::format(
+        "The saved game {} had a log beside it, as a crash leaves one, or a save copied in over another. Its log is "
+        "applied; the save as it was before it is kept as {}, and the log as {}.",
+        _path, copy, logCopy));
+  }
   _beforeTheLog.reset();
   return std::nullopt;
 }

@@ -64,8 +64,10 @@ class PreferenceFile {
   /// A log found at the start may be another save's, copied in over ours, which SQLite cannot tell from the one that a
   /// crash of our own leaves. Before it is applied, the file as it was without it and the log are kept apart: the
   /// latest such pair as `prefs.db.before-log` and `prefs.db.before-log.wal` (or `.journal`), names that SQLite never
-  /// pairs. Nothing when they are kept, or when there was nothing to keep; otherwise what went wrong, and the pair
-  /// waits in memory for the next try.
+  /// pairs. A log without a file, whose pages belong to none that the game could make, is kept so and removed, not
+  /// applied. Only what stood there before the first connection is such a log; what a connection of our own leaves
+  /// behind holds our commits. Nothing when they are kept, or when there was nothing to keep; otherwise what went
+  /// wrong, and the pair waits in memory for the next try.
   std::optional<std::string> keepWhatWasBeforeTheLog();
   std::string _path;
   /// Opened by the first write, and again after each failure.
@@ -81,8 +83,12 @@ class PreferenceFile {
     std::string file;
     std::string suffix;
     std::string log;
+    /// Whether no file stood beside the log, which is then only kept.
+    bool isAlone = false;
   };
   std::optional<BeforeTheLog> _beforeTheLog;
+  /// Whether the logs found at the start have been looked for.
+  bool _hasLookedForALog = false;
   /// What `replaceWith` keeps of the old file: the file as read, its write-ahead log folded in.
   std::optional<std::string> _image;
   /// Where a carry-over that failed after it had copied the old file keeps that copy, for the next try to finish.

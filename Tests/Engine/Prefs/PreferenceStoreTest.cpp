@@ -836,12 +836,18 @@ TEST_F(PreferenceStoreTest, ASaveThatIsNotTheGamesOwnToWriteIsOnlyReadAndAFileOf
   fs::remove_all(outside);
 }
 
-TEST_F(PreferenceStoreTest, ALogFoundAtTheStartIsAppliedOnlyOnceACopyOfTheSaveWithoutItIsKept) {
-  // The player's save at level 4, and beside it the log of another save of the same layout, whose last run was killed.
-  const fs::path other = folder.string() + " other";
+/// The log of a save of our layout at level 1 whose last run, which went to level 2, was killed.
+std::string anotherSavesLog(const fs::path& other) {
   writeByHand(other / "prefs.db", "PRAGMA journal_mode = WAL; INSERT INTO prefs VALUES('level', 1), ('coins', 99)");
   commitOnlyToTheLog(other / "prefs.db", "UPDATE prefs SET value = 2 WHERE key = 'level'");
-  const std::string otherLog = bytesOf(other.string() + "/prefs.db-wal");
+  std::string log = bytesOf(other / "prefs.db-wal");
+  fs::remove_all(other);
+  return log;
+}
+
+TEST_F(PreferenceStoreTest, ALogFoundAtTheStartIsAppliedOnlyOnceACopyOfTheSaveWithoutItIsKept) {
+  // The player's save at level 4, and beside it the log of another save of the same layout, whose last run was killed.
+  const std::string otherLog = anotherSavesLog(folder.string() + " other");
   const struct {
     const char* what;
     std::function<std::shared_ptr<void>()> trouble;
@@ -854,7 +860,7 @@ TEST_F(PreferenceStoreTest, ALogFoundAtTheStartIsAppliedOnlyOnceACopyOfTheSaveWi
     fs::remove_all(folder);
     writeByHand(database, "INSERT INTO prefs VALUES('level', 4), ('coins', 7)");
     const std::string players = bytesOf(database);
-    fs::copy_file(other.string() + "/prefs.db-wal", database.string() + "-wal");
+    std::ofstream(database.string() + "-wal", std::ios::binary) << otherLog;
     {
       auto meanwhile = trouble();
       reopen();
@@ -872,7 +878,44 @@ TEST_F(PreferenceStoreTest, ALogFoundAtTheStartIsAppliedOnlyOnceACopyOfTheSaveWi
     std::erase_if(errors, [](const std::string& error) { return error.find("cannot be saved") != std::string::npos; });
     EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
   }
-  fs::remove_all(other);
+}
+
+TEST_F(PreferenceStoreTest, OnlyALogFoundAtTheStartIsKeptApartAndOneWithoutASaveStopsNoSaving) {
+  const std::string otherLog = anotherSavesLog(folder.string() + " other");
+  const struct {
+    const char* what;
+    const char* save;
+  } starts[] = {
+      {"beside the player's save", "INSERT INTO prefs VALUES('level', 4), ('coins', 7)"},
+      {"where the save was deleted", nullptr},
+  };
+  for (const auto& [what, save] : starts) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (save != nullptr) writeByHand(database, save);
+    std::ofstream(database.string() + "-wal", std::ios::binary) << otherLog;
+    reopen();
+    store.setInt("level", 3);
+    EXPECT_TRUE(store.commit());
+    {
+      // The commit cut short leaves the log of the game's own beside the file when its connection closes.
+      const FullDisk meanwhile;
+      store.setInt("level", 5);
+      EXPECT_FALSE(store.commit());
+    }
+    store.setInt("level", 6);
+    EXPECT_TRUE(store.commit());
+    PreferenceStore::openInMemory();
+    EXPECT_TRUE(bytesOf(folder / "prefs.db.before-log.wal") == otherLog);
+    // The copy of the save is the player's, and of a log alone there is none.
+    EXPECT_EQ(fs::exists(folder / "prefs.db.before-log"), save != nullptr);
+    if (save != nullptr) {
+      EXPECT_EQ(rowsIn(folder / "prefs.db.before-log").at("level"), Preference(4));
+    }
+    EXPECT_EQ(PreferenceStore(folder).getInt("level"), 6);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot be saved")));
+  }
 }
 
 TEST_F(PreferenceStoreTest, AFailingDiskIsReportedOnceAndTriedAgain) {
