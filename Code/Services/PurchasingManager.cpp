@@ -152,9 +152,11 @@ std::vector<PurchaseProcessingResult> PurchasingManager::processPurchases(const 
   if (MainThread::isCurrent()) return grant(purchases);
   queuedTo(weak_from_this(), [](PurchasingManager& self, const std::vector<Purchase>& paid) {
     const std::vector<PurchaseProcessingResult> results = self.grant(paid);
+    std::vector<std::string> completed;
     for (size_t each = 0; each < paid.size(); ++each) {
-      if (results[each] == PurchaseProcessingResult::Complete) store().confirmPendingPurchase(paid[each].transactionId);
+      if (results[each] == PurchaseProcessingResult::Complete) completed.push_back(paid[each].transactionId);
     }
+    if (!completed.empty()) store().confirmPendingPurchases(completed);
   })(purchases);
   return std::vector(purchases.size(), PurchaseProcessingResult::Pending);
 }

@@ -18,7 +18,7 @@ struct PurchaseFailureDescription {
   std::string message;
 };
 
-/// `Complete` acknowledges a purchase. A `Pending` one stays with the store until `confirmPendingPurchase`.
+/// `Complete` acknowledges a purchase. A `Pending` one stays with the store until `confirmPendingPurchases`.
 enum class PurchaseProcessingResult { Complete, Pending };
 
 /// The store calls these on any thread.
@@ -47,7 +47,8 @@ class IStore {
   /// A product that the store does not know is one that is not available.
   virtual Product productWithId(const std::string& id) const = 0;
   virtual void initiatePurchase(const Product& product) = 0;
-  virtual void confirmPendingPurchase(const std::string& transactionId) = 0;
+  /// All at once, however many there are.
+  virtual void confirmPendingPurchases(const std::vector<std::string>& transactionIds) = 0;
 };
 
 }  // namespace brisk

@@ -19,7 +19,9 @@ class LocalStore final : public IStore, public StandIn {
   void initialize(std::weak_ptr<IStoreListener> listener, const std::vector<ProductDefinition>& products) override;
   Product productWithId(const std::string& id) const override;
   void initiatePurchase(const Product& product) override;
-  void confirmPendingPurchase(const std::string& transactionId) override { _ledger.acknowledge({transactionId}); }
+  void confirmPendingPurchases(const std::vector<std::string>& transactionIds) override {
+    _ledger.acknowledge(transactionIds);
+  }
 
   std::vector<Purchase> unacknowledged() const { return _ledger.unacknowledged(); }
 
