@@ -39,11 +39,11 @@ std::pair<Opening, std::string> createScratch(const std::string& scratch) {
 
 /// So that a rename outlives a power cut. A folder that cannot be read cannot be synced, nor one on a file system that
 /// syncs no folders, and the rename stands; any other failure is the disk's, and is returned.
-std::optional<std::string> syncFolderOf(const std::string& path) {
+std::optional<std::string> syncFolderOf(const std::string& path, const std::function<int(int)>& sync) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return std::nullopt;
-  const int error = fsync(descriptor) == 0 ? 0 : errno;
+  const int error = sync(descriptor) == 0 ? 0 : errno;
   close(descriptor);
   if (error == 0 || error == EINVAL) return std::nullopt;
   return fmt::format("the folder of {} cannot be synced: {}", path, problemOf(error));
@@ -108,13 +108,15 @@ std::optional<std::string> whyNotOwn(const std::string& path) {
   return std::nullopt;
 }
 
-std::optional<std::string> placeWhole(const std::string& path, std::string_view bytes, const std::string& scratch) {
+std::optional<std::string> placeWhole(const std::string& path, std::string_view bytes, const std::string& scratch,
+                                      const std::function<int(int)>& givenSync) {
+  const std::function<int(int)> sync = givenSync ? givenSync : std::function<int(int)>(fsync);
   const auto [opening, name] = createScratch(scratch);
   if (!opening.isOpen()) return fmt::format("{} cannot be created: {}", name, opening.problem);
   const int descriptor = opening.descriptor;
   errno = 0;
   int error = writeAll(descriptor, bytes) ? 0 : (errno != 0 ? errno : ENOSPC);  // A write of nothing: a full disk.
-  if (error == 0 && fsync(descriptor) != 0) error = errno;
+  if (error == 0 && sync(descriptor) != 0) error = errno;
   if (close(descriptor) != 0 && error == 0) error = errno;
   if (error != 0) {
     unlink(name.c_str());
@@ -125,7 +127,7 @@ std::optional<std::string> placeWhole(const std::string& path, std::string_view 
     unlink(name.c_str());
     return fmt::format("{} cannot be put in place of {}: {}", name, path, problemOf(error));
   }
-  return syncFolderOf(path);
+  return syncFolderOf(path, sync);
 }
 
 Owning makeOwn(const std::string& path) {

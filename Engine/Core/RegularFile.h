@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,8 +50,10 @@ std::optional<std::string> whyNotOwn(const std::string& path);
 /// those names is what a write of the game's own left when it was cut short, and is removed first, since the save
 /// folder's lock makes the game the one writer there. The file is synced, renamed to `path`, which replaces a link or
 /// another name of a file there rather than writing through it, and the folder is synced. Nothing when it was put in
-/// place, or else what went wrong.
-std::optional<std::string> placeWhole(const std::string& path, std::string_view bytes, const std::string& scratch);
+/// place, or else what went wrong. Both are synced by `sync`, which answers as `fsync` does and is `fsync` when empty,
+/// so that a test can have the disk fail there.
+std::optional<std::string> placeWhole(const std::string& path, std::string_view bytes, const std::string& scratch,
+                                      const std::function<int(int descriptor)>& sync = {});
 
 /// Where a regular file stands at `path` that is not the game's own to write (`whyNotOwn`), puts one of its own that
 /// holds the same bytes in its place, as `placeWhole` does with `path + ".new"`, and leaves the old one as it was under
