@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,6 +45,17 @@ RegularFile::Opening openFolder(const std::string& path) {
   return {.error = error, .problem = std::generic_category().message(error)};
 }
 
+/// A file at `lock` that has another name too may be the lock of another folder, which a game playing there holds.
+/// Once this folder is the claimant's, no other copy of the game locks that file for it, so a file of its own takes
+/// its place, and the other name keeps the old one.
+void unshareLockFile(const std::string& filePath) {
+  struct stat status {};
+  if (lstat(filePath.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink < 2) return;
+  const RegularFile::Owning own = RegularFile::makeOwn(filePath);
+  if (own.replaced)
+    EngineLog::warning(fmt::format("{}: {}, so a file of the game's own takes its place.", filePath, *own.replaced));
+}
+
 std::filesystem::path dataHome() {
   if (const char* configured = std::getenv("XDG_DATA_HOME"); configured != nullptr && *configured == '/')
     return configured;
@@ -64,6 +76,7 @@ SaveFolder::SaveFolder(std::string path) : _path(std::move(path)) {
   const auto isTaken = [](const Lock& each) { return each.outcome == Lock::Outcome::Taken; };
   const auto isHeld = [](const Lock& each) { return each.outcome == Lock::Outcome::HeldByAnother; };
   const Lock folder = lock(_lockedFolder, openFolder(_path));
+  if (isTaken(folder)) unshareLockFile(filePath);
   // A copy that is refused makes nothing in the folder of another.
   const Lock file = isHeld(folder) ? Lock{} : lock(_lockedFile, RegularFile::open(filePath, O_RDONLY | O_CREAT));
   // Where nothing can be saved, as where there is no folder, there is nothing to keep apart.

@@ -20,9 +20,10 @@ class SaveFolder {
 
   /// Creates the folder and locks it against other instances: the folder itself, and the file `lock` in it, each where
   /// it can be locked. A link or anything but a file at `lock` is left as it is, and the folder's lock alone then
-  /// holds, which the log says. Throws `SaveFolderInUse` when another instance holds either, or when neither can be
-  /// taken in a folder that can be written to. A folder that cannot be made or written to is no reason not to play:
-  /// saving reports that.
+  /// holds, which the log says. A file there with another name too is replaced by one of the game's own once the
+  /// folder's lock is taken, since it may be another folder's lock. Throws `SaveFolderInUse` when another instance
+  /// holds either, or when neither can be taken in a folder that can be written to. A folder that cannot be made or
+  /// written to is no reason not to play: saving reports that.
   explicit SaveFolder(std::string path);
   SaveFolder(SaveFolder&& other) noexcept;
   SaveFolder& operator=(SaveFolder&& other) noexcept;

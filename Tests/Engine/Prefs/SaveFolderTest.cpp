@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "Engine/Prefs/SaveFolder.h"
@@ -112,6 +115,26 @@ TEST_F(SaveFolderTest, ALinkAtTheLocksNameIsNotFollowed) {
     fs::remove(lock);
   }
   EXPECT_THAT(takeInfos(), IsEmpty());
+}
+
+TEST_F(SaveFolderTest, ALockWithAnotherNameHeldForAnotherFolderKeepsNoGameOut) {
+  fs::create_directories(folder);
+  fs::create_directories(outside);
+  const fs::path othersLock = outside / "lock";
+  std::ofstream(othersLock.string()) << "kept";
+  fs::create_hard_link(othersLock, lock);
+  // A game playing in the other folder holds its lock.
+  const int held = open(othersLock.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+
+  claimed.emplace(folder);
+  EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr("another name")));
+  EXPECT_EQ(fs::hard_link_count(lock), 1U);
+  EXPECT_EQ(fs::hard_link_count(othersLock), 1U);
+  std::ifstream kept(othersLock.string());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+  expectAnotherClaimRefused("already running");
+  close(held);
 }
 
 }  // namespace
