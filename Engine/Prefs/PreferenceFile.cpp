@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -227,10 +229,14 @@ Database::Access PreferenceFile::readAccess() const {
   // the file before the file says what was committed, and must never be left beside a file of ours, which it would
   // overwrite in turn. Behind a link, SQLite looks for the logs beside what the link leads to, and nothing there is
   // the game's to write.
+  // A journal goes back first, a write-ahead log beside it or not; an empty one holds nothing to undo.
   std::error_code unreachable;
+  if (!_isLink && isPlainFile(_path + "-journal") && fs::file_size(_path + "-journal", unreachable) > 0 &&
+      !unreachable) {
+    return Database::Access::ReadWrite;
+  }
   const std::string file = _isLink ? fs::canonical(_path, unreachable).string() : _path;
   if (!unreachable && exists(file + "-wal")) return Database::Access::PrivateRead;
-  if (!_isLink && isPlainFile(_path + "-journal")) return Database::Access::ReadWrite;
   return Database::Access::FileOnlyRead;
 }
 
@@ -243,10 +249,11 @@ Preferences PreferenceFile::read() {
   if (!fs::is_regular_file(_path, unreachable)) throw DamagedDatabase("it is not a regular file");
   _isLink = typeAt(_path) == fs::file_type::symlink;
   // SQLite undoes a cut write that a rollback journal shows as it reads, and so only once a copy is kept.
-  if (const auto problem = keepWhatWasBeforeTheLog(); problem && _beforeTheLog->suffix == "-journal") {
+  if (const auto problem = keepWhatWasBeforeTheLog(); problem && _beforeTheLog->hasJournal()) {
     throw std::runtime_error(
         fmt::format("its journal is not applied until a copy of the save can be kept ({})", *problem));
   }
+  if (readAccess() == Database::Access::ReadWrite) makeOwnBeforeTheJournalGoesBack();
   Database database(_path, readAccess());
   verify(database);
   Preferences values = readTable(database);
@@ -254,6 +261,21 @@ Preferences PreferenceFile::read() {
   if (_replacement) _image = database.image();
   _holdsUnreadSave = false;
   return values;
+}
+
+void PreferenceFile::makeOwnBeforeTheJournalGoesBack() const {
+  for (const std::string& name : {_path, _path + "-journal", _path + "-wal"}) {
+    const RegularFile::Owning own = RegularFile::makeOwn(name);
+    if (own.problem) {
+      throw std::runtime_error(
+          fmt::format("its journal is not applied until {} is a file of the game's own ({})", name, *own.problem));
+    }
+    if (own.replaced) {
+      EngineLog::info(fmt::format(
+          "{}: {}, so a file of the game's own that holds the same takes its place before the journal goes back.", name,
+          *own.replaced));
+    }
+  }
 }
 
 std::optional<PreferenceFile::Replacement> PreferenceFile::replacementFor(Database& database) {
@@ -275,42 +297,51 @@ std::optional<std::string> PreferenceFile::keepWhatWasBeforeTheLog() {
   // Behind a link the logs lie beside what it leads to, and the copy of it that is kept holds them.
   const bool isTheStart = !std::exchange(_hasLookedForALog, true);
   if (!_beforeTheLog && !_isLink && isTheStart) {
+    BeforeTheLog found{.isAlone = !isTaken(_path)};
     for (const char* suffix : {"-wal", "-journal"}) {
       std::error_code unreachable;
       if (!isPlainFile(_path + suffix) || fs::file_size(_path + suffix, unreachable) == 0 || unreachable) continue;
-      // A log without a file beside it, where the file was deleted, had nothing before it.
-      const bool isAlone = !isTaken(_path);
-      auto file = isAlone ? std::string() : RegularFile::readWhole(_path);
       auto log = RegularFile::readWhole(_path + suffix);
-      if (!file) throw std::runtime_error(fmt::format("{} cannot be read", _path));
       if (!log) throw std::runtime_error(fmt::format("{}{} cannot be read", _path, suffix));
-      _beforeTheLog =
-          BeforeTheLog{.file = std::move(*file), .suffix = suffix, .log = std::move(*log), .isAlone = isAlone};
-      break;
+      found.logs.emplace_back(suffix, std::move(*log));
     }
+    // A log without a file beside it, where the file was deleted, had nothing before it.
+    auto file = found.isAlone ? std::string() : RegularFile::readWhole(_path);
+    if (!file) throw std::runtime_error(fmt::format("{} cannot be read", _path));
+    found.file = std::move(*file);
+    if (!found.logs.empty()) _beforeTheLog = std::move(found);
   }
   if (!_beforeTheLog) return std::nullopt;
   const std::string copy = _path + ".before-log";
-  const std::string logCopy = copy + (_beforeTheLog->suffix == "-wal" ? ".wal" : ".journal");
-  const std::string otherLogCopy = copy + (_beforeTheLog->suffix == "-wal" ? ".journal" : ".wal");
+  const auto copyOf = [&](std::string_view suffix) { return copy + (suffix == "-wal" ? ".wal" : ".journal"); };
   // Of a log alone only the log is kept, and the copy of a save kept before stays.
   auto problem =
       _beforeTheLog->isAlone ? std::nullopt : RegularFile::placeWhole(copy, _beforeTheLog->file, copy + ".new");
-  if (!problem) problem = RegularFile::placeWhole(logCopy, _beforeTheLog->log, copy + ".new");
+  std::vector<std::string> logCopies;
+  for (const auto& [suffix, bytes] : _beforeTheLog->logs) {
+    logCopies.push_back(copyOf(suffix));
+    if (!problem) problem = RegularFile::placeWhole(logCopies.back(), bytes, copy + ".new");
+  }
   if (problem) return problem;
-  // One pair, the latest.
-  if (isPlainFile(otherLogCopy)) fs::remove(otherLogCopy);
+  // One set, the latest.
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const std::string logCopy = copyOf(suffix);
+    if (std::find(logCopies.begin(), logCopies.end(), logCopy) == logCopies.end() && isPlainFile(logCopy)) {
+      fs::remove(logCopy);
+    }
+  }
+  const std::string logsKept = fmt::format("{}", fmt::join(logCopies, " and "));
   if (_beforeTheLog->isAlone) {
     // Its pages would be laid over a file made anew, which they do not belong to.
-    fs::remove(_path + _beforeTheLog->suffix);
+    for (const auto& [suffix, bytes] : _beforeTheLog->logs) fs::remove(_path + suffix);
     EngineLog::warning(
         fmt::format("A log of a saved game was found without the saved game {}. It is not applied, and is kept as {}.",
-                    _path, logCopy));
+                    _path, logsKept));
   } else {
     EngineLog::warning(fmt::format(
         "The saved game {} had a log beside it, as a crash leaves one, or a save copied in over another. Its log is "
         "applied; the save as it was before it is kept as {}, and the log as {}.",
-        _path, copy, logCopy));
+        _path, copy, logsKept));
   }
   _beforeTheLog.reset();
   return std::nullopt;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Engine/Prefs/Database.h"
 
@@ -61,13 +64,17 @@ class PreferenceFile {
   /// The first of `name`, `name-2`, ... that is not taken, nor the name of a log beside it.
   static std::string freeName(const std::string& name);
   std::optional<Replacement> replacementFor(Database& database);
+  /// SQLite undoes a cut write that a rollback journal shows by writing the journal back into the file as it reads, so
+  /// the file and its logs are first made the game's own (`RegularFile::makeOwn`); what they held is kept by
+  /// `keepWhatWasBeforeTheLog`, and another name of one keeps it as it was. Throws when one cannot be.
+  void makeOwnBeforeTheJournalGoesBack() const;
   /// A log found at the start may be another save's, copied in over ours, which SQLite cannot tell from the one that a
   /// crash of our own leaves. Before it is applied, the file as it was without it and the log are kept apart: the
-  /// latest such pair as `prefs.db.before-log` and `prefs.db.before-log.wal` (or `.journal`), names that SQLite never
-  /// pairs. A log without a file, whose pages belong to none that the game could make, is kept so and removed, not
-  /// applied. Only what stood there before the first connection is such a log; what a connection of our own leaves
-  /// behind holds our commits. Nothing when they are kept, or when there was nothing to keep; otherwise what went
-  /// wrong, and the pair waits in memory for the next try.
+  /// latest such set as `prefs.db.before-log` and `prefs.db.before-log.wal` and `.journal` (those found), names that
+  /// SQLite never pairs. A log without a file, whose pages belong to none that the game could make, is kept so and
+  /// removed, not applied. Only what stood there before the first connection is such a log; what a connection of our
+  /// own leaves behind holds our commits. Nothing when they are kept, or when there was nothing to keep; otherwise what
+  /// went wrong, and the pair waits in memory for the next try.
   std::optional<std::string> keepWhatWasBeforeTheLog();
   std::string _path;
   /// Opened by the first write, and again after each failure.
@@ -78,11 +85,13 @@ class PreferenceFile {
   std::string _whyNotOwn;
   /// A link at the name, whose logs SQLite looks for beside what it leads to.
   bool _isLink = false;
-  /// What `keepWhatWasBeforeTheLog` has yet to write: the file's bytes, the log's suffix and the log's bytes.
+  /// What `keepWhatWasBeforeTheLog` has yet to write: the file's bytes, and each log's suffix and bytes.
   struct BeforeTheLog {
     std::string file;
-    std::string suffix;
-    std::string log;
+    std::vector<std::pair<std::string, std::string>> logs;
+    bool hasJournal() const {
+      return std::any_of(logs.begin(), logs.end(), [](const auto& log) { return log.first == "-journal"; });
+    }
     /// Whether no file stood beside the log, which is then only kept.
     bool isAlone = false;
   };

@@ -428,39 +428,56 @@ TEST_F(PreferenceStoreTest, AKillAtAnyMomentOfACarryOverLosesNothing) {
 }
 
 TEST_F(PreferenceStoreTest, AWriteOfAVersionWithARollbackJournalThatWasCutShortIsUndoneBeforeTheSaveIsRead) {
+  const fs::path outside = folder.string() + " outside";
   for (const char* layout :
        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, extra)"}) {
-    SCOPED_TRACE(layout);
-    fs::remove_all(folder);
-    // Enough rows that the cut write has already put some of its pages into the file itself.
-    writeByHand(database,
-                "PRAGMA journal_mode = DELETE; INSERT INTO prefs(key, value) VALUES('coins', 5), ('name', 'Ann');"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
-                "INSERT INTO prefs(key, value) SELECT 'pad' || i, hex(randomblob(1500)) FROM n",
-                layout);
-    if (fork() == 0) {
-      Database writer(database, Database::Access::ReadWrite);
-      writer.execute(
-          "PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 9 WHERE key = 'coins';"
-          "UPDATE prefs SET value = hex(randomblob(1500)) WHERE key LIKE 'pad%'");
-      _exit(0);
-    }
-    wait(nullptr);
-    ASSERT_TRUE(fs::exists(folder / "prefs.db-journal"));
-    const std::string journal = bytesOf(folder / "prefs.db-journal");
+    // Or the save is another name of a file kept elsewhere, which undoing the write must not write into.
+    for (const bool isLinked : {false, true}) {
+      SCOPED_TRACE(layout);
+      SCOPED_TRACE(isLinked ? "linked" : "the game's own");
+      fs::remove_all(folder);
+      fs::remove_all(outside);
+      const fs::path written = isLinked ? outside / "prefs.db" : database;
+      // Enough rows that the cut write has already put some of its pages into the file itself.
+      writeByHand(written,
+                  "PRAGMA journal_mode = DELETE; INSERT INTO prefs(key, value) VALUES('coins', 5), ('name', 'Ann');"
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+                  "INSERT INTO prefs(key, value) SELECT 'pad' || i, hex(randomblob(1500)) FROM n",
+                  layout);
+      if (fork() == 0) {
+        Database writer(written, Database::Access::ReadWrite);
+        writer.execute(
+            "PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 9 WHERE key = 'coins';"
+            "UPDATE prefs SET value = hex(randomblob(1500)) WHERE key LIKE 'pad%'");
+        _exit(0);
+      }
+      wait(nullptr);
+      if (isLinked) {
+        fs::create_directories(folder);
+        fs::create_hard_link(written, database);
+        fs::rename(written.string() + "-journal", database.string() + "-journal");
+      }
+      const std::string linkedBytes = bytesOf(written);
+      ASSERT_TRUE(fs::exists(folder / "prefs.db-journal"));
+      const std::string journal = bytesOf(folder / "prefs.db-journal");
 
-    reopen();
-    // The journal too is kept before it is applied, beside the file as the cut write left it.
-    EXPECT_TRUE(bytesOf(folder / "prefs.db.before-log.journal") == journal);
-    EXPECT_TRUE(fs::exists(folder / "prefs.db.before-log"));
-    EXPECT_EQ(store.getInt("coins"), 5);
-    store.setInt("coins", 6);
-    EXPECT_TRUE(store.commit());
-    PreferenceStore::openInMemory();
-    EXPECT_EQ(coinsOnDisk(), 6);
-    EXPECT_EQ(PreferenceStore(folder).getString("name"), "Ann");
-    EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
+      reopen();
+      // The journal too is kept before it is applied, beside the file as the cut write left it.
+      EXPECT_TRUE(bytesOf(folder / "prefs.db.before-log.journal") == journal);
+      EXPECT_TRUE(fs::exists(folder / "prefs.db.before-log"));
+      EXPECT_EQ(store.getInt("coins"), 5);
+      store.setInt("coins", 6);
+      EXPECT_TRUE(store.commit());
+      PreferenceStore::openInMemory();
+      EXPECT_EQ(coinsOnDisk(), 6);
+      EXPECT_EQ(PreferenceStore(folder).getString("name"), "Ann");
+      if (isLinked) {
+        EXPECT_TRUE(bytesOf(written) == linkedBytes);
+      }
+      EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
+    }
   }
+  fs::remove_all(outside);
 }
 
 TEST_F(PreferenceStoreTest, DeleteAllKeepsOnlyLaterWrites) {
@@ -878,6 +895,23 @@ TEST_F(PreferenceStoreTest, ALogFoundAtTheStartIsAppliedOnlyOnceACopyOfTheSaveWi
     std::erase_if(errors, [](const std::string& error) { return error.find("cannot be saved") != std::string::npos; });
     EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
   }
+}
+
+TEST_F(PreferenceStoreTest, ASaveWithBothKindsOfLogBesideItIsReadAndEachLogIsKept) {
+  const std::string otherLog = anotherSavesLog(folder.string() + " other");
+  writeByHand(database, "INSERT INTO prefs VALUES('level', 4), ('coins', 7)");
+  std::ofstream(database.string() + "-wal", std::ios::binary) << otherLog;
+  std::ofstream(database.string() + "-journal", std::ios::binary) << "no journal";
+  reopen();
+  EXPECT_EQ(store.getInt("level"), 2);
+  store.setInt("level", 3);
+  EXPECT_TRUE(store.commit());
+  PreferenceStore::openInMemory();
+  EXPECT_EQ(rowsIn(folder / "prefs.db.before-log").at("level"), Preference(4));
+  EXPECT_TRUE(bytesOf(folder / "prefs.db.before-log.wal") == otherLog);
+  EXPECT_EQ(bytesOf(folder / "prefs.db.before-log.journal"), "no journal");
+  EXPECT_EQ(PreferenceStore(folder).getInt("level"), 3);
+  EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(PreferenceStoreTest, OnlyALogFoundAtTheStartIsKeptApartAndOneWithoutASaveStopsNoSaving) {
