@@ -21,19 +21,31 @@ std::string numbered(const std::string& name, int number) {
 
 std::string problemOf(int error) { return std::generic_category().message(error); }
 
+/// Anything, a dangling link too.
+bool isTaken(const std::string& name) {
+  struct stat status {};
+  return lstat(name.c_str(), &status) == 0;
+}
+
 /// A new file made by this call alone, so that writing it changes nothing else, under the first of `scratch`,
 /// `scratch-2`, ... that is free once the game's own leftovers are gone. Or why the folder takes no file.
 std::pair<Opening, std::string> createScratch(const std::string& scratch) {
+  const auto isLeftover = [](const std::string& name) {
+    struct stat status {};
+    return lstat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  };
   for (int number = 1;; ++number) {
     const std::string name = numbered(scratch, number);
     Opening opening = open(name, O_WRONLY | O_CREAT | O_EXCL);
-    if (opening.error == EEXIST) {
-      struct stat status {};
-      if (lstat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && unlink(name.c_str()) == 0) {
-        opening = open(name, O_WRONLY | O_CREAT | O_EXCL);
-      }
+    if (opening.error == EEXIST && isLeftover(name) && unlink(name.c_str()) == 0) {
+      opening = open(name, O_WRONLY | O_CREAT | O_EXCL);
     }
-    if (opening.error != EEXIST) return {std::move(opening), name};
+    if (opening.error == EEXIST) continue;
+    // Those beyond it, of writes cut short while something else stood before them, go too, up to the first free name.
+    for (int later = number + 1; isTaken(numbered(scratch, later)); ++later) {
+      if (isLeftover(numbered(scratch, later))) unlink(numbered(scratch, later).c_str());
+    }
+    return {std::move(opening), name};
   }
 }
 

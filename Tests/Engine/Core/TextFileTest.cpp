@@ -61,11 +61,14 @@ TEST(TextFileTest, AReplacementWritesNothingThroughWhatStandsInItsWay) {
 TEST(TextFileTest, AReplacementRemovesTheScratchFilesThatWritesCutShortLeft) {
   const TemporaryFolder folder;
   const std::string path = folder.path() + "/purchases.json";
-  for (const char* leftover : {".new", ".new-2"}) ASSERT_TRUE(TextFile::replace(path + leftover, "cut short"));
+  // The third was written while a link stood at the second name, which is then left as it is.
+  for (const char* leftover : {".new", ".new-3"}) ASSERT_TRUE(TextFile::replace(path + leftover, "cut short"));
+  fs::create_symlink(folder.path() + "/elsewhere", path + ".new-2");
   EXPECT_TRUE(TextFile::replace(path, "paid"));
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
   EXPECT_THAT(names, testing::UnorderedElementsAre("purchases.json", "purchases.json.new-2"));
+  EXPECT_TRUE(fs::is_symlink(path + ".new-2"));
   EXPECT_EQ(TextFile::read(path), "paid");
 }
 
