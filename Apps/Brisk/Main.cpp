@@ -4,6 +4,7 @@
 #include "Apps/Shared/NormalPlay.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Device.h"
+#include "Engine/Core/Worker.h"
 #include "Engine/Host/Window.h"
 
 namespace brisk {
@@ -39,7 +40,14 @@ int play(CommandLine& arguments) {
   const GameOptions options = GameOptions::takeFrom(arguments);
   arguments.requireEmpty();
 
-  GameRun run(options, options.development ? EngineLog::printToStandardError : tellPlayer);
+  // A developer sees each message whole, its stack trace too, printed off the main thread: naming the frames of the
+  // first trace loads the program's symbols, which would hold up the frame that logged it for over 150 ms. It outlives
+  // the run, so that it prints all that the run logged.
+  Worker terminal;
+  const auto printWhole = [&terminal](const LogMessage& message) {
+    terminal.post([message] { EngineLog::printToStandardError(message); });
+  };
+  GameRun run(options, options.development ? EngineLog::Listener(printWhole) : tellPlayer);
   Window window(lookUpGame(options.game).title, options.size);
   // The window has set the system's.
   if (options.locale) Device::setLocale(*options.locale);

@@ -145,39 +145,59 @@ void PurchasingManager::onInitializeFailed(InitializationFailureReason reason, c
 }
 
 PurchaseProcessingResult PurchasingManager::processPurchase(const Purchase& purchase) {
-  if (MainThread::isCurrent()) return grant(purchase);
-  queuedTo(weak_from_this(), [](PurchasingManager& self, const Purchase& paid) {
-    if (self.grant(paid) == PurchaseProcessingResult::Complete) store().confirmPendingPurchase(paid.transactionId);
-  })(purchase);
-  return PurchaseProcessingResult::Pending;
+  return processPurchases({purchase}).front();
 }
 
-PurchaseProcessingResult PurchasingManager::grant(const Purchase& purchase) {
+std::vector<PurchaseProcessingResult> PurchasingManager::processPurchases(const std::vector<Purchase>& purchases) {
+  if (MainThread::isCurrent()) return grant(purchases);
+  queuedTo(weak_from_this(), [](PurchasingManager& self, const std::vector<Purchase>& paid) {
+    const std::vector<PurchaseProcessingResult> results = self.grant(paid);
+    std::vector<std::string> completed;
+    for (size_t each = 0; each < paid.size(); ++each) {
+      if (results[each] == PurchaseProcessingResult::Complete) completed.push_back(paid[each].transactionId);
+    }
+    if (!completed.empty()) store().confirmPendingPurchases(completed);
+  })(purchases);
+  return std::vector(purchases.size(), PurchaseProcessingResult::Pending);
+}
+
+std::vector<PurchaseProcessingResult> PurchasingManager::grant(const std::vector<Purchase>& purchases) {
+  std::vector<Grant> grants;
+  grants.reserve(purchases.size());
+  for (const Purchase& purchase : purchases) grants.push_back(apply(purchase));
+  const bool isSaved = PreferenceStore::instance().commit();
+  std::vector<PurchaseProcessingResult> results;
+  results.reserve(purchases.size());
+  for (size_t each = 0; each < purchases.size(); ++each) {
+    if (grants[each] == Grant::New) {
+      const std::string& id = purchases[each].productId;
+      if (!completeWaiting(id, Right(nothing))) Log::error("No waiting purchase found for product: " + id);
+      FirebaseInit::logAnalytics("purchase_successful", {{"id", id}});
+      Log::info("Purchase successful: " + id);
+    }
+    const bool isComplete = grants[each] != Grant::Refused && isSaved;
+    results.push_back(isComplete ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending);
+  }
+  return results;
+}
+
+PurchasingManager::Grant PurchasingManager::apply(const Purchase& purchase) {
   const std::string& id = purchase.productId;
   if (purchase.receipt.empty()) {
     Log::error("Receipt validation failed");
-    return PurchaseProcessingResult::Pending;
+    return Grant::Refused;
   }
   const auto item = std::find_if(_iapKeys.begin(), _iapKeys.end(), [&](const Item& each) { return each->id() == id; });
   if (item == _iapKeys.end()) {
     logUndefined(id);
-    return PurchaseProcessingResult::Pending;
+    return Grant::Refused;
   }
-
   PreferenceStore& preferences = PreferenceStore::instance();
   const std::string grantedKey = grantedKeyPrefix + purchase.transactionId;
-  const bool isNew = !preferences.hasKey(grantedKey);
-  if (isNew) {
-    (*item)->apply();
-    preferences.setInt(grantedKey, 1);
-  }
-  const bool isSaved = preferences.commit();
-  if (isNew) {
-    if (!completeWaiting(id, Right(nothing))) Log::error("No waiting purchase found for product: " + id);
-    FirebaseInit::logAnalytics("purchase_successful", {{"id", id}});
-    Log::info("Purchase successful: " + id);
-  }
-  return isSaved ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+  if (preferences.hasKey(grantedKey)) return Grant::Earlier;
+  (*item)->apply();
+  preferences.setInt(grantedKey, 1);
+  return Grant::New;
 }
 
 void PurchasingManager::onPurchaseFailed(const Product& product, PurchaseFailureReason reason) {

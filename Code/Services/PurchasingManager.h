@@ -46,6 +46,7 @@ class PurchasingManager final : public IStoreListener, public std::enable_shared
   void onInitializeFailed(InitializationFailureReason reason) override;
   void onInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
   PurchaseProcessingResult processPurchase(const Purchase& purchase) override;
+  std::vector<PurchaseProcessingResult> processPurchases(const std::vector<Purchase>& purchases) override;
   void onPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
   void onPurchaseFailed(const Product& product, const PurchaseFailureDescription& failure) override;
 
@@ -56,7 +57,10 @@ class PurchasingManager final : public IStoreListener, public std::enable_shared
   void initializeStore();
   void publishPrices(const std::vector<Product>& products);
   Future<Result> purchaseProduct(const std::string& id);
-  PurchaseProcessingResult grant(const Purchase& purchase);
+  /// Grants each that is new, and saves them all in one commit; only then does anybody hear of them.
+  std::vector<PurchaseProcessingResult> grant(const std::vector<Purchase>& purchases);
+  enum class Grant { Refused, Earlier, New };
+  Grant apply(const Purchase& purchase);
   void failPurchase(const std::string& id, PurchaseFailureReason reason);
   /// Answers whether anybody waited.
   bool completeWaiting(const std::string& id, const Result& result);

@@ -24,7 +24,7 @@ std::optional<std::string> readRegular(const std::string& path) {
 }
 
 bool replace(const std::string& path, std::string_view text) {
-  return !RegularFile::placeWhole(path, text, path + ".new", RegularFile::Leftover::Kept);
+  return !RegularFile::placeWhole(path, text, path + ".new");
 }
 
 }  // namespace brisk::TextFile

@@ -1,6 +1,7 @@
 #include "Engine/Host/LogFile.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,19 @@ void LogFile::allowOpening() {
 
 bool LogFile::open() {
   if (!_mayOpen) return false;
+  const RegularFile::Owning own = RegularFile::makeOwn(_path);
+  if (own.problem) {
+    if (!std::exchange(_hasNamedRefusal, true)) {
+      EngineLog::warning(fmt::format("Nothing is written to {} yet: {}.", _path.string(), *own.problem));
+    }
+    return false;
+  }
+  if (own.replaced) {
+    EngineLog::warning(
+        fmt::format("{}: {}, so what it held goes on in a file of the game's own, and the old file is "
+                    "left as it was.",
+                    _path.string(), *own.replaced));
+  }
   const RegularFile::Opening file = RegularFile::open(_path, O_WRONLY | O_APPEND | O_CREAT);
   if (!file.isOpen()) {
     if (file.outcome == RegularFile::Opening::Outcome::Refused && !std::exchange(_hasNamedRefusal, true)) {

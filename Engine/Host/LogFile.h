@@ -10,7 +10,9 @@ namespace brisk {
 /// A log that runs on from start to start and never outgrows its bound: when it is full it becomes "NAME.1", in place
 /// of the one before. A file that cannot be written is no reason to stop a game: what is written meanwhile is held
 /// back, within the bound, and goes into the file once it can be opened. A link or anything but a regular file in its
-/// place is never written through, and is named once in the engine's log.
+/// place is never written through, and is named once in the engine's log. A regular file that is not the game's own to
+/// write (another name of it elsewhere, another user's, a read-only one) is read, and a file of the game's own that
+/// holds the same goes on in its place, also named once.
 class LogFile {
  public:
   static constexpr size_t defaultMaxBytes = size_t{1} << 20U;

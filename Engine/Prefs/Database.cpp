@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "Engine/Core/Math.h"
@@ -19,9 +21,21 @@ namespace {
   throw std::runtime_error(problem);
 }
 
+/// Where the system refused for want of a permission, it says so, rather than SQLite's "disk I/O error".
+std::string problemOf(int result, sqlite3* connection) {
+  const int primary = result & 0xff;
+  const bool isSystems = primary == SQLITE_IOERR || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN ||
+                         primary == SQLITE_PERM || primary == SQLITE_AUTH;
+  const int error = sqlite3_system_errno(connection);
+  if (isSystems && (error == EACCES || error == EPERM || error == EROFS)) {
+    return fmt::format("{} ({})", std::generic_category().message(error), sqlite3_errmsg(connection));
+  }
+  return sqlite3_errmsg(connection);
+}
+
 void check(int result, sqlite3* connection) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  fail(result, sqlite3_errmsg(connection));
+  fail(result, problemOf(result, connection).c_str());
 }
 
 std::string uriOf(const std::string& path, Database::Access access) {
@@ -119,7 +133,7 @@ bool Database::Statement::step() {
   sqlite3_stmt* statement = _statement.get();
   const int result = sqlite3_step(statement);
   if (result == SQLITE_ROW) return true;
-  const std::string problem = sqlite3_errmsg(sqlite3_db_handle(statement));
+  const std::string problem = problemOf(result, sqlite3_db_handle(statement));
   sqlite3_reset(statement);
   if (result != SQLITE_DONE) fail(result, problem.c_str());
   return false;

@@ -1,11 +1,17 @@
 #include "Engine/Prefs/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "Engine/Core/EngineLog.h"
@@ -43,12 +49,7 @@ std::string numbered(const std::string& name, int number) {
 
 /// Throws what went wrong.
 void placeWhole(const std::string& target, std::string_view bytes, const std::string& scratch) {
-  // A regular file under a scratch name is what a write cut short left, and ours to remove. Anything else in the way,
-  // such as a folder, a pipe or a link, is left alone, so that it cannot keep the progress of a session from reaching
-  // the disk.
-  if (const auto problem = RegularFile::placeWhole(target, bytes, scratch, RegularFile::Leftover::Removed)) {
-    throw std::runtime_error(*problem);
-  }
+  if (const auto problem = RegularFile::placeWhole(target, bytes, scratch)) throw std::runtime_error(*problem);
 }
 
 void verify(Database& database) {
@@ -228,10 +229,14 @@ Database::Access PreferenceFile::readAccess() const {
   // the file before the file says what was committed, and must never be left beside a file of ours, which it would
   // overwrite in turn. Behind a link, SQLite looks for the logs beside what the link leads to, and nothing there is
   // the game's to write.
+  // A journal goes back first, a write-ahead log beside it or not; an empty one holds nothing to undo.
   std::error_code unreachable;
+  if (!_isLink && isPlainFile(_path + "-journal") && fs::file_size(_path + "-journal", unreachable) > 0 &&
+      !unreachable) {
+    return Database::Access::ReadWrite;
+  }
   const std::string file = _isLink ? fs::canonical(_path, unreachable).string() : _path;
   if (!unreachable && exists(file + "-wal")) return Database::Access::PrivateRead;
-  if (!_isLink && isPlainFile(_path + "-journal")) return Database::Access::ReadWrite;
   return Database::Access::FileOnlyRead;
 }
 
@@ -243,13 +248,103 @@ Preferences PreferenceFile::read() {
   std::error_code unreachable;
   if (!fs::is_regular_file(_path, unreachable)) throw DamagedDatabase("it is not a regular file");
   _isLink = typeAt(_path) == fs::file_type::symlink;
+  // SQLite undoes a cut write that a rollback journal shows as it reads, and so only once a copy is kept.
+  if (const auto problem = keepWhatWasBeforeTheLog(); problem && _beforeTheLog->hasJournal()) {
+    throw std::runtime_error(
+        fmt::format("its journal is not applied until a copy of the save can be kept ({})", *problem));
+  }
+  if (readAccess() == Database::Access::ReadWrite) makeOwnBeforeTheJournalGoesBack();
   Database database(_path, readAccess());
   verify(database);
   Preferences values = readTable(database);
-  _isForeign = _isLink || !isOurs(database);
-  if (_isForeign) _image = database.image();
+  _replacement = replacementFor(database);
+  if (_replacement) _image = database.image();
   _holdsUnreadSave = false;
   return values;
+}
+
+void PreferenceFile::makeOwnBeforeTheJournalGoesBack() const {
+  for (const std::string& name : {_path, _path + "-journal", _path + "-wal"}) {
+    const RegularFile::Owning own = RegularFile::makeOwn(name);
+    if (own.problem) {
+      throw std::runtime_error(
+          fmt::format("its journal is not applied until {} is a file of the game's own ({})", name, *own.problem));
+    }
+    if (own.replaced) {
+      EngineLog::info(fmt::format(
+          "{}: {}, so a file of the game's own that holds the same takes its place before the journal goes back.", name,
+          *own.replaced));
+    }
+  }
+}
+
+std::optional<PreferenceFile::Replacement> PreferenceFile::replacementFor(Database& database) {
+  if (_isLink) return Replacement::Link;
+  if (!isOurs(database)) return Replacement::OtherVersion;
+  // The shared-memory file is never read or written, so only the file and the logs that SQLite writes count.
+  for (const std::string& name : {_path, _path + "-wal", _path + "-journal"}) {
+    const auto why = RegularFile::whyNotOwn(name);
+    if (!why) continue;
+    std::error_code unreachable;
+    if (name == _path && fs::hard_link_count(name, unreachable) > 1) return Replacement::Link;
+    _whyNotOwn = fmt::format("{}: {}", name, *why);
+    return Replacement::NotOwn;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> PreferenceFile::keepWhatWasBeforeTheLog() {
+  // Behind a link the logs lie beside what it leads to, and the copy of it that is kept holds them.
+  const bool isTheStart = !std::exchange(_hasLookedForALog, true);
+  if (!_beforeTheLog && !_isLink && isTheStart) {
+    BeforeTheLog found{.isAlone = !isTaken(_path)};
+    for (const char* suffix : {"-wal", "-journal"}) {
+      std::error_code unreachable;
+      if (!isPlainFile(_path + suffix) || fs::file_size(_path + suffix, unreachable) == 0 || unreachable) continue;
+      auto log = RegularFile::readWhole(_path + suffix);
+      if (!log) throw std::runtime_error(fmt::format("{}{} cannot be read", _path, suffix));
+      found.logs.emplace_back(suffix, std::move(*log));
+    }
+    // A log without a file beside it, where the file was deleted, had nothing before it.
+    auto file = found.isAlone ? std::string() : RegularFile::readWhole(_path);
+    if (!file) throw std::runtime_error(fmt::format("{} cannot be read", _path));
+    found.file = std::move(*file);
+    if (!found.logs.empty()) _beforeTheLog = std::move(found);
+  }
+  if (!_beforeTheLog) return std::nullopt;
+  const std::string copy = _path + ".before-log";
+  const auto copyOf = [&](std::string_view suffix) { return copy + (suffix == "-wal" ? ".wal" : ".journal"); };
+  // Of a log alone only the log is kept, and the copy of a save kept before stays.
+  auto problem =
+      _beforeTheLog->isAlone ? std::nullopt : RegularFile::placeWhole(copy, _beforeTheLog->file, copy + ".new");
+  std::vector<std::string> logCopies;
+  for (const auto& [suffix, bytes] : _beforeTheLog->logs) {
+    logCopies.push_back(copyOf(suffix));
+    if (!problem) problem = RegularFile::placeWhole(logCopies.back(), bytes, copy + ".new");
+  }
+  if (problem) return problem;
+  // One set, the latest.
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const std::string logCopy = copyOf(suffix);
+    if (std::find(logCopies.begin(), logCopies.end(), logCopy) == logCopies.end() && isPlainFile(logCopy)) {
+      fs::remove(logCopy);
+    }
+  }
+  const std::string logsKept = fmt::format("{}", fmt::join(logCopies, " and "));
+  if (_beforeTheLog->isAlone) {
+    // Its pages would be laid over a file made anew, which they do not belong to.
+    for (const auto& [suffix, bytes] : _beforeTheLog->logs) fs::remove(_path + suffix);
+    EngineLog::warning(
+        fmt::format("A log of a saved game was found without the saved game {}. It is not applied, and is kept as {}.",
+                    _path, logsKept));
+  } else {
+    EngineLog::warning(fmt::format(
+        "The saved game {} had a log beside it, as a crash leaves one, or a save copied in over another. Its log is "
+        "applied; the save as it was before it is kept as {}, and the log as {}.",
+        _path, copy, logsKept));
+  }
+  _beforeTheLog.reset();
+  return std::nullopt;
 }
 
 PreferenceFile::Salvage PreferenceFile::salvage() {
@@ -259,7 +354,10 @@ PreferenceFile::Salvage PreferenceFile::salvage() {
     Database database(_path, readAccess());
     Salvage salvage = TableSalvage(database).run();
     try {
-      if (!salvage.values.empty()) _image = database.image();
+      if (!salvage.values.empty()) {
+        _image = database.image();
+        _replacement = Replacement::Damaged;
+      }
     } catch (const std::runtime_error&) {
       _image.reset();  // Then `replaceWith` refuses, and the file is set aside with nothing copied.
     }
@@ -269,8 +367,21 @@ PreferenceFile::Salvage PreferenceFile::salvage() {
   }
 }
 
-std::string PreferenceFile::replaceWith(const Preferences& values, std::string_view kind) {
-  if (!_image) throw std::runtime_error("the saved game could not be copied");
+std::string PreferenceFile::replaceWith(const Preferences& values) {
+  if (!_image || !_replacement) throw std::runtime_error("the saved game could not be copied");
+  const auto kind = [&] {
+    switch (*_replacement) {
+      case Replacement::Link:
+        return "linked";
+      case Replacement::OtherVersion:
+        return "other-version";
+      case Replacement::NotOwn:
+        return "not-ours";
+      case Replacement::Damaged:
+        break;
+    }
+    return "damaged";
+  }();
   const std::string ours = imageHolding(values);
   if (!_keptAs) {
     const std::string name = freeName(fmt::format("{}.{}", _path, kind));
@@ -290,7 +401,7 @@ std::string PreferenceFile::replaceWith(const Preferences& values, std::string_v
     }
   }
   placeWhole(_path, ours, scratchName());
-  _isForeign = false;
+  _replacement.reset();
   _isLink = false;
   _holdsUnreadSave = false;
   _image.reset();
@@ -337,6 +448,12 @@ void PreferenceFile::moveAsideWhatIsNoLog() const {
 Database& PreferenceFile::connect() {
   if (_database) return *_database;
   if (_holdsUnreadSave) throw std::runtime_error("the file could not be read at the start, so it is left as it is");
+  if (const auto problem = keepWhatWasBeforeTheLog()) {
+    throw std::runtime_error(
+        fmt::format("the log found beside it is not applied until a copy of the save as it was "
+                    "before can be kept ({})",
+                    *problem));
+  }
   fs::create_directories(fs::absolute(_path).parent_path());
   moveAsideWhatIsNoLog();
   Database& database = _database.emplace(_path, Database::Access::ReadWrite);
@@ -354,8 +471,15 @@ void PreferenceFile::write(const Preferences& values, const std::set<std::string
     if (clearFirst) database.execute("DELETE FROM prefs");
     insert(database, values, changedKeys);
     database.execute("COMMIT");
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error& error) {
     _database.reset();
+    // SQLite calls a file whose folder takes no log a read-only database.
+    const std::string folder = fs::absolute(_path).parent_path().string();
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS)) {
+      throw std::runtime_error(fmt::format("the folder {} may not be written to: {} ({})", folder,
+                                           std::generic_category().message(errno), error.what()));
+    }
     throw;
   }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Engine/Prefs/Database.h"
 
@@ -33,16 +36,19 @@ class PreferenceFile {
   /// Renames a damaged file, with its logs, to a free name (`prefs.db.damaged`, `prefs.db.damaged-2`, ...),
   /// and returns that name.
   std::string setAside();
-  /// Whether the file that `read` read is laid out otherwise than ours, so that it may refuse or change our writes, or
-  /// is reached through a link, so that our writes would land wherever it leads. Nothing is written into such a file
-  /// until `replaceWith` has put one of our own in its place.
-  bool isForeign() const { return _isForeign; }
-  /// Whether the name of the file is a link, which `replaceWith` replaces rather than follows.
-  bool isLink() const { return _isLink; }
-  /// After `read` found the file foreign, or `salvage` found rows in it: puts a file of our own that holds `values` in
-  /// its place, and keeps a copy of the old one, with its write-ahead log folded in, under a free name
-  /// (`prefs.db.KIND`, `prefs.db.KIND-2`, ...), which it returns. The old file and its logs are only read.
-  std::string replaceWith(const Preferences& values, std::string_view kind);
+
+  /// Why the file must be replaced by one of our own before anything is written: our writes would land wherever a link
+  /// leads, or in a file that another name, user or program keeps, or another version's layout could refuse or change
+  /// them, or the file is damaged and `salvage` found rows in it. Nothing is written into such a file.
+  enum class Replacement { Link, OtherVersion, NotOwn, Damaged };
+  std::optional<Replacement> replacementDue() const { return _replacement; }
+  /// For `NotOwn`: which name is not the game's own to write, and why.
+  const std::string& whyNotOwn() const { return _whyNotOwn; }
+  /// While a replacement is due: puts a file of our own that holds `values` in its place, and keeps a copy of the old
+  /// one, with its write-ahead log folded in, under a free name (`prefs.db.linked`, `prefs.db.other-version`,
+  /// `prefs.db.not-ours` or `prefs.db.damaged`, numbered when taken), which it returns. The old file and its logs are
+  /// only read.
+  std::string replaceWith(const Preferences& values);
   /// One transaction. The table is emptied first when `clearFirst` is set.
   void write(const Preferences& values, const std::set<std::string, std::less<>>& changedKeys, bool clearFirst);
 
@@ -57,14 +63,41 @@ class PreferenceFile {
   std::string scratchName() const;
   /// The first of `name`, `name-2`, ... that is not taken, nor the name of a log beside it.
   static std::string freeName(const std::string& name);
-
+  std::optional<Replacement> replacementFor(Database& database);
+  /// SQLite undoes a cut write that a rollback journal shows by writing the journal back into the file as it reads, so
+  /// the file and its logs are first made the game's own (`RegularFile::makeOwn`); what they held is kept by
+  /// `keepWhatWasBeforeTheLog`, and another name of one keeps it as it was. Throws when one cannot be.
+  void makeOwnBeforeTheJournalGoesBack() const;
+  /// A log found at the start may be another save's, copied in over ours, which SQLite cannot tell from the one that a
+  /// crash of our own leaves. Before it is applied, the file as it was without it and the log are kept apart: the
+  /// latest such set as `prefs.db.before-log` and `prefs.db.before-log.wal` and `.journal` (those found), names that
+  /// SQLite never pairs. A log without a file, whose pages belong to none that the game could make, is kept so and
+  /// removed, not applied. Only what stood there before the first connection is such a log; what a connection of our
+  /// own leaves behind holds our commits. Nothing when they are kept, or when there was nothing to keep; otherwise what
+  /// went wrong, and the pair waits in memory for the next try.
+  std::optional<std::string> keepWhatWasBeforeTheLog();
   std::string _path;
   /// Opened by the first write, and again after each failure.
   std::optional<Database> _database;
   /// A file that could not be read may hold a good save, which a game begun without it must not write into.
   bool _holdsUnreadSave = false;
-  bool _isForeign = false;
+  std::optional<Replacement> _replacement;
+  std::string _whyNotOwn;
+  /// A link at the name, whose logs SQLite looks for beside what it leads to.
   bool _isLink = false;
+  /// What `keepWhatWasBeforeTheLog` has yet to write: the file's bytes, and each log's suffix and bytes.
+  struct BeforeTheLog {
+    std::string file;
+    std::vector<std::pair<std::string, std::string>> logs;
+    bool hasJournal() const {
+      return std::any_of(logs.begin(), logs.end(), [](const auto& log) { return log.first == "-journal"; });
+    }
+    /// Whether no file stood beside the log, which is then only kept.
+    bool isAlone = false;
+  };
+  std::optional<BeforeTheLog> _beforeTheLog;
+  /// Whether the logs found at the start have been looked for.
+  bool _hasLookedForALog = false;
   /// What `replaceWith` keeps of the old file: the file as read, its write-ahead log folded in.
   std::optional<std::string> _image;
   /// Where a carry-over that failed after it had copied the old file keeps that copy, for the next try to finish.

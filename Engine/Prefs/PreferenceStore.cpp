@@ -13,7 +13,6 @@
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Prefs/PreferenceFile.h"
-#include "Engine/Prefs/SaveFolder.h"
 
 namespace brisk {
 namespace {
@@ -21,17 +20,6 @@ namespace {
 constexpr int framesBetweenRetries = 60;
 /// Up to half a minute between the tries of a carry-over.
 constexpr int carryOverDoublings = 5;
-
-struct FailingListeners {
-  std::vector<std::pair<PreferenceStore::ListenerToken, std::function<void(bool)>>> listeners;
-  uint64_t lastToken = 0;
-  bool lastHeard = false;
-};
-
-FailingListeners& failingListeners() {
-  static FailingListeners everyone;
-  return everyone;
-}
 
 const Preference* find(const Preferences& values, std::string_view key) {
   const auto found = values.find(key);
@@ -83,15 +71,18 @@ PreferenceStore& PreferenceStore::instance() {
 
 void PreferenceStore::open(const std::string& saveDir) {
   openInMemory();
-  SaveFolder::claim(saveDir);
-  instance() = PreferenceStore(saveDir + "/prefs.db");
-  announceFailing();
+  instance().takeOver(PreferenceStore(saveDir));
 }
 
 void PreferenceStore::openInMemory() {
   instance().commit();
-  instance() = PreferenceStore();
-  SaveFolder::release();
+  instance().takeOver(PreferenceStore());
+}
+
+void PreferenceStore::takeOver(PreferenceStore&& next) {
+  next._failing = std::move(_failing);
+  _file.reset();  // Closed before the folder is let go, which the assignment does first.
+  *this = std::move(next);
   announceFailing();
 }
 
@@ -100,8 +91,8 @@ PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
 PreferenceStore::~PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(const std::string& databasePath)
-    : _file(std::make_unique<PreferenceFile>(databasePath)) {
+PreferenceStore::PreferenceStore(const std::string& saveDir)
+    : _folder(SaveFolder(saveDir)), _file(std::make_unique<PreferenceFile>(saveDir + "/prefs.db")) {
   try {
     load();
   } catch (const std::runtime_error& error) {
@@ -116,7 +107,7 @@ void PreferenceStore::load() {
     rescue(damage.what());
     return;
   }
-  if (_file->isForeign()) carryOver();
+  if (_file->replacementDue()) carryOver();
 }
 
 void PreferenceStore::rescue(std::string_view damage) {
@@ -127,35 +118,62 @@ void PreferenceStore::rescue(std::string_view damage) {
                                  _file->path(), damage, keptAs));
     return;
   }
-  std::string keptAs;
-  try {
-    keptAs = _file->replaceWith(values, "damaged");
-  } catch (const std::runtime_error&) {
-    // Until a file of our own can hold them, what could be read waits in memory, as any change does.
-    keptAs = _file->setAside();
-    for (const auto& entry : values) _changedKeys.insert(entry.first);
-  }
-  EngineLog::error(
-      fmt::format("The saved game {} is damaged ({}). It is kept as {}; {} of its values could still be read and are "
-                  "kept in a new file, {} could not.",
-                  _file->path(), damage, keptAs, values.size(), lost));
   _values = std::move(values);
+  if (!_file->replacementDue()) {
+    // No copy of it could be made: it is set aside as it is, and what could be read waits in memory as any change does.
+    const std::string keptAs = _file->setAside();
+    for (const auto& entry : _values) _changedKeys.insert(entry.first);
+    EngineLog::error(fmt::format(
+        "The saved game {} is damaged ({}). It is kept as {}; {} of its values could still be read and are kept in "
+        "memory until a new file can hold them, {} could not.",
+        _file->path(), damage, keptAs, _values.size(), lost));
+    return;
+  }
+  try {
+    const std::string keptAs = _file->replaceWith(_values);
+    EngineLog::error(
+        fmt::format("The saved game {} is damaged ({}). It is kept as {}; {} of its values could still be read and are "
+                    "kept in a new file, {} could not.",
+                    _file->path(), damage, keptAs, _values.size(), lost));
+  } catch (const std::runtime_error& error) {
+    // Until a file of our own holds them, the damaged file stays where a start after a quit salvages it again.
+    EngineLog::error(fmt::format(
+        "The saved game {} is damaged ({}). {} of its values could still be read and are kept in memory until a new "
+        "file can hold them ({}), {} could not; the damaged file stays where it is until then.",
+        _file->path(), damage, _values.size(), error.what(), lost));
+  }
 }
 
 void PreferenceStore::carryOver() {
-  if (_file->isLink()) {
-    const std::string keptAs = _file->replaceWith(_values, "linked");
-    EngineLog::info(
-        fmt::format("The saved game {} is a link, and what it leads to is only read. A copy is kept as {}, "
-                    "and what it holds is saved anew in a file of the game's own.",
-                    _file->path(), keptAs));
-    return;
+  const PreferenceFile::Replacement replacement = *_file->replacementDue();
+  const std::string whyNotOwn = _file->whyNotOwn();
+  const std::string keptAs = _file->replaceWith(_values);
+  switch (replacement) {
+    case PreferenceFile::Replacement::Link:
+      EngineLog::info(
+          fmt::format("The saved game {} is a link, or another name of a file that is kept elsewhere too, and what it "
+                      "holds is only read. A copy is kept as {}, and what it holds is saved anew in a file of the "
+                      "game's own.",
+                      _file->path(), keptAs));
+      return;
+    case PreferenceFile::Replacement::OtherVersion:
+      EngineLog::info(
+          fmt::format("The saved game {} is laid out as another version lays it out. It is kept as {}, and "
+                      "what it holds is saved anew.",
+                      _file->path(), keptAs));
+      return;
+    case PreferenceFile::Replacement::NotOwn:
+      EngineLog::info(
+          fmt::format("The saved game {} is not the game's own to write ({}), and is only read. It is kept as {}, and "
+                      "what it holds is saved anew in a file of the game's own.",
+                      _file->path(), whyNotOwn, keptAs));
+      return;
+    case PreferenceFile::Replacement::Damaged:
+      EngineLog::info(fmt::format(
+          "What could still be read of the damaged save {} is now kept in a new file, and the damaged file as {}.",
+          _file->path(), keptAs));
+      return;
   }
-  const std::string keptAs = _file->replaceWith(_values, "other-version");
-  EngineLog::info(
-      fmt::format("The saved game {} is laid out as another version lays it out. It is kept as {}, and "
-                  "what it holds is saved anew.",
-                  _file->path(), keptAs));
 }
 
 // Another version, or a hand, may have stored a value as another kind: it is read by what it says.
@@ -203,14 +221,14 @@ void PreferenceStore::deleteAll() {
 }
 
 bool PreferenceStore::hasUnsavedChanges() const {
-  return _wasCleared || !_changedKeys.empty() || (_file && _file->isForeign());
+  return _wasCleared || !_changedKeys.empty() || (_file && _file->replacementDue());
 }
 
 bool PreferenceStore::commit() {
   finishHolds();
   if (!hasUnsavedChanges()) return true;
   try {
-    if (_file && _file->isForeign()) {
+    if (_file && _file->replacementDue()) {
       carryOver();
     } else if (_file) {
       _file->write(_values, _changedKeys, _wasCleared);
@@ -253,7 +271,7 @@ void PreferenceStore::finishHolds() const {
 void PreferenceStore::noteFailure(std::string_view problem) {
   // A carry-over writes whole files, so a disk that keeps refusing one is asked less and less often.
   _framesUntilRetry = framesBetweenRetries;
-  if (_file && _file->isForeign()) _framesUntilRetry <<= std::min(_failedCarryOvers++, carryOverDoublings);
+  if (_file && _file->replacementDue()) _framesUntilRetry <<= std::min(_failedCarryOvers++, carryOverDoublings);
   if (_isFailing) return;
   EngineLog::error(
       fmt::format("Progress cannot be saved to {}: {}. The game plays on and keeps trying.", _file->path(), problem));
@@ -262,26 +280,23 @@ void PreferenceStore::noteFailure(std::string_view problem) {
 
 void PreferenceStore::setFailing(bool isFailing) {
   _isFailing = isFailing;
-  if (this == &instance()) announceFailing();
+  announceFailing();
 }
 
 PreferenceStore::ListenerToken PreferenceStore::addFailingListener(std::function<void(bool isFailing)> listener) {
-  FailingListeners& everyone = failingListeners();
-  const auto token = static_cast<ListenerToken>(++everyone.lastToken);
-  everyone.listeners.emplace_back(token, std::move(listener));
+  const auto token = static_cast<ListenerToken>(++_failing.lastToken);
+  _failing.listeners.emplace_back(token, std::move(listener));
   return token;
 }
 
 void PreferenceStore::removeFailingListener(ListenerToken token) {
-  std::erase_if(failingListeners().listeners, [token](const auto& entry) { return entry.first == token; });
+  std::erase_if(_failing.listeners, [token](const auto& entry) { return entry.first == token; });
 }
 
 void PreferenceStore::announceFailing() {
-  FailingListeners& everyone = failingListeners();
-  const bool isFailing = instance().isFailing();
-  if (std::exchange(everyone.lastHeard, isFailing) == isFailing) return;
-  const auto listeners = everyone.listeners;  // A listener may remove itself, or another.
-  for (const auto& [token, listener] : listeners) listener(isFailing);
+  if (std::exchange(_failing.lastHeard, _isFailing) == _isFailing) return;
+  const auto listeners = _failing.listeners;  // A listener may remove itself, or another.
+  for (const auto& [token, listener] : listeners) listener(_isFailing);
 }
 
 }  // namespace brisk

@@ -7,9 +7,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/Prefs/Preference.h"
+#include "Engine/Prefs/SaveFolder.h"
 
 namespace brisk {
 
@@ -34,15 +36,17 @@ class PreferenceStore {
 
   /// The game's store; in memory until `open`.
   static PreferenceStore& instance();
-  /// Claims `saveDir` as the `SaveFolder` and loads its prefs.db into `instance()`. Throws `SaveFolderInUse`.
+  /// Claims `saveDir` and loads its prefs.db into `instance()`, which keeps its listeners. Throws `SaveFolderInUse`.
   static void open(const std::string& saveDir);
-  /// Commits and closes what was open, and leaves `instance()` empty.
+  /// Commits and closes what was open, lets the folder go, and leaves `instance()` empty.
   static void openInMemory();
 
   /// In memory only.
   PreferenceStore();
-  /// A damaged file is renamed and kept, and the store starts with what could still be read of it.
-  explicit PreferenceStore(const std::string& databasePath);
+  /// Holds `saveDir` as its `SaveFolder` while it lives, so that no other store or copy of the game writes there,
+  /// and starts with what its prefs.db holds. A damaged file is renamed and kept, and the store starts with what could
+  /// still be read of it. Throws `SaveFolderInUse`.
+  explicit PreferenceStore(const std::string& saveDir);
   PreferenceStore(PreferenceStore&&) noexcept;
   PreferenceStore& operator=(PreferenceStore&&) noexcept;
   ~PreferenceStore();
@@ -72,11 +76,18 @@ class PreferenceStore {
   bool isFailing() const { return _isFailing; }
 
   enum class ListenerToken : uint64_t { None };
-  /// Hears each change of `instance().isFailing()`, also when another store becomes the instance. Main thread only.
-  static ListenerToken addFailingListener(std::function<void(bool isFailing)> listener);
-  static void removeFailingListener(ListenerToken token);
+  /// Hears each change of `isFailing()`, also when `open` or `openInMemory` load another file into this store. Main
+  /// thread only.
+  ListenerToken addFailingListener(std::function<void(bool isFailing)> listener);
+  void removeFailingListener(ListenerToken token);
 
  private:
+  struct FailingListeners {
+    std::vector<std::pair<ListenerToken, std::function<void(bool)>>> listeners;
+    uint64_t lastToken = 0;
+    bool lastHeard = false;
+  };
+
   void set(std::string_view key, Preference value);
   void load();
   void finishHolds() const;
@@ -85,9 +96,13 @@ class PreferenceStore {
   void carryOver();
   void noteFailure(std::string_view problem);
   void setFailing(bool isFailing);
-  /// Tells the listeners when the instance's `isFailing` is not what they heard last.
-  static void announceFailing();
+  /// Tells the listeners when `isFailing` is not what they heard last.
+  void announceFailing();
+  /// Becomes `next`, but for the listeners, which stay.
+  void takeOver(PreferenceStore&& next);
 
+  /// Nothing in memory.
+  std::optional<SaveFolder> _folder;
   Preferences _values;
   std::set<std::string, std::less<>> _changedKeys;
   bool _wasCleared = false;
@@ -97,6 +112,7 @@ class PreferenceStore {
   bool _isFailing = false;
   int _framesUntilRetry = 0;
   int _failedCarryOvers = 0;
+  FailingListeners _failing;
 };
 
 }  // namespace brisk

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,10 +19,6 @@ namespace brisk {
 namespace {
 
 constexpr int noDescriptor = -1;
-
-std::optional<std::string> claimedPath;
-int lockedFolder = noDescriptor;
-int lockedFile = noDescriptor;
 
 struct Lock {
   enum class Outcome { Taken, HeldByAnother, Unavailable };
@@ -48,6 +45,17 @@ RegularFile::Opening openFolder(const std::string& path) {
   return {.error = error, .problem = std::generic_category().message(error)};
 }
 
+/// A file at `lock` that has another name too may be the lock of another folder, which a game playing there holds.
+/// Once this folder is the claimant's, no other copy of the game locks that file for it, so a file of its own takes
+/// its place, and the other name keeps the old one.
+void unshareLockFile(const std::string& filePath) {
+  struct stat status {};
+  if (lstat(filePath.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink < 2) return;
+  const RegularFile::Owning own = RegularFile::makeOwn(filePath);
+  if (own.replaced)
+    EngineLog::warning(fmt::format("{}: {}, so a file of the game's own takes its place.", filePath, *own.replaced));
+}
+
 std::filesystem::path dataHome() {
   if (const char* configured = std::getenv("XDG_DATA_HOME"); configured != nullptr && *configured == '/')
     return configured;
@@ -59,33 +67,33 @@ std::filesystem::path dataHome() {
 
 std::string SaveFolder::defaultPath(std::string_view game) { return dataHome() / "brisk" / game; }
 
-void SaveFolder::claim(const std::string& path) {
-  release();
+SaveFolder::SaveFolder(std::string path) : _path(std::move(path)) {
   std::error_code reportedWhenSaving;
-  std::filesystem::create_directories(path, reportedWhenSaving);
+  std::filesystem::create_directories(_path, reportedWhenSaving);
   // A crash leaves no stale lock behind. The folder itself can be locked when it is read-only, and a file in it when
   // the folder cannot be opened for reading. Each instance locks both that it can, so that any two meet on one.
-  const std::string filePath = (std::filesystem::path(path) / "lock").string();
+  const std::string filePath = (std::filesystem::path(_path) / "lock").string();
   const auto isTaken = [](const Lock& each) { return each.outcome == Lock::Outcome::Taken; };
   const auto isHeld = [](const Lock& each) { return each.outcome == Lock::Outcome::HeldByAnother; };
-  const Lock folder = lock(lockedFolder, openFolder(path));
+  const Lock folder = lock(_lockedFolder, openFolder(_path));
+  if (isTaken(folder)) unshareLockFile(filePath);
   // A copy that is refused makes nothing in the folder of another.
-  const Lock file = isHeld(folder) ? Lock{} : lock(lockedFile, RegularFile::open(filePath, O_RDONLY | O_CREAT));
+  const Lock file = isHeld(folder) ? Lock{} : lock(_lockedFile, RegularFile::open(filePath, O_RDONLY | O_CREAT));
   // Where nothing can be saved, as where there is no folder, there is nothing to keep apart.
-  const bool takesNoSave = faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
+  const bool takesNoSave = faccessat(AT_FDCWD, _path.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
   if (isHeld(folder) || isHeld(file)) {
     release();
     throw SaveFolderInUse(
         fmt::format("The game is already running with the save folder {}. Close it first, or choose another folder "
                     "with --save-dir.",
-                    path));
+                    _path));
   }
   if (!isTaken(folder) && !isTaken(file) && !takesNoSave) {
     release();
     throw SaveFolderInUse(fmt::format(
         "The save folder {} cannot be locked against a second copy of the game: the folder cannot be opened ({}), nor "
         "its file {} ({}). Make one of them readable, or choose another folder with --save-dir.",
-        path, folder.problem, filePath, file.problem));
+        _path, folder.problem, filePath, file.problem));
   }
   if (isTaken(folder) && !isTaken(file)) {
     EngineLog::warning(
@@ -93,16 +101,29 @@ void SaveFolder::claim(const std::string& path) {
                     "game out.",
                     filePath, file.problem));
   }
-  claimedPath = path;
 }
+
+SaveFolder::SaveFolder(SaveFolder&& other) noexcept
+    : _path(std::move(other._path)),
+      _lockedFolder(std::exchange(other._lockedFolder, noDescriptor)),
+      _lockedFile(std::exchange(other._lockedFile, noDescriptor)) {}
+
+SaveFolder& SaveFolder::operator=(SaveFolder&& other) noexcept {
+  if (this != &other) {
+    release();
+    _path = std::move(other._path);
+    _lockedFolder = std::exchange(other._lockedFolder, noDescriptor);
+    _lockedFile = std::exchange(other._lockedFile, noDescriptor);
+  }
+  return *this;
+}
+
+SaveFolder::~SaveFolder() { release(); }
 
 void SaveFolder::release() {
-  for (int* descriptor : {&lockedFolder, &lockedFile}) {
+  for (int* descriptor : {&_lockedFolder, &_lockedFile}) {
     if (*descriptor != noDescriptor) close(std::exchange(*descriptor, noDescriptor));
   }
-  claimedPath.reset();
 }
-
-std::optional<std::string> SaveFolder::current() { return claimedPath; }
 
 }  // namespace brisk

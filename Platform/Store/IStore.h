@@ -18,7 +18,7 @@ struct PurchaseFailureDescription {
   std::string message;
 };
 
-/// `Complete` acknowledges a purchase. A `Pending` one stays with the store until `confirmPendingPurchase`.
+/// `Complete` acknowledges a purchase. A `Pending` one stays with the store until `confirmPendingPurchases`.
 enum class PurchaseProcessingResult { Complete, Pending };
 
 /// The store calls these on any thread.
@@ -30,6 +30,9 @@ class IStoreListener {
   virtual void onInitializeFailed(InitializationFailureReason reason) = 0;
   virtual void onInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
   virtual PurchaseProcessingResult processPurchase(const Purchase& purchase) = 0;
+  /// Several reported at once, such as those that waited for the game to start: each answered as `processPurchase`
+  /// answers it, in the order given, so that their grants can reach the disk together.
+  virtual std::vector<PurchaseProcessingResult> processPurchases(const std::vector<Purchase>& purchases) = 0;
   virtual void onPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
   virtual void onPurchaseFailed(const Product& product, const PurchaseFailureDescription& failure) = 0;
 };
@@ -44,7 +47,8 @@ class IStore {
   /// A product that the store does not know is one that is not available.
   virtual Product productWithId(const std::string& id) const = 0;
   virtual void initiatePurchase(const Product& product) = 0;
-  virtual void confirmPendingPurchase(const std::string& transactionId) = 0;
+  /// All at once, however many there are.
+  virtual void confirmPendingPurchases(const std::vector<std::string>& transactionIds) = 0;
 };
 
 }  // namespace brisk

@@ -53,20 +53,23 @@ void LocalStore::open(const std::vector<ProductDefinition>& definitions) {
     products.push_back(productWithId(definition.id));
   }
   tell([products](IStoreListener& game) { game.onInitialized(products); });
-  for (const Purchase& purchase : _ledger.unacknowledged()) tell(reportOf(purchase));
+  if (auto waiting = _ledger.unacknowledged(); !waiting.empty()) tell(reportOf(std::move(waiting)));
 }
 
 void LocalStore::settle(const Product& product, bool confirmed) {
-  if (confirmed && !isFailing()) return tellLater(paymentSeconds, reportOf(_ledger.recordPayment(product.id)));
+  if (confirmed && !isFailing()) return tellLater(paymentSeconds, reportOf({_ledger.recordPayment(product.id)}));
   const auto reason = confirmed ? PurchaseFailureReason::PaymentDeclined : PurchaseFailureReason::UserCancelled;
   tellLater(latency, [product, reason](IStoreListener& game) { game.onPurchaseFailed(product, reason); });
 }
 
-LocalStore::Message LocalStore::reportOf(const Purchase& purchase) {
-  return [this, purchase](IStoreListener& game) {
-    if (game.processPurchase(purchase) == PurchaseProcessingResult::Complete) {
-      _ledger.acknowledge(purchase.transactionId);
+LocalStore::Message LocalStore::reportOf(std::vector<Purchase> purchases) {
+  return [this, purchases = std::move(purchases)](IStoreListener& game) {
+    const std::vector<PurchaseProcessingResult> results = game.processPurchases(purchases);
+    std::vector<std::string> completed;
+    for (size_t each = 0; each < purchases.size() && each < results.size(); ++each) {
+      if (results[each] == PurchaseProcessingResult::Complete) completed.push_back(purchases[each].transactionId);
     }
+    if (!completed.empty()) _ledger.acknowledge(completed);
   };
 }
 

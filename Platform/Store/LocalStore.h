@@ -19,7 +19,9 @@ class LocalStore final : public IStore, public StandIn {
   void initialize(std::weak_ptr<IStoreListener> listener, const std::vector<ProductDefinition>& products) override;
   Product productWithId(const std::string& id) const override;
   void initiatePurchase(const Product& product) override;
-  void confirmPendingPurchase(const std::string& transactionId) override { _ledger.acknowledge(transactionId); }
+  void confirmPendingPurchases(const std::vector<std::string>& transactionIds) override {
+    _ledger.acknowledge(transactionIds);
+  }
 
   std::vector<Purchase> unacknowledged() const { return _ledger.unacknowledged(); }
 
@@ -28,7 +30,8 @@ class LocalStore final : public IStore, public StandIn {
 
   void open(const std::vector<ProductDefinition>& definitions);
   void settle(const Product& product, bool confirmed);
-  Message reportOf(const Purchase& purchase);
+  /// Reports the purchases in one message, and acknowledges those that the game has completed in one rewrite.
+  Message reportOf(std::vector<Purchase> purchases);
   void tell(Message message);
   void tellLater(float seconds, Message message);
 

@@ -1,5 +1,8 @@
 #include "Platform/Store/PurchaseLedger.h"
 
+#include <filesystem>
+#include <set>
+
 #include "Engine/Core/Calendar.h"
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Format.h"
@@ -14,9 +17,28 @@ std::string textOf(const StandardJson& object, std::string_view member) {
   return value && value->asString() ? *value->asString() : std::string();
 }
 
+/// Whether a regular file larger than the ledger may be stands at `path`, which it then moves aside.
+bool setAsideIfTooLarge(const std::string& path) {
+  std::error_code unreadable;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, unreadable)) ||
+      std::filesystem::file_size(path, unreadable) <= PurchaseLedger::largestFile || unreadable) {
+    return false;
+  }
+  std::string aside = path + ".too-large";
+  for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, unreadable)); ++number) {
+    aside = format("{0}.too-large-{1}", path, number);
+  }
+  std::filesystem::rename(path, aside, unreadable);
+  EngineLog::error(format("{0} is larger than {1} bytes and is not read; {2}", path, PurchaseLedger::largestFile,
+                          unreadable ? "it stays as it is, and no payment can be kept meanwhile"
+                                     : "it is kept as " + aside + ", and the payments start afresh"));
+  return true;
+}
+
 }  // namespace
 
 PurchaseLedger::PurchaseLedger(std::optional<std::string> path) : _path(std::move(path)) {
+  if (_path && setAsideIfTooLarge(*_path)) return;
   if (const auto text = _path ? TextFile::readRegular(*_path) : std::nullopt) load(*text);
 }
 
@@ -29,9 +51,10 @@ Purchase PurchaseLedger::recordPayment(const std::string& productId) {
   return _unacknowledged.back();
 }
 
-void PurchaseLedger::acknowledge(const std::string& transactionId) {
+void PurchaseLedger::acknowledge(const std::vector<std::string>& transactionIds) {
+  const std::set<std::string, std::less<>> settled(transactionIds.begin(), transactionIds.end());
   const std::scoped_lock lock(_mutex);
-  std::erase_if(_unacknowledged, [&](const Purchase& each) { return each.transactionId == transactionId; });
+  std::erase_if(_unacknowledged, [&](const Purchase& each) { return settled.contains(each.transactionId); });
   save();
 }
 

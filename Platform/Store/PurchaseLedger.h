@@ -14,11 +14,16 @@ namespace brisk {
 /// may use it.
 class PurchaseLedger {
  public:
-  /// A file that is missing or damaged holds no payments.
+  /// A larger file is refused unread, as a remote configuration is: reading it would hold up the start.
+  static constexpr uintmax_t largestFile = uintmax_t{1} << 20U;
+
+  /// A file that is missing or damaged holds no payments. One larger than `largestFile` holds none either, and is
+  /// moved aside unread, so that the next change does not write over it.
   explicit PurchaseLedger(std::optional<std::string> path);
 
   Purchase recordPayment(const std::string& productId);
-  void acknowledge(const std::string& transactionId);
+  /// In one rewrite of the file, however many there are.
+  void acknowledge(const std::vector<std::string>& transactionIds);
   std::vector<Purchase> unacknowledged() const;
 
  private:

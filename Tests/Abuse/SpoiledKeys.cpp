@@ -80,7 +80,7 @@ Preferences playedSave(const PlaytestOptions& options) {
 }
 
 void writeSave(const std::string& folder, const Preferences& save, const Damage& damage) {
-  PreferenceStore store(folder + "/prefs.db");
+  PreferenceStore store(folder);
   for (const auto& [key, played] : save) {
     const Preference& value = damage.hits(key) ? damage.nonsense.values.at(played.index()) : played;
     if (const auto* number = std::get_if<int>(&value)) store.setInt(key, *number);

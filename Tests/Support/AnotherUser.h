@@ -14,6 +14,8 @@ class AnotherUser {
     }
   }
   ~AnotherUser() { EXPECT_EQ(seteuid(getuid()), 0); }
+  /// Whom the test runs as while one exists.
+  static uid_t id() { return getuid() == 0 ? nobody : getuid(); }
   AnotherUser(const AnotherUser&) = delete;
   AnotherUser& operator=(const AnotherUser&) = delete;
 

@@ -17,11 +17,12 @@ void ErrorTally::hear(const LogMessage& message) {
   if (message.type == LogType::Log || std::any_of(_expected.begin(), _expected.end(), begins)) return;
 
   const std::scoped_lock lock(_mutex);
-  if (_errors.size() < mostErrorsShown) EngineLog::printToStandardError(message);
+  if (_errors.size() < mostErrorsShown) _shower.post([message] { EngineLog::printToStandardError(message); });
   if (message.isFailure()) _errors.push_back(message.text);
 }
 
 std::vector<std::string> ErrorTally::errors() const {
+  _shower.finish();
   const std::scoped_lock lock(_mutex);
   return _errors;
 }

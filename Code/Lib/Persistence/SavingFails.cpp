@@ -8,8 +8,8 @@ namespace brisk {
 IRxVal<bool> savingFailsRx() {
   const auto isFailing = [] { return PreferenceStore::instance().isFailing(); };
   return RxVal::derived(isFailing(), RecomputeValue::always<bool>(isFailing), [](const IObserver<bool>& push) {
-    const auto token = PreferenceStore::addFailingListener(push);
-    return Subscription([token] { PreferenceStore::removeFailingListener(token); });
+    const auto token = PreferenceStore::instance().addFailingListener(push);
+    return Subscription([token] { PreferenceStore::instance().removeFailingListener(token); });
   });
 }
 

@@ -301,7 +301,7 @@ TEST(PlaytestTest, TheGameLogBeginsOnceTheSaveFolderIsTheGamesOwnAndCanBeWritten
 
   // A second copy that is refused leaves nothing in the folder, which is the first's.
   std::filesystem::remove(*options.game.saveFolder + "/game.log");
-  SaveFolder::claim(*options.game.saveFolder);
+  std::optional<SaveFolder> claimed(std::in_place, *options.game.saveFolder);
   const auto startAnother = [&] {
     try {
       const Playtest another(options);
@@ -312,7 +312,7 @@ TEST(PlaytestTest, TheGameLogBeginsOnceTheSaveFolderIsTheGamesOwnAndCanBeWritten
     _exit(0);
   };
   EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "already running");
-  SaveFolder::release();
+  claimed.reset();
   EXPECT_FALSE(std::filesystem::exists(*options.game.saveFolder + "/game.log"));
 }
 

@@ -21,7 +21,7 @@ class RunnerMenuFixture : public testing::Test {
   static constexpr const char* gemsKey = "s64g4s4fs4g4d5s";
 
   RunnerMenuFixture() {
-    PreferenceStore save(folder.path() + "/prefs.db");
+    PreferenceStore save(folder.path());
     save.setInt("levelIdx", 1);
     save.setFloat(coinsKey, 1450);
     save.commit();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Code/Economy/Currencies.h"
 #include "Code/Lib/ReactiveScene/SceneObjectDisposeTracker.h"
 #include "Code/Lib/UI/GenericInfoPopup.h"
@@ -5,6 +7,8 @@
 #include "Code/Services/PurchasingManager.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/TextFile.h"
+#include "Platform/Store/PurchaseLedger.h"
 #include "Tests/Code/Services/ServicesFixture.h"
 #include "Tests/Support/FullDisk.h"
 
@@ -125,6 +129,52 @@ TEST_F(PurchasingThreads, APaymentIsGrantedOnceWhereverTheGameWasKilled) {
     EXPECT_THAT(services->store().unacknowledged(), IsEmpty());
     EXPECT_THAT(takeErrors(), ElementsAre("No waiting purchase found for product: small"));
   }
+}
+
+/// A ledger of `count` payments for the small pack that the game has not acknowledged, paid at `time`.
+std::string ledgerOf(int count, int time = 1) {
+  std::string entries;
+  for (int each = 1; each <= count; ++each) {
+    entries += fmt::format(R"({}{{"product": "small", "transaction": "{}-{}", "receipt": "receipt"}})",
+                           each == 1 ? "" : ",", time, each);
+  }
+  return fmt::format(R"({{"payments": {}, "unacknowledged": [{}]}})", count, entries);
+}
+
+TEST_F(PurchasingThreads, PaymentsThatWaitedForTheStartAreEachGrantedOnce) {
+  constexpr int waiting = 300;
+  for (const ServiceMode mode : {ServiceMode::Answer, ServiceMode::Threaded}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    gemsAtFirst += gemsGained();
+    const std::string ledger = ledgerOf(waiting, static_cast<int>(mode) + 1);
+    TextFile::replace(pathOf("purchases.json"), ledger);
+    startAgainAndPlay(mode);
+    EXPECT_EQ(gemsGained(), 50 * waiting);
+    EXPECT_THAT(services->store().unacknowledged(), IsEmpty());
+    // Granted before, so not again.
+    TextFile::replace(pathOf("purchases.json"), ledger);
+    startAgainAndPlay(mode);
+    EXPECT_EQ(gemsGained(), 50 * waiting);
+    EXPECT_THAT(services->store().unacknowledged(), IsEmpty());
+    EXPECT_THAT(takeErrors(), Each("No waiting purchase found for product: small"));
+  }
+}
+
+TEST_F(Purchasing, ALedgerBeyondItsBoundIsRefusedAndKept) {
+  const std::string tooLarge = ledgerOf(20'000);
+  ASSERT_GT(tooLarge.size(), PurchaseLedger::largestFile);
+  TextFile::replace(pathOf("purchases.json"), tooLarge);
+  startAgainAndPlay();
+  EXPECT_EQ(gemsGained(), 0);
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("purchases.json is larger than 1048576 bytes")));
+  EXPECT_TRUE(TextFile::read(pathOf("purchases.json.too-large")) == tooLarge);
+
+  // The next payment is kept in a ledger of its own.
+  showButton();
+  buyAnd("ConfirmPurchase");
+  play(1);
+  EXPECT_EQ(gemsGained(), 50);
+  EXPECT_TRUE(TextFile::read(pathOf("purchases.json.too-large")) == tooLarge);
 }
 
 TEST_F(Purchasing, TheGrantIsOnDiskBeforeTheStoreHearsOfIt) {

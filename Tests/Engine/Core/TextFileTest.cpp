@@ -3,9 +3,11 @@
 #include <sys/syscall.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
+#include "Engine/Core/RegularFile.h"
 #include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Tests/Support/SystemCalls.h"
@@ -56,6 +58,20 @@ TEST(TextFileTest, AReplacementWritesNothingThroughWhatStandsInItsWay) {
   }
 }
 
+TEST(TextFileTest, AReplacementRemovesTheScratchFilesThatWritesCutShortLeft) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/purchases.json";
+  // The third was written while a link stood at the second name, which is then left as it is.
+  for (const char* leftover : {".new", ".new-3"}) ASSERT_TRUE(TextFile::replace(path + leftover, "cut short"));
+  fs::create_symlink(folder.path() + "/elsewhere", path + ".new-2");
+  EXPECT_TRUE(TextFile::replace(path, "paid"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("purchases.json", "purchases.json.new-2"));
+  EXPECT_TRUE(fs::is_symlink(path + ".new-2"));
+  EXPECT_EQ(TextFile::read(path), "paid");
+}
+
 TEST(TextFileTest, AReplacementReachesTheDiskBeforeAndAfterItsRename) {
   const TemporaryFolder folder;
   const std::vector<long> calls = systemCallsOf([&] { TextFile::replace(folder.path() + "/purchases.json", "paid"); });
@@ -65,6 +81,32 @@ TEST(TextFileTest, AReplacementReachesTheDiskBeforeAndAfterItsRename) {
   const auto isSync = [](long call) { return call == SYS_fsync || call == SYS_fdatasync; };
   EXPECT_TRUE(std::any_of(calls.begin(), calls.begin() + renamedAt, isSync));
   EXPECT_TRUE(std::any_of(calls.begin() + renamedAt, calls.end(), isSync));
+}
+
+TEST(TextFileTest, AFolderThatCannotBeSyncedAfterTheRenameIsReportedUnlessItSyncsNoFolders) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/purchases.json";
+  const struct {
+    int error;
+    bool isReported;
+  } disks[] = {{EIO, true}, {ENOSPC, true}, {EINVAL, false}};
+  for (const auto& disk : disks) {
+    const int error = disk.error;  // Named, since not every compiler that reads this captures a structured binding.
+    const bool isReported = disk.isReported;
+    SCOPED_TRACE(error);
+    const auto failingForFolders = [error](int descriptor) {
+      struct stat status {};
+      if (fstat(descriptor, &status) != 0 || !S_ISDIR(status.st_mode)) return fsync(descriptor);
+      errno = error;
+      return -1;
+    };
+    const auto problem = RegularFile::placeWhole(path, "paid", path + ".new", failingForFolders);
+    EXPECT_EQ(problem.has_value(), isReported);
+    EXPECT_THAT(problem.value_or(""), testing::HasSubstr(isReported ? std::generic_category().message(error) : ""));
+    // The rename has happened all the same.
+    EXPECT_EQ(TextFile::read(path), "paid");
+    fs::remove(path);
+  }
 }
 
 }  // namespace

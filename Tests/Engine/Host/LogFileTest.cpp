@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "Engine/Host/LogFile.h"
 #include "Engine/Host/TemporaryFolder.h"
@@ -11,6 +13,7 @@ namespace brisk {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -60,6 +63,49 @@ TEST_F(LogFileTest, WritesNothingThroughWhatIsNotARegularFileAndSaysSoOnce) {
     EXPECT_FALSE(fs::exists(folder.path() + "/nowhere"));
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
     EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr("Nothing is written to " + path)));
+    fs::remove(path);
+  }
+}
+
+TEST_F(LogFileTest, AFileThatIsNotTheGamesOwnToWriteGoesOnInOneOfItsOwn) {
+  const std::string outside = folder.path() + "/outside";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    const char* why;
+  } plants[] = {
+      {"another name of a file kept elsewhere", [&] { fs::create_hard_link(outside, path); }, "another name"},
+      {"another user's file",
+       [&] {
+         fs::copy_file(outside, path);
+         ASSERT_EQ(chown(path.c_str(), getuid() + 1, -1), 0);
+       },
+       "another user"},
+      {"a read-only file",
+       [&] {
+         fs::copy_file(outside, path);
+         fs::permissions(path, fs::perms{0444});
+       },
+       "read-only"},
+  };
+  for (const auto& [what, plant, why] : plants) {
+    SCOPED_TRACE(what);
+    if (std::string_view(why) == "another user" && getuid() != 0) continue;  // Only root can give a file away.
+    std::ofstream(outside) << "kept\n";
+    plant();
+    {
+      LogFile log(path, 100);
+      log.write("one\n");
+      log.write("two\n");
+    }
+    EXPECT_EQ(contentsOf(outside), "kept\n");
+    EXPECT_EQ(contentsOf(path), "kept\none\ntwo\n");
+    struct stat now {};
+    ASSERT_EQ(lstat(path.c_str(), &now), 0);
+    EXPECT_EQ(now.st_nlink, 1U);
+    EXPECT_EQ(now.st_uid, geteuid());
+    EXPECT_NE(fs::status(path).permissions(), fs::perms{0444});
+    EXPECT_THAT(takeInfos(), ElementsAre(AllOf(HasSubstr(path), HasSubstr(why))));
     fs::remove(path);
   }
 }

@@ -86,6 +86,16 @@ bool killedAtSystemCall(int number, const std::function<void()>& work) {
   }
 }
 
+/// What a file and its log hold, read without a store, which would carry a foreign file over.
+Preferences rowsIn(const fs::path& path) {
+  Database file(path, Database::Access::PrivateRead);
+  Preferences rows;
+  for (auto row = file.prepare("SELECT key, value FROM prefs"); row.step();) {
+    rows.emplace(std::get<std::string>(*row.column(0)), *row.column(1));
+  }
+  return rows;
+}
+
 class PreferenceStoreTest : public testing::Test {
  protected:
   ~PreferenceStoreTest() override {
@@ -95,7 +105,13 @@ class PreferenceStoreTest : public testing::Test {
   }
 
   void reopen() { PreferenceStore::open(folder); }
-  int coinsOnDisk() const { return PreferenceStore(database).getInt("coins"); }
+  /// Read beside the store, which may have the folder open.
+  int coinsOnDisk() const {
+    if (!fs::exists(database)) return 0;
+    const Preferences rows = rowsIn(database);
+    const auto coins = rows.find("coins");
+    return coins == rows.end() ? 0 : std::get<int>(coins->second);
+  }
   void saveCoins(int coins) {
     reopen();
     store.setInt("coins", coins);
@@ -239,18 +255,8 @@ TEST_F(PreferenceStoreTest, ASaveLaidOutByAnotherVersionIsCarriedIntoOneOfOurOwn
     EXPECT_FALSE(fs::exists(folder / "prefs.db.damaged"));
     PreferenceStore::openInMemory();
     EXPECT_EQ(coinsOnDisk(), 6);
-    EXPECT_EQ(PreferenceStore(database).getString("name"), "Ann");
+    EXPECT_EQ(PreferenceStore(folder).getString("name"), "Ann");
   }
-}
-
-/// What a file and its log hold, read without a store, which would carry a foreign file over.
-Preferences rowsIn(const fs::path& path) {
-  Database file(path, Database::Access::PrivateRead);
-  Preferences rows;
-  for (auto row = file.prepare("SELECT key, value FROM prefs"); row.step();) {
-    rows.emplace(std::get<std::string>(*row.column(0)), *row.column(1));
-  }
-  return rows;
 }
 
 /// Runs `sql` in another process, which dies before it closes the file, so that what it commits lives only in the
@@ -292,7 +298,7 @@ TEST_F(PreferenceStoreTest, AReadOnlySaveOfAnotherVersionWithALogIsOnlyReadAndCa
   }
   EXPECT_THAT(errors, IsEmpty());
   EXPECT_EQ(coinsOnDisk(), 6);
-  EXPECT_EQ(PreferenceStore(database).getInt("level"), 9);
+  EXPECT_EQ(PreferenceStore(folder).getInt("level"), 9);
   // The copy holds the log's commits by itself; the log is kept beside it as it was.
   fs::rename(folder / "prefs.db.other-version-wal", folder / "log");
   EXPECT_EQ(rowsIn(folder / "prefs.db.other-version").at("level"), Preference(9));
@@ -319,7 +325,7 @@ TEST_F(PreferenceStoreTest, ACarryOverThatKeepsFailingIsTriedLessAndLessOftenAnd
   EXPECT_FALSE(store.isFailing());
   PreferenceStore::openInMemory();
   EXPECT_EQ(coinsOnDisk(), 6);
-  EXPECT_EQ(PreferenceStore(database).getInt("level"), 9);
+  EXPECT_EQ(PreferenceStore(folder).getInt("level"), 9);
   EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be saved")));
 }
 
@@ -339,7 +345,7 @@ TEST_F(PreferenceStoreTest, ASaveThatCannotBeCarriedOverYetIsNeverWrittenIntoAnd
                 "CREATE TRIGGER emptying AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
     const Preferences foreign = rowsIn(database);
     std::vector<bool> heard;
-    const auto listening = PreferenceStore::addFailingListener([&](bool isFailing) { heard.push_back(isFailing); });
+    const auto listening = store.addFailingListener([&](bool isFailing) { heard.push_back(isFailing); });
     {
       const auto trouble = cause();
       reopen();
@@ -350,10 +356,10 @@ TEST_F(PreferenceStoreTest, ASaveThatCannotBeCarriedOverYetIsNeverWrittenIntoAnd
     }
     for (int frame = 0; frame < 200; ++frame) store.commitFrame();
     PreferenceStore::openInMemory();
-    PreferenceStore::removeFailingListener(listening);
+    store.removeFailingListener(listening);
 
     EXPECT_EQ(coinsOnDisk(), 6);
-    EXPECT_EQ(PreferenceStore(database).getString("name"), "Ann");
+    EXPECT_EQ(PreferenceStore(folder).getString("name"), "Ann");
     EXPECT_EQ(rowsIn(folder / "prefs.db.other-version"), foreign);
     EXPECT_THAT(heard, ElementsAre(true, false));
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot be saved")));
@@ -422,35 +428,56 @@ TEST_F(PreferenceStoreTest, AKillAtAnyMomentOfACarryOverLosesNothing) {
 }
 
 TEST_F(PreferenceStoreTest, AWriteOfAVersionWithARollbackJournalThatWasCutShortIsUndoneBeforeTheSaveIsRead) {
+  const fs::path outside = folder.string() + " outside";
   for (const char* layout :
        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, extra)"}) {
-    SCOPED_TRACE(layout);
-    fs::remove_all(folder);
-    // Enough rows that the cut write has already put some of its pages into the file itself.
-    writeByHand(database,
-                "PRAGMA journal_mode = DELETE; INSERT INTO prefs(key, value) VALUES('coins', 5), ('name', 'Ann');"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
-                "INSERT INTO prefs(key, value) SELECT 'pad' || i, hex(randomblob(1500)) FROM n",
-                layout);
-    if (fork() == 0) {
-      Database writer(database, Database::Access::ReadWrite);
-      writer.execute(
-          "PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 9 WHERE key = 'coins';"
-          "UPDATE prefs SET value = hex(randomblob(1500)) WHERE key LIKE 'pad%'");
-      _exit(0);
-    }
-    wait(nullptr);
-    ASSERT_TRUE(fs::exists(folder / "prefs.db-journal"));
+    // Or the save is another name of a file kept elsewhere, which undoing the write must not write into.
+    for (const bool isLinked : {false, true}) {
+      SCOPED_TRACE(layout);
+      SCOPED_TRACE(isLinked ? "linked" : "the game's own");
+      fs::remove_all(folder);
+      fs::remove_all(outside);
+      const fs::path written = isLinked ? outside / "prefs.db" : database;
+      // Enough rows that the cut write has already put some of its pages into the file itself.
+      writeByHand(written,
+                  "PRAGMA journal_mode = DELETE; INSERT INTO prefs(key, value) VALUES('coins', 5), ('name', 'Ann');"
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+                  "INSERT INTO prefs(key, value) SELECT 'pad' || i, hex(randomblob(1500)) FROM n",
+                  layout);
+      if (fork() == 0) {
+        Database writer(written, Database::Access::ReadWrite);
+        writer.execute(
+            "PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 9 WHERE key = 'coins';"
+            "UPDATE prefs SET value = hex(randomblob(1500)) WHERE key LIKE 'pad%'");
+        _exit(0);
+      }
+      wait(nullptr);
+      if (isLinked) {
+        fs::create_directories(folder);
+        fs::create_hard_link(written, database);
+        fs::rename(written.string() + "-journal", database.string() + "-journal");
+      }
+      const std::string linkedBytes = bytesOf(written);
+      ASSERT_TRUE(fs::exists(folder / "prefs.db-journal"));
+      const std::string journal = bytesOf(folder / "prefs.db-journal");
 
-    reopen();
-    EXPECT_EQ(store.getInt("coins"), 5);
-    store.setInt("coins", 6);
-    EXPECT_TRUE(store.commit());
-    PreferenceStore::openInMemory();
-    EXPECT_EQ(coinsOnDisk(), 6);
-    EXPECT_EQ(PreferenceStore(database).getString("name"), "Ann");
-    EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
+      reopen();
+      // The journal too is kept before it is applied, beside the file as the cut write left it.
+      EXPECT_TRUE(bytesOf(folder / "prefs.db.before-log.journal") == journal);
+      EXPECT_TRUE(fs::exists(folder / "prefs.db.before-log"));
+      EXPECT_EQ(store.getInt("coins"), 5);
+      store.setInt("coins", 6);
+      EXPECT_TRUE(store.commit());
+      PreferenceStore::openInMemory();
+      EXPECT_EQ(coinsOnDisk(), 6);
+      EXPECT_EQ(PreferenceStore(folder).getString("name"), "Ann");
+      if (isLinked) {
+        EXPECT_TRUE(bytesOf(written) == linkedBytes);
+      }
+      EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
+    }
   }
+  fs::remove_all(outside);
 }
 
 TEST_F(PreferenceStoreTest, DeleteAllKeepsOnlyLaterWrites) {
@@ -574,13 +601,13 @@ TEST_F(DamagedSaveTest, EveryRowThatCanStillBeReadIsKeptInANewFile) {
                                   HasSubstr(fmt::format("{} could not", lost)))));
     const Preferences rescued = store.entries();
     PreferenceStore::openInMemory();
-    EXPECT_EQ(PreferenceStore(database).entries(), rescued);
+    EXPECT_EQ(PreferenceStore(folder).entries(), rescued);
     EXPECT_THAT(errors, IsEmpty());
     EXPECT_TRUE(fs::exists(folder / "prefs.db.damaged"));
   }
 }
 
-TEST_F(DamagedSaveTest, WhatCouldStillBeReadWaitsInMemoryWhileTheDiskIsFull) {
+TEST_F(DamagedSaveTest, WhatCouldStillBeReadWaitsInMemoryWhileTheDiskIsFullAndAgainAfterAQuit) {
   saveAMergeGame();
   for (const auto& [page, keysOnIt] : leavesOf(database, "sqlite_autoindex_prefs_1")) spoilPage(database, page);
   {
@@ -588,12 +615,23 @@ TEST_F(DamagedSaveTest, WhatCouldStillBeReadWaitsInMemoryWhileTheDiskIsFull) {
     reopen();
     expectTheMergeGame(store.entries());
     EXPECT_FALSE(store.commit());
+    EXPECT_THAT(std::exchange(errors, {}),
+                ElementsAre(HasSubstr("231 of its values could still be read and are kept in memory until a new file "
+                                      "can hold them"),
+                            HasSubstr("cannot be saved")));
+    // A quit before the disk has room, and the next start finds the damaged file where it was.
+    PreferenceStore::openInMemory();
+    reopen();
+    expectTheMergeGame(store.entries());
   }
+  store.setInt("level", 5);
   EXPECT_TRUE(store.commit());
   PreferenceStore::openInMemory();
-  EXPECT_EQ(std::ssize(PreferenceStore(database).entries()), rows);
-  EXPECT_TRUE(fs::exists(folder / "prefs.db.damaged"));
-  EXPECT_THAT(errors, ElementsAre(HasSubstr("231 of its values"), HasSubstr("cannot be saved")));
+  const PreferenceStore restarted(folder);
+  EXPECT_EQ(std::ssize(restarted.entries()), rows);
+  EXPECT_EQ(restarted.getInt("level"), 5);
+  EXPECT_EQ(rowsIn(folder / "prefs.db.damaged").at("coins"), Preference(12'300.F));
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("231 of its values could still be read and are kept in memory")));
 }
 
 TEST_F(DamagedSaveTest, AKillAtAnyMomentOfTheRescueLosesNothing) {
@@ -602,7 +640,7 @@ TEST_F(DamagedSaveTest, AKillAtAnyMomentOfTheRescueLosesNothing) {
   // The last commit went only into the write-ahead log, and touched no page of the index.
   commitOnlyToTheLog(database, "UPDATE prefs NOT INDEXED SET value = 5 WHERE key = 'level'");
   killEachStartAtAnotherSystemCall([&](int systemCall) {
-    const PreferenceStore survivor(database);
+    const PreferenceStore survivor(folder);
     ASSERT_EQ(std::ssize(survivor.entries()), rows) << "killed at system call " << systemCall;
     ASSERT_EQ(survivor.getInt("level"), 5) << "killed at system call " << systemCall;
   });
@@ -666,7 +704,8 @@ TEST_F(PreferenceStoreTest, ASharedMemoryFileThatCannotBeWrittenOrShrinksUnderTh
       writeByHand(database, "PRAGMA journal_mode = WAL; INSERT INTO prefs VALUES('coins', 5)");
       std::ofstream(shared, std::ios::binary) << std::string(size, '\x5a');
       fs::permissions(shared, file.permissions);
-      fs::permissions(database, fs::perms{0666});
+      // The save itself is the player's.
+      ASSERT_EQ(chown(database.c_str(), AnotherUser::id(), -1), 0);
       const auto playTwoFrames = [&] {
         // Root would write a read-only file regardless.
         const FolderPermissions anotherUser(folder, fs::perms{0777});
@@ -745,8 +784,176 @@ TEST_F(PreferenceStoreTest, ALinkInPlaceOfTheFileIsOnlyReadAndAFileOfOurOwnTakes
   fs::remove_all(outside);
 }
 
+TEST_F(PreferenceStoreTest, ASaveThatIsNotTheGamesOwnToWriteIsOnlyReadAndAFileOfItsOwnTakesItsPlace) {
+  const fs::path outside = folder.string() + " outside";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    const char* keptAs;
+  } saves[] = {
+      {"another name of another folder's save",
+       [&] {
+         writeByHand(outside / "prefs.db", "INSERT INTO prefs VALUES('coins', 5)");
+         fs::create_hard_link(outside / "prefs.db", database);
+       },
+       "prefs.db.linked"},
+      // The player's own, made read-only, or the game was once run by another user, such as root.
+      {"a read-only save",
+       [&] {
+         writeByHand(database, "INSERT INTO prefs VALUES('coins', 5)");
+         fs::permissions(database, fs::perms{0444});
+       },
+       "prefs.db.not-ours"},
+      {"another user's save",
+       [&] {
+         writeByHand(database, "INSERT INTO prefs VALUES('coins', 5)");
+         ASSERT_EQ(chown(database.c_str(), AnotherUser::id() + 1, -1), 0);
+       },
+       "prefs.db.not-ours"},
+      {"a save whose log is another user's",
+       [&] {
+         writeByHand(database, "PRAGMA journal_mode = WAL; INSERT INTO prefs VALUES('coins', 4)");
+         commitOnlyToTheLog(database, "UPDATE prefs SET value = 5 WHERE key = 'coins'");
+         ASSERT_EQ(chown(database.c_str(), AnotherUser::id(), -1), 0);
+         ASSERT_EQ(chown((database.string() + "-wal").c_str(), AnotherUser::id() + 1, -1), 0);
+       },
+       "prefs.db.not-ours"},
+  };
+  for (const auto& [what, plant, keptAs] : saves) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder);
+    fs::remove_all(outside);
+    fs::create_directories(folder);
+    plant();
+    const auto outsideBefore = fs::exists(outside) ? filesIn(outside) : decltype(filesIn(outside)){};
+    // A copy of a save without a log holds its very bytes.
+    const bool hasLog = fs::exists(database.string() + "-wal");
+    const size_t bytesBefore = std::hash<std::string>()(bytesOf(database));
+    {
+      const FolderPermissions player(folder, fs::perms{0777});
+      reopen();
+      EXPECT_EQ(store.getInt("coins"), 5);
+      store.setInt("coins", 6);
+      EXPECT_TRUE(store.commit());
+      PreferenceStore::openInMemory();
+      struct stat ours {};
+      ASSERT_EQ(lstat(database.c_str(), &ours), 0);
+      EXPECT_EQ(ours.st_uid, AnotherUser::id());
+      EXPECT_EQ(ours.st_nlink, 1U);
+    }
+    EXPECT_EQ(coinsOnDisk(), 6);
+    EXPECT_EQ(rowsIn(folder / keptAs).at("coins"), Preference(5));
+    if (fs::exists(outside)) {
+      EXPECT_EQ(filesIn(outside), outsideBefore);
+    } else if (!hasLog) {
+      EXPECT_EQ(std::hash<std::string>()(bytesOf(folder / keptAs)), bytesBefore);
+    }
+    EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
+  }
+  fs::remove_all(outside);
+}
+
+/// The log of a save of our layout at level 1 whose last run, which went to level 2, was killed.
+std::string anotherSavesLog(const fs::path& other) {
+  writeByHand(other / "prefs.db", "PRAGMA journal_mode = WAL; INSERT INTO prefs VALUES('level', 1), ('coins', 99)");
+  commitOnlyToTheLog(other / "prefs.db", "UPDATE prefs SET value = 2 WHERE key = 'level'");
+  std::string log = bytesOf(other / "prefs.db-wal");
+  fs::remove_all(other);
+  return log;
+}
+
+TEST_F(PreferenceStoreTest, ALogFoundAtTheStartIsAppliedOnlyOnceACopyOfTheSaveWithoutItIsKept) {
+  // The player's save at level 4, and beside it the log of another save of the same layout, whose last run was killed.
+  const std::string otherLog = anotherSavesLog(folder.string() + " other");
+  const struct {
+    const char* what;
+    std::function<std::shared_ptr<void>()> trouble;
+  } starts[] = {
+      {"on a disk with room", [] { return nullptr; }},
+      {"on a full disk", [] { return std::make_shared<FullDisk>(); }},
+  };
+  for (const auto& [what, trouble] : starts) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder);
+    writeByHand(database, "INSERT INTO prefs VALUES('level', 4), ('coins', 7)");
+    const std::string players = bytesOf(database);
+    std::ofstream(database.string() + "-wal", std::ios::binary) << otherLog;
+    {
+      auto meanwhile = trouble();
+      reopen();
+      EXPECT_EQ(store.getInt("level"), 2);
+      store.setInt("level", 3);
+      EXPECT_EQ(store.commit(), meanwhile == nullptr);
+      EXPECT_EQ(fs::exists(folder / "prefs.db.before-log"), meanwhile == nullptr);
+    }
+    EXPECT_TRUE(store.commit());
+    PreferenceStore::openInMemory();
+    EXPECT_TRUE(bytesOf(folder / "prefs.db.before-log") == players);
+    EXPECT_EQ(rowsIn(folder / "prefs.db.before-log").at("level"), Preference(4));
+    EXPECT_TRUE(bytesOf(folder / "prefs.db.before-log.wal") == otherLog);
+    EXPECT_EQ(PreferenceStore(folder).getInt("level"), 3);
+    std::erase_if(errors, [](const std::string& error) { return error.find("cannot be saved") != std::string::npos; });
+    EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
+  }
+}
+
+TEST_F(PreferenceStoreTest, ASaveWithBothKindsOfLogBesideItIsReadAndEachLogIsKept) {
+  const std::string otherLog = anotherSavesLog(folder.string() + " other");
+  writeByHand(database, "INSERT INTO prefs VALUES('level', 4), ('coins', 7)");
+  std::ofstream(database.string() + "-wal", std::ios::binary) << otherLog;
+  std::ofstream(database.string() + "-journal", std::ios::binary) << "no journal";
+  reopen();
+  EXPECT_EQ(store.getInt("level"), 2);
+  store.setInt("level", 3);
+  EXPECT_TRUE(store.commit());
+  PreferenceStore::openInMemory();
+  EXPECT_EQ(rowsIn(folder / "prefs.db.before-log").at("level"), Preference(4));
+  EXPECT_TRUE(bytesOf(folder / "prefs.db.before-log.wal") == otherLog);
+  EXPECT_EQ(bytesOf(folder / "prefs.db.before-log.journal"), "no journal");
+  EXPECT_EQ(PreferenceStore(folder).getInt("level"), 3);
+  EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(PreferenceStoreTest, OnlyALogFoundAtTheStartIsKeptApartAndOneWithoutASaveStopsNoSaving) {
+  const std::string otherLog = anotherSavesLog(folder.string() + " other");
+  const struct {
+    const char* what;
+    const char* save;
+  } starts[] = {
+      {"beside the player's save", "INSERT INTO prefs VALUES('level', 4), ('coins', 7)"},
+      {"where the save was deleted", nullptr},
+  };
+  for (const auto& [what, save] : starts) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (save != nullptr) writeByHand(database, save);
+    std::ofstream(database.string() + "-wal", std::ios::binary) << otherLog;
+    reopen();
+    store.setInt("level", 3);
+    EXPECT_TRUE(store.commit());
+    {
+      // The commit cut short leaves the log of the game's own beside the file when its connection closes.
+      const FullDisk meanwhile;
+      store.setInt("level", 5);
+      EXPECT_FALSE(store.commit());
+    }
+    store.setInt("level", 6);
+    EXPECT_TRUE(store.commit());
+    PreferenceStore::openInMemory();
+    EXPECT_TRUE(bytesOf(folder / "prefs.db.before-log.wal") == otherLog);
+    // The copy of the save is the player's, and of a log alone there is none.
+    EXPECT_EQ(fs::exists(folder / "prefs.db.before-log"), save != nullptr);
+    if (save != nullptr) {
+      EXPECT_EQ(rowsIn(folder / "prefs.db.before-log").at("level"), Preference(4));
+    }
+    EXPECT_EQ(PreferenceStore(folder).getInt("level"), 6);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot be saved")));
+  }
+}
+
 TEST_F(PreferenceStoreTest, AFailingDiskIsReportedOnceAndTriedAgain) {
-  const auto playWhile = [&](const std::function<std::shared_ptr<void>()>& breakDisk) {
+  const auto playWhile = [&](const std::function<std::shared_ptr<void>()>& breakDisk, const char* problem) {
     saveCoins(5);
     auto trouble = breakDisk();
     reopen();
@@ -759,10 +966,16 @@ TEST_F(PreferenceStoreTest, AFailingDiskIsReportedOnceAndTriedAgain) {
 
     for (int frame = 0; frame < 200; ++frame) store.commitFrame();
     EXPECT_EQ(coinsOnDisk(), 6);
-    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr(problem))));
   };
-  playWhile([] { return std::make_shared<FullDisk>(); });
-  playWhile([&] { return std::make_shared<ReadOnlyFolder>(folder); });
+  playWhile([] { return std::make_shared<FullDisk>(); }, "");
+  playWhile(
+      [&] {
+        // The save is the player's own, and only its folder takes nothing.
+        EXPECT_EQ(chown(database.c_str(), AnotherUser::id(), -1), 0);
+        return std::make_shared<ReadOnlyFolder>(folder);
+      },
+      "may not be written to: Permission denied");
 }
 
 TEST_F(PreferenceStoreTest, TheLastCommitBeforeACrashIsReadEvenFromAFailingDisk) {
@@ -793,8 +1006,11 @@ TEST_F(PreferenceStoreTest, ASecondInstanceIsRefused) {
     const FolderPermissions lockedDown(folder, permissions);
     reopen();
     EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "already running");
+    // Nor can a store beside it read the live save, which it could find torn and rescue as damaged.
+    EXPECT_THROW(const PreferenceStore beside(folder), SaveFolderInUse);
     PreferenceStore::openInMemory();
   }
+  EXPECT_NO_THROW(const PreferenceStore beside(folder));
 }
 
 TEST_F(PreferenceStoreTest, ATransferIsWholeOrAbsentAfterAKill) {
@@ -807,7 +1023,7 @@ TEST_F(PreferenceStoreTest, ATransferIsWholeOrAbsentAfterAKill) {
       store.setInt("coins", store.getInt("coins") - 3);
       store.setInt("spent", store.getInt("spent") + 3);
     });
-    const PreferenceStore survivor(database);
+    const PreferenceStore survivor(folder);
     ASSERT_EQ(survivor.getInt("coins") + survivor.getInt("spent"), total);
     ASSERT_GT(survivor.getInt("spent"), std::exchange(previouslySpent, survivor.getInt("spent")));
   }

@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 
 #include "Engine/Prefs/SaveFolder.h"
 #include "Tests/Support/AnotherUser.h"
@@ -21,7 +25,7 @@ using testing::IsEmpty;
 class SaveFolderTest : public EngineTest {
  protected:
   ~SaveFolderTest() override {
-    SaveFolder::release();
+    claimed.reset();
     std::error_code alreadyGone;
     fs::permissions(folder, fs::perms::owner_all, alreadyGone);
     fs::remove_all(folder);
@@ -30,7 +34,7 @@ class SaveFolderTest : public EngineTest {
 
   void claimAsAnotherUser() {
     const AnotherUser meanwhile;
-    SaveFolder::claim(folder);
+    claimed.emplace(folder);
   }
 
   /// Whether a claim in another process is refused with `message`.
@@ -50,6 +54,7 @@ class SaveFolderTest : public EngineTest {
   const fs::path folder = fs::temp_directory_path() / ("brisk lock?#" + std::to_string(getpid()));
   const fs::path lock = folder / "lock";
   const fs::path outside = folder.string() + " outside";
+  std::optional<SaveFolder> claimed;
 };
 
 TEST_F(SaveFolderTest, ALockThatCannotBeTakenIsNotFree) {
@@ -83,14 +88,13 @@ TEST_F(SaveFolderTest, ALockThatCannotBeTakenIsNotFree) {
           throw;
         },
         SaveFolderInUse);
-    EXPECT_EQ(SaveFolder::current(), std::nullopt);
 
     // Where the folder can be locked, its lock keeps a second copy out alone.
     fs::permissions(folder, fs::perms{0777});
     claimAsAnotherUser();
     EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr(lock.string() + " cannot be locked")));
     expectAnotherClaimRefused("already running");
-    SaveFolder::release();
+    claimed.reset();
     fs::permissions(lock, fs::perms::owner_all);
     fs::remove_all(folder);
   }
@@ -103,14 +107,34 @@ TEST_F(SaveFolderTest, ALinkAtTheLocksNameIsNotFollowed) {
   for (const fs::path& target : {outside / "made", outside / "kept"}) {
     SCOPED_TRACE(target);
     fs::create_symlink(target, lock);
-    SaveFolder::claim(folder);
+    claimed.emplace(folder);
     EXPECT_FALSE(fs::exists(outside / "made"));
     EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr("it is a link")));
     expectAnotherClaimRefused("already running");
-    SaveFolder::release();
+    claimed.reset();
     fs::remove(lock);
   }
   EXPECT_THAT(takeInfos(), IsEmpty());
+}
+
+TEST_F(SaveFolderTest, ALockWithAnotherNameHeldForAnotherFolderKeepsNoGameOut) {
+  fs::create_directories(folder);
+  fs::create_directories(outside);
+  const fs::path othersLock = outside / "lock";
+  std::ofstream(othersLock.string()) << "kept";
+  fs::create_hard_link(othersLock, lock);
+  // A game playing in the other folder holds its lock.
+  const int held = open(othersLock.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+
+  claimed.emplace(folder);
+  EXPECT_THAT(takeInfos(), ElementsAre(HasSubstr("another name")));
+  EXPECT_EQ(fs::hard_link_count(lock), 1U);
+  EXPECT_EQ(fs::hard_link_count(othersLock), 1U);
+  std::ifstream kept(othersLock.string());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+  expectAnotherClaimRefused("already running");
+  close(held);
 }
 
 }  // namespace
