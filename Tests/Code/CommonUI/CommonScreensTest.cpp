@@ -90,7 +90,8 @@ TEST_F(CommonScreens, DuringPlayTheNoticeIsAButtonThatTellsItsSentenceForAMoment
   PreferenceStore::openInMemory();
 }
 
-TEST_F(CommonScreens, AScreenThatFadesOutTakesNoInput) {
+// The pause button of a run lies where the menu's settings button was.
+TEST_F(CommonScreens, AScreenTakesNoInputWhileItFadesOutOrIn) {
   prepare();
   showScreens();
   const Vector2 settings = UiQuery::centerOf(*reachable("Settings").at(0));
@@ -100,9 +101,11 @@ TEST_F(CommonScreens, AScreenThatFadesOutTakesNoInput) {
   EXPECT_TRUE(shows("Start level 2"));
   EXPECT_EQ(state(), "Playing-Endless");
   tapAt(settings);
-  EXPECT_EQ(state(), "Paused-Endless");
+  EXPECT_EQ(state(), "Playing-Endless");
   settle();
   EXPECT_FALSE(shows("Start level 2"));
+  tapAt(settings);
+  EXPECT_EQ(state(), "Paused-Endless");
 }
 
 TEST_F(CommonScreens, OnlyTheVeryFirstLevelStartsByItself) {
