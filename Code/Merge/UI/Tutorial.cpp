@@ -86,8 +86,13 @@ MergeUI::Tutorial::Tutorial(Handle<MergeUI> ui, const Level& level, Handle<Merge
   if (level.game.isAutomated()) level.timesClickedBattle.set(longPast);
   const int lesson = level.timesClickedBattle.value();
   FirebaseInit::logAnalytics("ftue", {{"times", lesson}});
-  ui->_commonUI->startButton()->onClick().subscribe(
-      _tracker, [times = level.timesClickedBattle] { times.set(math::toInt(times.value() + 1.0)); });
+  // A battle left before its end is no step of the lesson: a restart comes back to the same one.
+  level.state.changes().subscribe(
+      _tracker, [times = level.timesClickedBattle](const ICommonGameState& from, const ICommonGameState& to) {
+        if (to.is<ICommonGameState::Finished>() && !from.is<ICommonGameState::Finished>()) {
+          times.set(math::toInt(times.value() + 1.0));
+        }
+      });
 
   ui->_spawnMergeUnitsPopupButton->owner().setActive(lesson > merging);
   ui->_rangedButton->owner().setActive(lesson == buyingRanged || lesson > merging);
