@@ -74,10 +74,15 @@ TEST_F(CommonScreens, DuringPlayTheNoticeIsAButtonThatTellsItsSentenceForAMoment
     held().softCurrency.set(7);
     settle();
     EXPECT_FALSE(shows("Your progress cannot be saved."));
+    EXPECT_TRUE(shows("Level 3"));
     tap("Ask");
+    settle();
+    // In place of the level bar, which would show through it otherwise.
     EXPECT_TRUE(shows("Your progress cannot be saved."));
+    EXPECT_FALSE(shows("Level 3"));
     runSeconds(SavingNotice::secondsShownWhenAsked + 1);
     EXPECT_FALSE(shows("Your progress cannot be saved."));
+    EXPECT_TRUE(shows("Level 3"));
     tap("Pause");
     EXPECT_TRUE(shows("Your progress cannot be saved."));
     tap("Resume");
