@@ -183,9 +183,13 @@ void MergeUI::Tutorial::teachMoving() const {
     return anyUnit(owned, [&](Cell cell, Template<MergeMainUnit> unit) { return unit == pupil && cell.y == 0; }) ||
            !anyUnit(owned, [&](Cell, Template<MergeMainUnit> unit) { return unit == pupil; });
   };
+  // Once it is over, the buttons of buying come back, as they are after the lessons: a fighter that already stands in
+  // front when the level starts asks for nothing, and leaves the player free to buy before the battle.
   once(_level.grid.owned().map(isOver).filterTrue(), [this, lesson] {
     lesson.dispose();
     _ui->_moveUnitTutorial->setActive(false);
+    _ui->_meleeButton->owner().setActive(true);
+    _ui->_rangedButton->owner().setActive(true);
     pointAtStart();
   });
 }

@@ -285,7 +285,7 @@ TEST_F(MergePlay, ARestartAfterEachStepOfTheTutorialResumesIt) {
        [this] {
          drag({3, 2}, {3, 0});
        },
-       "StartHint Start Heroes"},
+       "StartHint Start BuyMelee BuyRanged Heroes"},
   };
   game.emplace(PlaytestOptions{.game = {.game = "merge", .saveFolder = folder.path()}});
   game->wait(second / 2);
