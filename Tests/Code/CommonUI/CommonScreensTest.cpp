@@ -95,6 +95,20 @@ TEST_F(CommonScreens, DuringPlayTheNoticeIsAButtonThatTellsItsSentenceForAMoment
   PreferenceStore::openInMemory();
 }
 
+// A new scene's first screen takes the place of the last scene's screen in its first frame, with nothing between them.
+TEST_F(CommonScreens, TheFirstScreenOfASceneIsWholeInItsFirstFrameAndLaterOnesFade) {
+  prepare();
+  const CommonUI::Init ui(instantiate(Content::load<CommonUI>("Common/CommonUI"), dfg().uiParent->sceneObject()), mode);
+  runFrames();
+  EXPECT_EQ(UiQuery::obstacleToTapping(*reachable("Start").at(0)), std::nullopt);
+  EXPECT_TRUE(reachable("Close").empty());
+  mode.state.set(State::Shop{});
+  runFrames();
+  EXPECT_TRUE(reachable("Close").empty()) << "the shop fades in";
+  settle();
+  EXPECT_FALSE(reachable("Close").empty());
+}
+
 // The pause button of a run lies where the menu's settings button was.
 TEST_F(CommonScreens, AScreenTakesNoInputWhileItFadesOutOrIn) {
   prepare();
