@@ -30,7 +30,8 @@ struct Level {
   const float valueNeeded = game.armyValue(cgid.level);
   const GridState grid{game.bothChains()};
   const Prices prices{};
-  /// The clicks on Start over all runs: how far the tutorial has come.
+  /// The battles fought to their end over all runs: how far the tutorial has come. Named after the clicks on Start
+  /// that it counted once.
   const PrefValInt timesClickedBattle{"merge_times_clicked_battle", 0};
   /// The ids of the units that the player has ever had.
   // Kept as is: players' saves are matched on this key, its dashes beside the other keys' underscores included.

@@ -93,8 +93,11 @@ void ShopScreen::showEquipLabel(const ITracker& tracker) const {
 // Whatever has nothing to say gives its room to its neighbours. That is settled once a frame, because a label is empty
 // for a moment whenever it changes, and switching its button off would cut a press short.
 void ShopScreen::onFrame() {
-  _shopBuyButton->owner().setActive(!_shopBuyButtonText->text().empty());
-  _shopEquipButton->owner().setActive(!_equipButtonText->text().empty());
+  const bool buys = !_shopBuyButtonText->text().empty();
+  const bool equips = !_equipButtonText->text().empty();
+  _shopBuyButton->owner().setActive(buys);
+  _shopEquipButton->owner().setActive(equips);
+  _shopWatchAdLabel->owner().setActive(!buys && !equips);
   fitDescription();
 }
 

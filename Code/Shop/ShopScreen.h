@@ -46,13 +46,15 @@ class ShopScreen final : public CommonScreen {
   Handle<TextLabel> _equipButtonText;
   Handle<ButtonTone> _equippedTone;
   Handle<UIButton> _shopWatchAd;
+  /// Says what the button does where it has the row to itself; beside the others its icon alone has room.
+  Handle<TextLabel> _shopWatchAdLabel;
   /// Required levels count from 0 and the HUD from 1, so to a player they name the level to beat.
   TranslationKey _level_x_word;
   StandardTabs _standardTabs;
   AUTHORED_FIELDS(_openShopButton, _shopButtonNotification, _closeShopButton, _shopTabTemplate, _shopItemTemplate,
                   _shopGridLayoutGroup, _shopDescriptionLayout, _shopDescriptionImage, _shopDescriptionText,
                   nonZero(_maxDescriptionHeight), _shopBuyButton, _shopBuyButtonText, _shopEquipButton,
-                  _equipButtonText, _equippedTone, _shopWatchAd, _level_x_word, _standardTabs);
+                  _equipButtonText, _equippedTone, _shopWatchAd, _shopWatchAdLabel, _level_x_word, _standardTabs);
 
   std::unique_ptr<const ShopState> _state;
   std::vector<std::unique_ptr<ShopTab>> _tabs;

@@ -197,6 +197,10 @@ void FrameRenderer::drawOffscreen() { frame().draw(Destination::Offscreen); }
 
 Screenshot FrameRenderer::capture() {
   drawOffscreen();
+  return lastPicture();
+}
+
+Screenshot FrameRenderer::lastPicture() {
   const std::vector<std::uint8_t> bottomUp = frame().finished().readPixels();
   Screenshot shot{Screen::width(), Screen::height()};
   const std::ptrdiff_t rowBytes = std::ptrdiff_t{shot.width} * 4;

@@ -20,6 +20,8 @@ class FrameRenderer {
   static void drawOffscreen();
   /// Draws off screen and reads the picture back.
   static Screenshot capture();
+  /// Reads back the picture that the last drawing off screen left, without drawing.
+  static Screenshot lastPicture();
 
   static FrameStats stats();
 

@@ -78,7 +78,7 @@ struct Walk {
     if (own.group) {
       inherited.alpha *= own.group->alpha();
       inherited.blocksPointer &= own.group->blocksPointer();
-      inherited.interactable &= own.group->interactable();
+      inherited.interactable &= own.group->takesTaps();
     }
     if (inherited.alpha <= 0 || object.localScale().x == 0 || object.localScale().y == 0) return;
 

@@ -6,6 +6,7 @@
 #include "Engine/Core/LoadTimeReset.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/TapGuard.h"
 #include "Engine/UI/UiHit.h"
 
 namespace brisk {
@@ -109,6 +110,11 @@ void PointerTrack::press(Handle<SceneObject> target) {
   _pressed = nearestHandler<PressHandler>(target);
   _clickable = nearestHandler<ClickHandler>(target);
   _draggable = nearestHandler<DragHandler>(target);
+  if (_clickable && TapGuard::dropsTap()) {
+    // The finger may still drag, such as a stick, but what it would click neither clicks nor looks pressed.
+    if (shareObject(_pressed, _clickable)) _pressed = {};
+    _clickable = {};
+  }
   send(_pressed, &PressHandler::onPointerDown, _event);
   if (isRunning(_draggable)) send(_draggable, &DragHandler::onDragPossible, _event);
 }
@@ -131,7 +137,10 @@ void PointerTrack::release(Handle<SceneObject> target) {
   const Handle<Component> clickable = std::exchange(_clickable, {});
   const bool isClick = clickable == nearestHandler<ClickHandler>(target);
   endPress();
-  if (isClick && isRunning(clickable)) send(clickable, &ClickHandler::onPointerClick, _event);
+  if (isClick && isRunning(clickable)) {
+    TapGuard::clicked();
+    send(clickable, &ClickHandler::onPointerClick, _event);
+  }
   endDrag();
 }
 

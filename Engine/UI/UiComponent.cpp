@@ -1,14 +1,12 @@
 #include "Engine/UI/UiComponent.h"
 
 #include "Engine/Assets/Register.h"
-#include "Engine/UI/UiGroup.h"
 #include "Engine/UI/UiMask.h"
 #include "Engine/UI/UiShadow.h"
 
 namespace brisk {
 
-// These three are plain data that the walk over a canvas reads.
-REGISTER_KIND(Component, UiGroup);
+// These two are plain data that the walk over a canvas reads.
 REGISTER_KIND(Component, UiMask);
 REGISTER_KIND(Component, UiShadow);
 

@@ -8,6 +8,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasWalk.h"
 #include "Engine/UI/PointerHandlers.h"
+#include "Engine/UI/TapGuard.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UiHit.h"
 
@@ -87,10 +88,14 @@ std::optional<std::string> UiQuery::obstacleToTapping(const SceneObject& object)
   const Vector2 center = centerOf(object);
   if (!showsPoint(object, center)) return "is hidden";
 
-  const Handle<SceneObject> hit = topHitAt(center);
-  if (hit && hit->isWithin(object)) return std::nullopt;
+  const UiHit top = UiHit::topmostAt(center);
+  const Handle<SceneObject> hit = top.object;
   const Handle<Component> button = nearestHandler<Pressable>(Handle<SceneObject>::fromId(object.id()));
-  if (button && button == nearestHandler<Pressable>(hit)) return std::nullopt;
+  if ((hit && hit->isWithin(object)) || (button && button == nearestHandler<Pressable>(hit))) {
+    if (!top.interactable) return "takes no tap while its screen fades";
+    if (TapGuard::dropsTap()) return "would be the second tap of a double tap that changed the screen";
+    return std::nullopt;
+  }
   if (hit && !object.isWithin(*hit)) return "is covered by " + hit->path();
   if (button) return "has no graphic that catches the pointer";
   return std::nullopt;

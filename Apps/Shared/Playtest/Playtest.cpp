@@ -58,6 +58,8 @@ struct Playtest::Parts {
   Vector2 fingerPosition;
   int levelsWon = 0;
   bool wasLevelWon = false;
+  /// The last frame ended the scene and the next one was built, which has drawn nothing yet.
+  bool isSceneUnplayed = false;
   std::optional<TemporaryFolder> temporarySave;
   std::optional<OffscreenContext> context;
   std::optional<GameRun> run;
@@ -90,11 +92,13 @@ void Playtest::start(int64_t now) {
 
 void Playtest::playFrame() {
   if (!_parts->run) throw StepFailure("The game is not running");
+  const int loadsBefore = Scene::loadCount();
   _parts->meter.playFrame(1.0f / framesPerSecond, [this] {
     if (!_parts->options.drawEveryFrame) return FrameStats{};
     FrameRenderer::drawOffscreen();
     return FrameRenderer::stats();
   });
+  _parts->isSceneUnplayed = Scene::loadCount() != loadsBefore;
   _parts->runHash.afterFrame(frames());
   const bool isWon = _parts->probe.isLevelWon();
   if (!std::exchange(_parts->wasLevelWon, isWon) && isWon) ++_parts->levelsWon;
@@ -196,6 +200,8 @@ bool Playtest::shows(std::string_view text) const {
 }
 
 void Playtest::shot(const std::string& path) {
+  // Until a new scene plays its first frame, a window keeps showing the last picture of the scene before.
+  if (_parts->isSceneUnplayed && _parts->options.drawEveryFrame) return FrameRenderer::lastPicture().savePng(path);
   _parts->needPictures();
   FrameRenderer::capture().savePng(path);
 }

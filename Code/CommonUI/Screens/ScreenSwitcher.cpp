@@ -24,12 +24,21 @@ bool showsLevelProgress(const State& state, const InitData& mode) {
 
 REGISTER_KIND(Component, ScreenSwitcher);
 
+// The screen of a scene's first frame stands whole in it, as the last screen of the scene before did in its last one,
+// so that no frame between them shows the bare scene. From then on screens fade.
 void ScreenSwitcher::setup(const CommonUIContext& context) {
   context.state().subscribe(context.tracker(), [this, context](const State& state) {
-    _commonGameStateEnum.DoTransitionManualUpdate(state.enm());
-    _showSoftCurrency.DoTransitionManualUpdate(showsSoftCurrency(state, context.initData()));
-    _gameMode.DoTransitionManualUpdate(state.runMode());
-    _showLevelProgress.DoTransitionManualUpdate(showsLevelProgress(state, context.initData()));
+    const auto apply = [fades = _hasPlayed](auto& toggle, auto value) {
+      if (fades) {
+        toggle.DoTransitionManualUpdate(value);
+      } else {
+        toggle.SetInstant(value);
+      }
+    };
+    apply(_commonGameStateEnum, state.enm());
+    apply(_showSoftCurrency, showsSoftCurrency(state, context.initData()));
+    apply(_gameMode, state.runMode());
+    apply(_showLevelProgress, showsLevelProgress(state, context.initData()));
   });
 }
 
@@ -38,6 +47,7 @@ void ScreenSwitcher::onFrame() {
   _showLevelProgress.update();
   _gameMode.update();
   _commonGameStateEnum.update();
+  _hasPlayed = true;
 }
 
 }  // namespace brisk

@@ -19,6 +19,9 @@ class ScreenSwitcher final : public CommonScreen {
   StateToggleBool _showSoftCurrency;
   StateToggleBool _showLevelProgress;
   AUTHORED_FIELDS(_commonGameStateEnum, _gameMode, _showSoftCurrency, _showLevelProgress);
+
+  /// Once a frame has been played, a change of state fades from one screen to the next.
+  bool _hasPlayed = false;
 };
 
 }  // namespace brisk

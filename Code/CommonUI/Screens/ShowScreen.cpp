@@ -8,8 +8,8 @@
 namespace brisk::StateToggleElement {
 namespace {
 
-/// Gives each state a group, and fades from whichever are showing to the state's own. That one alone takes input, from
-/// the first step on; the others are switched off once they have faded.
+/// Gives each state a group, and fades from whichever are showing to the state's own. That one alone takes input, once
+/// it has faded in (its group is a screen); the others are switched off once they have faded.
 class ShowScreen final : public PerStateElement<Handle<UiGroup>> {
  public:
   std::string label2() const override { return "ShowScreen"; }

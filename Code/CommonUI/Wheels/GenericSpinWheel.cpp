@@ -17,8 +17,6 @@ namespace brisk {
 namespace {
 
 /// Degrees a second.
-constexpr float slowestStart = 900;
-constexpr float fastestStart = 1300;
 constexpr float stoppingSpeed = 5;
 constexpr float speedKeptEachFrame = 0.985f;
 /// The frame that `speedKeptEachFrame` is tuned for, in seconds.
@@ -43,6 +41,48 @@ struct Spin {
     return velocity < stoppingSpeed;
   }
 };
+
+/// The degrees that a spin at `velocity` turns before it stops, unwrapped.
+float turnOf(float velocity) {
+  Spin spin{0, velocity};
+  float turned = 0;
+  for (bool stopped = false; !stopped;) {
+    turned += spin.velocity * tunedFrameSeconds;
+    stopped = spin.step();
+  }
+  return turned;
+}
+
+/// A spin aimed this far inside the least distance from a border still keeps to it when the nudged speed stops a frame
+/// sooner or later, which moves its end by less than a tenth of a degree.
+constexpr float aimInside = 0.5f;
+
+}  // namespace
+
+float GenericSpinWheel::restingAngle(float angle, float velocity) {
+  Spin spin{angle, velocity};
+  while (!spin.step()) {
+  }
+  return spin.angle;
+}
+
+float GenericSpinWheel::startSpeedFrom(float angle, float drawn) {
+  // Borders lie at whole sectors from the pointer's zero. The turn is nearly proportional to the start speed, so a
+  // nudge of the end by some degrees is a nudge of the speed by as many parts of the whole turn.
+  const float intoSector = math::repeat(restingAngle(angle, drawn), sectorDegrees);
+  const float aim = leastFromBorder + aimInside;
+  if (intoSector >= aim && intoSector <= sectorDegrees - aim) return drawn;
+  const float ahead = intoSector < aim ? aim - intoSector : sectorDegrees - intoSector + aim;
+  const float behind = intoSector < aim ? -(intoSector + aim) : sectorDegrees - aim - intoSector;
+  const float turn = turnOf(drawn);
+  const auto nudged = [&](float degrees) { return drawn * (turn + degrees) / turn; };
+  const float nearer = std::abs(ahead) < std::abs(behind) ? ahead : behind;
+  const float farther = nearer == ahead ? behind : ahead;
+  const float speed = nudged(nearer);
+  return speed >= slowestStart && speed <= fastestStart ? speed : nudged(farther);
+}
+
+namespace {
 
 /// Owned by its subscriptions, and so by the wheel's tracker.
 class LiveWheel : public std::enable_shared_from_this<LiveWheel> {
@@ -82,13 +122,13 @@ class LiveWheel : public std::enable_shared_from_this<LiveWheel> {
   }
 
   void spin(const ITracker& click) {
-    _spin = {_wheel.spinWheelRt->owner().localEulerAngles().z, Random::range(slowestStart, fastestStart)};
+    const float angle = _wheel.spinWheelRt->owner().localEulerAngles().z;
+    const float drawn = Random::range(GenericSpinWheel::slowestStart, GenericSpinWheel::fastestStart);
+    _spin = {angle, GenericSpinWheel::startSpeedFrom(angle, drawn)};
     _prevInRange = None;
-    Spin end = _spin;
-    while (!end.step()) {
-    }
+    const float end = GenericSpinWheel::restingAngle(_spin.angle, _spin.velocity);
     for (int sector = 0; sector < _wheel.sectorCount; ++sector) {
-      if (isUnderPointer(sector, end.angle)) _wheel.keepResult(sector);
+      if (isUnderPointer(sector, end)) _wheel.keepResult(sector);
     }
     _frames = ASync::instance().onUpdate().subscribe(click, [self = shared_from_this()](float) { self->step(); });
   }

@@ -20,6 +20,17 @@ class UiRect;
 struct GenericSpinWheel {
   static constexpr int maxSectors = 8;
   static constexpr float sectorDegrees = 360.f / maxSectors;
+  /// Degrees a second: a spin's start speed is drawn between these two.
+  static constexpr float slowestStart = 900;
+  static constexpr float fastestStart = 1300;
+  /// How close to a border a spin may come to rest, in degrees, so that a player can tell which sector won.
+  static constexpr float leastFromBorder = sectorDegrees / 6;
+
+  /// Where a spin that starts at `angle` with `velocity` comes to rest, in degrees in [0, 360).
+  static float restingAngle(float angle, float velocity);
+  /// The start speed closest to `drawn`, within the range, with which a spin from `angle` comes to rest at least
+  /// `leastFromBorder` inside a sector.
+  static float startSpeedFrom(float angle, float drawn);
 
   Handle<UIButton> spinWheelButton;
   /// Ends the wheel, also in the middle of an ad or a spin.

@@ -86,8 +86,13 @@ MergeUI::Tutorial::Tutorial(Handle<MergeUI> ui, const Level& level, Handle<Merge
   if (level.game.isAutomated()) level.timesClickedBattle.set(longPast);
   const int lesson = level.timesClickedBattle.value();
   FirebaseInit::logAnalytics("ftue", {{"times", lesson}});
-  ui->_commonUI->startButton()->onClick().subscribe(
-      _tracker, [times = level.timesClickedBattle] { times.set(math::toInt(times.value() + 1.0)); });
+  // A battle left before its end is no step of the lesson: a restart comes back to the same one.
+  level.state.changes().subscribe(
+      _tracker, [times = level.timesClickedBattle](const ICommonGameState& from, const ICommonGameState& to) {
+        if (to.is<ICommonGameState::Finished>() && !from.is<ICommonGameState::Finished>()) {
+          times.set(math::toInt(times.value() + 1.0));
+        }
+      });
 
   ui->_spawnMergeUnitsPopupButton->owner().setActive(lesson > merging);
   ui->_rangedButton->owner().setActive(lesson == buyingRanged || lesson > merging);
@@ -178,9 +183,13 @@ void MergeUI::Tutorial::teachMoving() const {
     return anyUnit(owned, [&](Cell cell, Template<MergeMainUnit> unit) { return unit == pupil && cell.y == 0; }) ||
            !anyUnit(owned, [&](Cell, Template<MergeMainUnit> unit) { return unit == pupil; });
   };
+  // Once it is over, the buttons of buying come back, as they are after the lessons: a fighter that already stands in
+  // front when the level starts asks for nothing, and leaves the player free to buy before the battle.
   once(_level.grid.owned().map(isOver).filterTrue(), [this, lesson] {
     lesson.dispose();
     _ui->_moveUnitTutorial->setActive(false);
+    _ui->_meleeButton->owner().setActive(true);
+    _ui->_rangedButton->owner().setActive(true);
     pointAtStart();
   });
 }

@@ -10,10 +10,10 @@ namespace brisk::merge {
 class MergeGameGrid;
 struct Level;
 
-/// Opens the buttons one at a time. Each battle that the player has started, won or not, is one lesson further: fight,
-/// buy a ranged unit, buy a melee unit and merge, move a unit to the front. How far a lesson has come is read from the
-/// units that the player owns, which are stored with the purchase or the merge that moves it on, so a restart resumes
-/// it where it was.
+/// Opens the buttons one at a time. Each battle that the player has fought to its end, won or not, is one lesson
+/// further: fight, buy a ranged unit, buy a melee unit and merge, move a unit to the front. How far a lesson has come
+/// is read from the units that the player owns, which are stored with the purchase or the merge that moves it on, so a
+/// restart resumes it where it was.
 class MergeUI::Tutorial {
  public:
   /// `grid` is the player's.

@@ -263,6 +263,15 @@ TEST_F(MergePlay, ARestartAfterEachStepOfTheTutorialResumesIt) {
       {"a new game", [] {}, "StartHint Start"},
       {"the first battle", battle, "RangedHint BuyRanged"},
       {"hiring a slinger", [this] { tap("BuyRanged"); }, "StartHint Start"},
+      {"leaving the second battle halfway",
+       [this] {
+         tap("Start");
+         game->wait(5 * second);
+         ASSERT_EQ(game->state(), "Playing-Level");
+         game->killAndRestart();
+         game->wait(second);
+       },
+       "StartHint Start"},
       {"the second battle", battle, "MeleeHint BuyMelee"},
       {"hiring a second peasant", [this] { tap("BuyMelee"); }, "MergeHint"},
       {"merging the two",
@@ -276,7 +285,7 @@ TEST_F(MergePlay, ARestartAfterEachStepOfTheTutorialResumesIt) {
        [this] {
          drag({3, 2}, {3, 0});
        },
-       "StartHint Start Heroes"},
+       "StartHint Start BuyMelee BuyRanged Heroes"},
   };
   game.emplace(PlaytestOptions{.game = {.game = "merge", .saveFolder = folder.path()}});
   game->wait(second / 2);

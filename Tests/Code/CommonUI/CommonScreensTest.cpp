@@ -74,10 +74,15 @@ TEST_F(CommonScreens, DuringPlayTheNoticeIsAButtonThatTellsItsSentenceForAMoment
     held().softCurrency.set(7);
     settle();
     EXPECT_FALSE(shows("Your progress cannot be saved."));
+    EXPECT_TRUE(shows("Level 3"));
     tap("Ask");
+    settle();
+    // In place of the level bar, which would show through it otherwise.
     EXPECT_TRUE(shows("Your progress cannot be saved."));
+    EXPECT_FALSE(shows("Level 3"));
     runSeconds(SavingNotice::secondsShownWhenAsked + 1);
     EXPECT_FALSE(shows("Your progress cannot be saved."));
+    EXPECT_TRUE(shows("Level 3"));
     tap("Pause");
     EXPECT_TRUE(shows("Your progress cannot be saved."));
     tap("Resume");
@@ -90,7 +95,22 @@ TEST_F(CommonScreens, DuringPlayTheNoticeIsAButtonThatTellsItsSentenceForAMoment
   PreferenceStore::openInMemory();
 }
 
-TEST_F(CommonScreens, AScreenThatFadesOutTakesNoInput) {
+// A new scene's first screen takes the place of the last scene's screen in its first frame, with nothing between them.
+TEST_F(CommonScreens, TheFirstScreenOfASceneIsWholeInItsFirstFrameAndLaterOnesFade) {
+  prepare();
+  const CommonUI::Init ui(instantiate(Content::load<CommonUI>("Common/CommonUI"), dfg().uiParent->sceneObject()), mode);
+  runFrames();
+  EXPECT_EQ(UiQuery::obstacleToTapping(*reachable("Start").at(0)), std::nullopt);
+  EXPECT_TRUE(reachable("Close").empty());
+  mode.state.set(State::Shop{});
+  runFrames();
+  EXPECT_TRUE(reachable("Close").empty()) << "the shop fades in";
+  settle();
+  EXPECT_FALSE(reachable("Close").empty());
+}
+
+// The pause button of a run lies where the menu's settings button was.
+TEST_F(CommonScreens, AScreenTakesNoInputWhileItFadesOutOrIn) {
   prepare();
   showScreens();
   const Vector2 settings = UiQuery::centerOf(*reachable("Settings").at(0));
@@ -100,9 +120,11 @@ TEST_F(CommonScreens, AScreenThatFadesOutTakesNoInput) {
   EXPECT_TRUE(shows("Start level 2"));
   EXPECT_EQ(state(), "Playing-Endless");
   tapAt(settings);
-  EXPECT_EQ(state(), "Paused-Endless");
+  EXPECT_EQ(state(), "Playing-Endless");
   settle();
   EXPECT_FALSE(shows("Start level 2"));
+  tapAt(settings);
+  EXPECT_EQ(state(), "Paused-Endless");
 }
 
 TEST_F(CommonScreens, OnlyTheVeryFirstLevelStartsByItself) {

@@ -1,5 +1,8 @@
+#include "Code/CommonUI/Wheels/GenericSpinWheel.h"
 #include "Code/CommonUI/Wheels/SpinWheelOption.h"
 #include "Engine/Core/Calendar.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Scene/Scene.h"
@@ -135,6 +138,29 @@ TEST_F(SpinWheel, AnAdThatOutlastsTheSceneTurnsNothing) {
   ads.running.tryComplete(true);
   runSeconds(longestSpin);
   EXPECT_THAT(applied, IsEmpty());
+}
+
+// Every wheel, the pre-level one and the multiplier wheel of the result screen, comes to rest well inside a sector, so
+// that a player can tell which one won, whatever it starts from and whatever speed is drawn.
+TEST(GenericSpinWheelStop, RestsWellInsideASectorOverManySeeds) {
+  using Wheel = GenericSpinWheel;
+  float closest = Wheel::sectorDegrees;
+  float largestNudge = 0;
+  for (uint64_t seed = 1; seed <= 2000; ++seed) {
+    RandomGenerator random(seed);
+    const float angle = random.range(0.f, 360.f);
+    float drawn = random.range(Wheel::slowestStart, Wheel::fastestStart);
+    if (seed % 100 == 0) drawn = seed % 200 == 0 ? Wheel::slowestStart : Wheel::fastestStart;
+    const float speed = Wheel::startSpeedFrom(angle, drawn);
+    ASSERT_GE(speed, Wheel::slowestStart) << "seed " << seed;
+    ASSERT_LE(speed, Wheel::fastestStart) << "seed " << seed;
+    const float intoSector = math::repeat(Wheel::restingAngle(angle, speed), Wheel::sectorDegrees);
+    closest = std::min({closest, intoSector, Wheel::sectorDegrees - intoSector});
+    largestNudge = std::max(largestNudge, std::abs(speed - drawn));
+  }
+  EXPECT_GE(closest, Wheel::leastFromBorder);
+  // A third of a sector's turn, at most: the speed stays what was drawn, give or take a little.
+  EXPECT_LT(largestNudge, 15);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "Engine/UI/TapGuard.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UiGroup.h"
 #include "Tests/Engine/UI/PointerProbe.h"
@@ -150,6 +151,65 @@ TEST_F(PointerTest, QueriesTellWhatAPlayerCanSeeAndTap) {
   the("Button")->setAnchoredPosition({100, 0});
   EXPECT_TRUE(UiQuery::visibleTexts().empty());
   EXPECT_TRUE(UiQuery::visibleButtons().empty());
+}
+
+/// The menu's button sits where the next screen's button appears, as Continue and Endless do.
+class ScreenChangeTest : public UiTest {
+ protected:
+  void SetUp() override {
+    show(R"(
+  Menu:
+    UiGroup: {_screen: true}
+    children: {Go: {UiRect: {_anchor: BottomLeft, _size: 100}, Image: {}}}
+  Next:
+    UiGroup: {_alpha: 0, _screen: true}
+    children: {Stay: {UiRect: {_anchor: BottomLeft, _size: 100}, Image: {}}})");
+    go = Scene::find("Go")->addComponent<PointerProbe>();
+    stay = Scene::find("Stay")->addComponent<PointerProbe>();
+    go->reaction = [this](const std::string& event) {
+      if (event != "click") return;
+      the<UiGroup>("Menu")->setAlpha(0);
+      fadeIn = true;
+    };
+  }
+
+  /// Plays frames while the next screen fades in over 0.1 s, as a state's screen does.
+  void play(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      const auto next = the<UiGroup>("Next");
+      if (fadeIn) next->setAlpha(next->alpha() + 0.17f);
+      runFrames();
+    }
+  }
+
+  static constexpr Vector2 there{50, 50};
+  Handle<PointerProbe> go;
+  Handle<PointerProbe> stay;
+  bool fadeIn = false;
+};
+
+TEST_F(ScreenChangeTest, ATapIsForTheScreenThatThePlayerSees) {
+  tap(there);
+  EXPECT_EQ(go->heard(), "enter down up click exit");
+  play(1);
+  // Half faded in: it stops the finger, and takes no tap.
+  EXPECT_THAT(UiQuery::obstacleToTapping(stay->owner()), Optional(HasSubstr("fades")));
+  tap(there);
+  EXPECT_EQ(stay->heard(), "");
+
+  // Fully shown, but within a double tap's time of the tap that changed the screen.
+  play(6);
+  EXPECT_GE(the<UiGroup>("Next")->alpha(), 1);
+  EXPECT_THAT(UiQuery::obstacleToTapping(stay->owner()), Optional(HasSubstr("double tap")));
+  tap(there);
+  EXPECT_EQ(stay->heard(), "enter exit");
+
+  // 0.3 s after that tap, a tap works as ever, and so does a second tap when the first changed nothing.
+  runSeconds(static_cast<float>(TapGuard::doubleTapSeconds));
+  EXPECT_EQ(UiQuery::obstacleToTapping(stay->owner()), std::nullopt);
+  tap(there);
+  tap(there);
+  EXPECT_EQ(stay->heard(), "enter down up click exit enter down up click exit");
 }
 
 }  // namespace
