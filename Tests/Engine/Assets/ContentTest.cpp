@@ -3,9 +3,11 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "Engine/Assets/AnyKind.h"
 #include "Engine/Assets/ContentNode.h"
+#include "Engine/Assets/EngineRun.h"
 #include "Engine/Assets/EventList.h"
 #include "Engine/Assets/FieldRef.h"
 #include "Engine/Assets/Register.h"
@@ -253,6 +255,20 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
   runFrames(2);
   EXPECT_EQ(preparation().waitingCount(), 0);
   EXPECT_EQ(Tally::attached, 1);
+}
+
+// What a run copied ahead ends with it, and the next run starts without it; two runs never overlap.
+TEST_F(ContentTest, EachRunOfTheGameHasAPreparationOfItsOwn) {
+  const auto original = define("Tally: {}");
+  Scene::load([&] { instantiate(original); });
+  preparation().begin();
+  runFrames(2);
+  EXPECT_EQ(preparation().waitingCount(), 1);
+
+  restartGame();
+  EXPECT_EQ(preparation().waitingCount(), 0);
+  EXPECT_EQ(Tally::alive, 1) << "only the template is left";
+  EXPECT_THROW(EngineRun{}, std::logic_error);
 }
 
 // A load that copies a row of its own scene gets the copy made ahead from the next scene, but only while the row is
