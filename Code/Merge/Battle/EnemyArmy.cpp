@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Code/Lib/Functional/Log.h"
+#include "Code/Merge/Battle/WeightedSteps.h"
 #include "Code/Merge/SeededDraws.h"
 
 namespace brisk::merge {
@@ -20,55 +22,14 @@ struct Recruit {
   float weight;
 };
 
-/// The weights of a pool are laid end to end once, and each draw walks them as `Exts::randomWeighted` would, with the
-/// same sums in single precision. A larger draw never picks an earlier recruit, so the walk is done ahead, once for
-/// each recruit: the least draw that passes over it. A draw then starts from the recruit that the least draw of its
-/// stretch picks, and passes over one more only where a recruit ends within that stretch, which few do; a search of
-/// the ends instead guessed its way at every draw.
+/// The weights of a pool are laid end to end once, so that the search picks the same units without weighing them
+/// again.
 struct Pool {
   std::vector<Recruit> recruits;
-  float totalWeight = 0;
-  /// Ascending: a draw of `passedFrom[i]` steps or more passes over recruit i; one past the last picks none.
-  std::vector<std::uint32_t> passedFrom;
-  /// For each stretch of draws, what its least draw picks.
-  std::vector<std::uint32_t> pickedFrom;
-
-  /// The draws of a stretch share their upper bits.
-  static constexpr unsigned stretchBits = 14;
-
-  /// The index that `Exts::randomWeighted` picks for a draw of `step`, or the recruits' count where it picks none.
-  std::size_t walk(std::uint32_t step) const {
-    float remaining = SeededDraws::fraction(step) * totalWeight;
-    for (std::size_t i = 0; i < recruits.size(); ++i) {
-      if (remaining < recruits[i].weight) return i;
-      remaining -= recruits[i].weight;
-    }
-    return recruits.size();
-  }
-
-  void walkAhead() {
-    for (std::size_t i = 0; i < recruits.size(); ++i) {
-      std::uint32_t below = 0;
-      std::uint32_t from = SeededDraws::steps;
-      while (below < from) {
-        const std::uint32_t middle = below + (from - below) / 2;
-        if (walk(middle) > i) {
-          from = middle;
-        } else {
-          below = middle + 1;
-        }
-      }
-      passedFrom.push_back(from);
-    }
-    for (std::uint32_t least = 0; least < SeededDraws::steps; least += 1U << stretchBits) {
-      pickedFrom.push_back(static_cast<std::uint32_t>(walk(least)));
-    }
-  }
+  WeightedSteps steps{{}};
 
   const Recruit& pick(SeededDraws& draws) const {
-    const std::uint32_t step = draws.nextStep();
-    std::size_t picked = pickedFrom[step >> stretchBits];
-    while (picked < passedFrom.size() && step >= passedFrom[picked]) ++picked;
+    const std::size_t picked = steps.pick(draws.nextStep());
     if (picked < recruits.size()) return recruits[picked];
     Log::error("randomWeighted: should not happen");
     return recruits.back();
@@ -90,9 +51,10 @@ Pool poolOf(const UnitChain& chain, float valueNeeded) {
     if (!pool.recruits.empty() && value > valueNeeded) continue;
     const float weight = weightAt(static_cast<int>(pool.recruits.size()));
     pool.recruits.push_back({unit, value, weight});
-    pool.totalWeight += weight;
   }
-  pool.walkAhead();
+  std::vector<float> weights;
+  for (const Recruit& recruit : pool.recruits) weights.push_back(recruit.weight);
+  pool.steps = WeightedSteps(std::move(weights));
   return pool;
 }
 
