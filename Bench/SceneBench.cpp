@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Engine/Assets/Content.h"
+#include "Engine/Assets/EngineRun.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Register.h"
-#include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
 
 namespace brisk {
@@ -20,11 +20,10 @@ struct Signpost : Component {
 REGISTER_KIND(Component, Signpost);
 
 void idleFrame(benchmark::State& state) {
-  Application::start();
+  const EngineRun run;
   for (int i = 0; i < state.range(); ++i) SceneObject::create("Idle")->addComponent<Signpost>();
   FrameLoop::step(1.f / 60);
   for ([[maybe_unused]] auto _ : state) FrameLoop::step(1.f / 60);
-  Application::quit();
 }
 BENCHMARK(idleFrame)->Name("frame/idle")->Arg(100)->Arg(10'000);
 
@@ -49,14 +48,15 @@ void loadTemplate(benchmark::State& state) {
 BENCHMARK(loadTemplate)->Name("template/load");
 
 void copyTemplate(benchmark::State& state) {
-  Application::start();
-  Content::define("Fifty", fiftyObjects());
-  const auto original = Content::load<SceneObject>("Fifty");
-  for ([[maybe_unused]] auto _ : state) {
-    instantiate(original)->destroy();
-    FrameLoop::step(1.f / 60);
+  {
+    const EngineRun run;
+    Content::define("Fifty", fiftyObjects());
+    const auto original = Content::load<SceneObject>("Fifty");
+    for ([[maybe_unused]] auto _ : state) {
+      instantiate(original)->destroy();
+      FrameLoop::step(1.f / 60);
+    }
   }
-  Application::quit();
   Content::close();
 }
 BENCHMARK(copyTemplate)->Name("template/copy");
@@ -65,12 +65,11 @@ struct Waymark final : Component {};
 
 /// Every UI component looks up its object's rectangle, a final kind, when it is attached: the last of a few here.
 void findFinalComponent(benchmark::State& state) {
-  Application::start();
+  const EngineRun run;
   const auto object = SceneObject::create("Crossing");
   for (int i = 0; i < 4; ++i) object->addComponent<Signpost>();
   object->addComponent<Waymark>();
   for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(object->findComponent<Waymark>());
-  Application::quit();
 }
 BENCHMARK(findFinalComponent)->Name("component/final");
 

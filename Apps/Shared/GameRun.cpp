@@ -7,12 +7,12 @@
 #include "Apps/Shared/GameCatalogue.h"
 #include "Apps/Shared/NormalPlay.h"
 #include "Engine/Assets/Content.h"
+#include "Engine/Assets/EngineRun.h"
 #include "Engine/Core/Calendar.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Engine/Prefs/SaveFolder.h"
-#include "Engine/Scene/Application.h"
 #include "Platform/LocalServices.h"
 
 namespace brisk {
@@ -72,15 +72,14 @@ void GameRun::start() {
   Runtime::setDevelopment(_options.development);
   Random::seed(*_options.seed);
   _services = std::make_unique<LocalServices>(_options.saveFolder, _options.services);
-  _started = true;
-  Application::start();
+  _engine.emplace();
   Content::loadScene(lookUpGame(_options.game).scene);
 }
 
 void GameRun::quit() {
-  if (!std::exchange(_started, false)) return;
+  if (!_engine) return;
   _services->finishDeliveries();
-  Application::quit();
+  _engine.reset();
   _services.reset();
 }
 

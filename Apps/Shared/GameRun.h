@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Apps/Shared/GameOptions.h"
+#include "Engine/Assets/EngineRun.h"
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Worker.h"
 #include "Engine/Host/LogFile.h"
@@ -33,7 +35,8 @@ class GameRun {
   Worker _logWriter;
   EngineLog::Listener _previousSink;
   std::unique_ptr<LocalServices> _services;
-  bool _started = false;
+  /// From `start` to `quit`.
+  std::optional<EngineRun> _engine;
 };
 
 }  // namespace brisk

@@ -12,8 +12,14 @@ class SeededDraws {
  public:
   explicit SeededDraws(std::int64_t seed) : _generator(static_cast<std::uint64_t>(seed)) {}
 
+  /// A draw of `next` is one of this many steps from 0 up to 1.
+  static constexpr std::uint32_t steps = 1U << 24U;
+
   /// From 0 up to, but never reaching, 1.
-  float next() { return static_cast<float>(_generator.nextBits() >> 8U) * 0x1p-24F; }
+  float next() { return fraction(nextStep()); }
+  /// The same draw as `next`, counted in steps: from 0 up to `steps`.
+  std::uint32_t nextStep() { return _generator.nextBits() >> 8U; }
+  static float fraction(std::uint32_t step) { return static_cast<float>(step) * 0x1p-24F; }
 
   template <class List, class Weight>
   auto pickWeighted(const List& list, Weight weight) {

@@ -24,7 +24,7 @@ void AnyKindWork::copy(const void* from, void* to, const Kind& kind, const Remap
 }
 
 bool AnyKindWork::equals(const void* mine, const void* theirs, const Kind& kind, const Remap& pairs) {
-  return !kind.value->equals || kind.value->equals(mine, theirs, pairs);
+  return kind.value->equals(mine, theirs, pairs);
 }
 
 void AnyKindWork::check(void* whole, const Kind* kind, ContentCheck& check) {

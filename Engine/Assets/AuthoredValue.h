@@ -5,7 +5,7 @@
 //
 //     static void load(T&, const ContentValue&);
 //     static void copy(const T& from, T& to, const Remap&);   // if it may hold handles or records; else it is assigned
-//     static bool equals(const T&, const T&, const Remap&);   // with `copy`, if two copies can be compared; else by ==
+//     static bool equals(const T&, const T&, const Remap&);   // with `copy`; else by ==
 //     static void check(T&, ContentCheck&);                   // if it may hold something to check: `check.visit(it)`
 //
 // The markers ask `empty()` for `nonEmpty`, compare with a `T` of zeros for `nonZero`, and with 0 for `nonNegative` and
@@ -197,11 +197,12 @@ constexpr ValueType makeValueType() {
   type.copy = [](const void* from, void* to, const Remap& remap) {
     copyAuthored(*static_cast<const T*>(from), *static_cast<T*>(to), remap);
   };
-  if constexpr (Comparable<T>) {
-    type.equals = [](const void* mine, const void* theirs, const Remap& pairs) {
-      return sameAuthored(*static_cast<const T*>(mine), *static_cast<const T*>(theirs), pairs);
-    };
-  }
+  // Two copies of a tree are told apart field by field, so a type that cannot tell two values apart would hide a
+  // difference.
+  static_assert(Comparable<T>, "an authored type needs an ==, or AuthoredValue<T>::equals beside its copy");
+  type.equals = [](const void* mine, const void* theirs, const Remap& pairs) {
+    return sameAuthored(*static_cast<const T*>(mine), *static_cast<const T*>(theirs), pairs);
+  };
   if constexpr (Checked<T>) {
     type.check = [](void* value, ContentCheck& check) { Value::check(*static_cast<T*>(value), check); };
   }

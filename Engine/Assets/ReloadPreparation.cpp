@@ -3,15 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <memory>
 #include <span>
 #include <utility>
 
+#include "Engine/Assets/EngineRun.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/EngineLog.h"
-#include "Engine/Core/LoadTimeReset.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/ObjectAssembly.h"
 #include "Engine/Scene/Scene.h"
@@ -23,31 +21,17 @@ namespace {
 /// The largest template, a game's main screen, takes about as long again.
 constexpr double frameBudgetMs = 2;
 
-/// Owned by the run of the game: made at its start, ended when it quits. Left alone when the process ends, because the
-/// objects that its copies are made of may be gone by then.
-struct ThisRun {
-  std::unique_ptr<ReloadPreparation> preparation;
-  bool provedAlways = false;
-};
-
-ThisRun& thisRun() {
-  static auto* run = new ThisRun;
-  return *run;
-}
-
-const LoadTimeReset reset{"ReloadPreparation", [] { thisRun().preparation = std::make_unique<ReloadPreparation>(); },
-                          ResetOrder::Engine};
 // After the store's commit, so that a frame's own work is done when it decides whether there is time left.
 const FrameHook hook{FramePhase::Commit, "ReloadPreparation", [] {
                        if (ReloadPreparation* preparation = ReloadPreparation::ofThisRun()) preparation->prepareSome();
                      }};
-const ApplicationHook quitHook{ApplicationEvent::Quit, "ReloadPreparation", [] { thisRun().preparation.reset(); }};
 
 }  // namespace
 
-ReloadPreparation* ReloadPreparation::ofThisRun() { return thisRun().preparation.get(); }
-
-void ReloadPreparation::setProvedInEveryRun(bool proved) { thisRun().provedAlways = proved; }
+ReloadPreparation* ReloadPreparation::ofThisRun() {
+  EngineRun* run = EngineRun::current();
+  return run ? &run->preparation() : nullptr;
+}
 
 ReloadPreparation::~ReloadPreparation() {
   for (const Waiting& each : _waiting) ObjectAssembly::discard(*each.copy.root);
@@ -165,7 +149,7 @@ DetachedCopy ReloadPreparation::takeReady(const SceneObject& source) {
     ObjectAssembly::copyState(source, *copy.root);
     if (copy.root->name() != source.name()) copy.root->setName(source.name());
   }
-  if (thisRun().provedAlways || Runtime::isDevelopment()) return proved(source, std::move(copy));
+  if (_provesEveryCopy || Runtime::isDevelopment()) return proved(source, std::move(copy));
   return copy;
 }
 

@@ -20,15 +20,14 @@ namespace brisk {
 /// created and its shape is the same; its own pose and activity are taken from it then. A load must not change the
 /// fields of an object that it is about to copy before it copies it. Where that is proved, each copy taken is compared
 /// with a fresh one first; one that differs is logged as an error with the object's path, and the fresh one is taken.
+/// Each run of the game has its own, which `EngineRun` makes at the start and ends with its copies.
 class ReloadPreparation {
  public:
-  /// The one of the running game, which each start of the game makes anew and quitting ends. Null while no game runs,
-  /// as in a tool that only reads content.
+  /// The one of the run of the game going on (`EngineRun`); null while none is, as in a tool that only reads content.
   static ReloadPreparation* ofThisRun();
-  /// Whether each copy taken is proved against a fresh one in every run, and not only in developers' runs.
-  static void setProvedInEveryRun(bool proved);
 
-  ReloadPreparation() = default;
+  /// `provesEveryCopy`: each copy taken is proved against a fresh one in every run, and not only in developers' runs.
+  explicit ReloadPreparation(bool provesEveryCopy) : _provesEveryCopy(provesEveryCopy) {}
   /// Throws away every copy that no load has taken.
   ~ReloadPreparation();
   ReloadPreparation(const ReloadPreparation&) = delete;
@@ -88,6 +87,7 @@ class ReloadPreparation {
   std::vector<SceneObject*> _unused;
   /// The frame that loads has no time to spare.
   int _loadSeen = -1;
+  bool _provesEveryCopy;
 };
 
 }  // namespace brisk

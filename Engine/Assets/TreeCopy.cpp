@@ -70,7 +70,7 @@ class Comparison {
       const void* mine = dynamic_cast<const void*>(pair.copy);
       const void* theirs = dynamic_cast<const void*>(pair.other);
       for (const Field& field : pair.kind->value->fields(mine)) {
-        if (field.type->equals && !field.type->equals(field.in(mine), field.in(theirs), _pairs)) {
+        if (!field.type->equals(field.in(mine), field.in(theirs), _pairs)) {
           return TreeDifference{pair.path, fmt::format("the field {}.{}", pair.kind->name, field.name)};
         }
       }
@@ -107,6 +107,7 @@ class Comparison {
       const Component& mine = *components[i];
       Component& theirs = *others[i];
       const Kind* kind = kindToCopy(mine);
+      // Only components of one kind are paired: `difference` reads both through the description of that kind.
       if (kind != kindToCopy(theirs) || typeid(mine) != typeid(theirs)) {
         differs(path, fmt::format("the kind of component {}", i));
       } else if (mine.enabled() != theirs.enabled()) {

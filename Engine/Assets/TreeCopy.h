@@ -29,7 +29,7 @@ class TreeCopy {
   static DetachedCopy of(const SceneObject& source);
 
   /// Where `copy` differs from `other`, each a copy of the same tree, reading each reference into `copy` as one to the
-  /// same place in `other`; nothing when they are alike. A field whose type cannot tell is taken as alike.
+  /// same place in `other`; nothing when they are alike.
   static std::optional<TreeDifference> differenceBetween(const SceneObject& copy, SceneObject& other);
 };
 

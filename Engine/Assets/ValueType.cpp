@@ -43,9 +43,8 @@ void Records::copy(const void* from, void* to, std::span<const Field> fields, co
 }
 
 bool Records::equals(const void* mine, const void* theirs, std::span<const Field> fields, const Remap& pairs) {
-  return std::ranges::all_of(fields, [&](const Field& field) {
-    return !field.type->equals || field.type->equals(field.in(mine), field.in(theirs), pairs);
-  });
+  return std::ranges::all_of(
+      fields, [&](const Field& field) { return field.type->equals(field.in(mine), field.in(theirs), pairs); });
 }
 
 void Records::name(std::vector<Field>& fields, std::size_t count, std::string_view list) {

@@ -29,7 +29,7 @@ struct ValueType {
   void (*load)(void* value, const ContentValue& content) = nullptr;
   void (*copy)(const void* from, void* to, const Remap& remap) = nullptr;
   /// Whether a value of one copy of a tree is that of another copy, `pairs` leading from the first tree into the
-  /// second. Null for a type that cannot tell, such as one that holds a function.
+  /// second. Every type has one.
   bool (*equals)(const void* mine, const void* theirs, const Remap& pairs) = nullptr;
   void (*check)(void* value, ContentCheck& check) = nullptr;
   bool (*isEmpty)(const void* value) = nullptr;
@@ -49,7 +49,6 @@ class Records {
   static void load(void* record, const ValueType& type, const ContentValue& content);
   static void loadEntry(void* record, const ValueType& type, const ContentValue& key, const ContentValue& value);
   static void copy(const void* from, void* to, std::span<const Field> fields, const Remap& remap);
-  /// Passes over the fields whose types cannot tell.
   static bool equals(const void* mine, const void* theirs, std::span<const Field> fields, const Remap& pairs);
   /// Gives the last fields of `fields` the names in the text of an `AUTHORED_FIELDS` list.
   static void name(std::vector<Field>& fields, std::size_t count, std::string_view list);

@@ -80,6 +80,9 @@ class Frame {
   }
 
   void draw(Destination destination) {
+    // What the images first shown in this frame asked for after its layout: the workers rasterise it while this
+    // picture is collected, and the main thread takes only those that no worker has begun.
+    Sprite::startPrepared();
     collect();
     const std::uint64_t drawCallsBefore = GlGeometry::drawCallsSoFar();
     const std::uint64_t trianglesBefore = GlGeometry::trianglesSoFar();

@@ -143,6 +143,12 @@ void Image::onAttached() {
   prepareSpriteSoon();
 }
 
+// Asked again as it is first shown: a layout group, such as a shop tab's grid, may have resized its place since it was
+// attached, and the picture asked for then would be of another density.
+void Image::onCreated() {
+  if (_preparedWhileHidden) prepareSpriteSoon();
+}
+
 void Image::prepareSpriteSoon() { waitingToPrepare().emplace_back(this); }
 
 void Image::prepareWaitingSprites() {
@@ -154,6 +160,7 @@ void Image::prepareWaitingSprites() {
 void Image::prepareSprite() const {
   const Sprite* sprite = _sprite.get();
   if (!sprite || _type == ImageType::Tiled) return;
+  _preparedWhileHidden = !owner().isActiveInScene();
   const Matrix4& toWorld = owner().localToWorld();
   float pixelsPerUnit = std::max(toWorld.column(0).magnitude(), toWorld.column(1).magnitude());
   // A template without a canvas of its own is shown under one once copied.

@@ -37,6 +37,7 @@ class Image final : public Graphic {
 
   void paint(DrawList& list, Color color, float pixelsPerUnit) override;
   void onAttached() override;
+  void onCreated() override;
 
   /// Has the pictures that the images given a sprite or attached since the last call will ask for first rasterised
   /// ahead, where their sprites allow it. Once a frame, after the layout: a scene that starts attaches thousands of
@@ -56,6 +57,8 @@ class Image final : public Graphic {
   float _fillAmount = 1;
   FillDirection _fillDirection = FillDirection::Right;
   Handle<Material> _material;
+  /// Its place may be laid out otherwise by the time that it is shown.
+  mutable bool _preparedWhileHidden = false;
   AUTHORED_FIELDS_AFTER(Graphic, mayBeUnset(_sprite), _type, _preserveAspect, nonZero(_spriteScale), _fillAmount,
                         _fillDirection, mayBeUnset(_material));
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Assets/TreeCopy.h"
 #include "Engine/Core/Calendar.h"
 #include "Engine/Core/Input.h"
@@ -10,7 +9,6 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Prefs/PreferenceStore.h"
-#include "Engine/Scene/Application.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/ObjectAssembly.h"
 #include "Engine/Scene/Scene.h"
@@ -24,16 +22,14 @@ EngineTest::EngineTest()
   PreferenceStore::openInMemory();
   Random::seed(1);
   Runtime::setDevelopment(false);
-  // A test's loads are small, so each copy made ahead can be held to a fresh one.
-  ReloadPreparation::setProvedInEveryRun(true);
   Screen::setSize(Screen::defaultWidth, Screen::defaultHeight);
   Input::reset();
-  Application::start();
+  startGame();
   Calendar::useFixedDate(Calendar::ticksAt(2027, 1, 15, 9));
 }
 
 EngineTest::~EngineTest() {
-  Application::quit();
+  _run.reset();
   Content::close();
   EngineLog::removeListener(_listener);
   EngineLog::setSink(_outerSink);
@@ -48,10 +44,14 @@ void EngineTest::runFrames(int count) {
 
 void EngineTest::runSeconds(float seconds) { runFrames(static_cast<int>(std::lround(seconds / frameSeconds))); }
 
-void EngineTest::restartGame() {
-  Application::quit();
-  Application::start();
+void EngineTest::restartGame(const std::function<void()>& meanwhile) {
+  _run.reset();
+  if (meanwhile) meanwhile();
+  startGame();
 }
+
+// A test's loads are small, so each copy made ahead can be held to a fresh one.
+void EngineTest::startGame() { _run.emplace(EngineRun::Options{.proveEveryCopy = true}); }
 
 std::string EngineTest::mistakesIn(const std::string& yaml) {
   try {

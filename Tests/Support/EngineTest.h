@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Assets/Content.h"
+#include "Engine/Assets/EngineRun.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/EngineLog.h"
 
@@ -24,8 +26,8 @@ class EngineTest : public testing::Test {
   /// Plays `count` frames of the game and builds a scene that the last of them unloaded.
   static void runFrames(int count = 1);
   static void runSeconds(float seconds);
-  /// Quits and starts the game again on the same preference store and content.
-  static void restartGame();
+  /// Quits and starts the game again on the same preference store and content, doing `meanwhile` in between.
+  void restartGame(const std::function<void()>& meanwhile = {});
 
   /// Loads `yaml` as a template or asset, under `id` if others are to refer to it.
   template <class T = SceneObject>
@@ -51,11 +53,13 @@ class EngineTest : public testing::Test {
 
  private:
   std::string defineFile(const std::string& yaml, const std::string& id);
+  void startGame();
 
   std::vector<std::string> _errors;
   std::vector<std::string> _infos;
   EngineLog::ListenerToken _listener;
   EngineLog::Listener _outerSink;
+  std::optional<EngineRun> _run;
   int _definedCount = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Assets/ReloadPreparation.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/Scene.h"
 
@@ -38,6 +39,12 @@ void RunControls::setup(const CommonUIContext& context) {
   for (const Handle<UIButton> button : _restartButtons) {
     button->onClick().subscribe(context.tracker(), [] { Scene::requestReload(); });
   }
+  // The screens that hold these buttons stay up for a while, as the one that ends a level does: the copies that a
+  // reload takes are made meanwhile.
+  context.state().subscribe(context.tracker(), [](const State& state) {
+    if (!state.is<State::Paused, State::Dead>()) return;
+    if (ReloadPreparation* preparation = ReloadPreparation::ofThisRun()) preparation->begin();
+  });
   showSteeringHint(context);
 }
 

@@ -1,9 +1,13 @@
 #include "Code/Merge/Battle/EnemyArmy.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Code/Lib/Functional/Log.h"
+#include "Code/Merge/Battle/WeightedSteps.h"
 #include "Code/Merge/SeededDraws.h"
 
 namespace brisk::merge {
@@ -18,18 +22,15 @@ struct Recruit {
   float weight;
 };
 
-/// The weights of a pool are laid end to end once, and each draw walks them as `Exts::randomWeighted` would, with the
-/// same sums in single precision, so that the search picks the same units without weighing them again.
+/// The weights of a pool are laid end to end once, so that the search picks the same units without weighing them
+/// again.
 struct Pool {
   std::vector<Recruit> recruits;
-  float totalWeight = 0;
+  WeightedSteps steps{{}};
 
   const Recruit& pick(SeededDraws& draws) const {
-    float remaining = draws.next() * totalWeight;
-    for (const Recruit& recruit : recruits) {
-      if (remaining < recruit.weight) return recruit;
-      remaining -= recruit.weight;
-    }
+    const std::size_t picked = steps.pick(draws.nextStep());
+    if (picked < recruits.size()) return recruits[picked];
     Log::error("randomWeighted: should not happen");
     return recruits.back();
   }
@@ -50,8 +51,10 @@ Pool poolOf(const UnitChain& chain, float valueNeeded) {
     if (!pool.recruits.empty() && value > valueNeeded) continue;
     const float weight = weightAt(static_cast<int>(pool.recruits.size()));
     pool.recruits.push_back({unit, value, weight});
-    pool.totalWeight += weight;
   }
+  std::vector<float> weights;
+  for (const Recruit& recruit : pool.recruits) weights.push_back(recruit.weight);
+  pool.steps = WeightedSteps(std::move(weights));
   return pool;
 }
 
@@ -60,7 +63,9 @@ struct Recruiter {
     army.recruits.clear();
     army.value = 0;
     while (std::ssize(army.recruits) < cellCount && (army.recruits.empty() || army.value < valueNeeded)) {
-      const Pool& pool = draws.next() < 0.5F && allowsRanged ? ranged : melee;
+      // Half of the draws go either way, which no guess of the processor's foresees: chosen without a branch.
+      const bool isRanged = (draws.nextStep() < SeededDraws::steps / 2) & allowsRanged;
+      const Pool& pool = *std::array{&melee, &ranged}[isRanged];
       if (pool.recruits.empty()) return Log::error("Failed to get a random unit from pool: ");
       const Recruit& recruit = pool.pick(draws);
       army.recruits.push_back(&recruit);

@@ -4,9 +4,11 @@
 #include "Code/Lib/Persistence/StoredCollection.h"
 #include "Code/Merge/Battle/Battle.h"
 #include "Code/Merge/Battle/EnemyArmy.h"
+#include "Code/Merge/Battle/WeightedSteps.h"
 #include "Code/Merge/Grid/GridState.h"
 #include "Code/Merge/MergeGameData.h"
 #include "Code/Merge/Prices.h"
+#include "Code/Merge/SeededDraws.h"
 #include "Engine/Core/TextFile.h"
 #include "Engine/Prefs/PreferenceStore.h"
 #include "Tests/Support/EngineTest.h"
@@ -140,6 +142,41 @@ TEST_F(MergeRules, ALevelAlwaysGivesTheSameArmyOfAboutItsValue) {
     }
     EXPECT_GE(value, needed);
     EXPECT_LT(value, needed * 1.3F);
+  }
+}
+
+// The enemy army's units are picked by a lookup made ahead, which must land where walking the weights would, for
+// weights of any count and size: whole ones as the pools have, and fractions whose sums round.
+TEST(WeightedStepsTest, APickLandsWhereTheWalkThroughTheWeightsDoes) {
+  for (int seed = 0; seed < 40; ++seed) {
+    SeededDraws draws(seed);
+    std::vector<float> weights(1 + draws.nextStep() % 16);
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+      weights[i] = seed % 2 == 0 ? 150.F * static_cast<float>(i + 1) : 0.001F + draws.next() * 1000;
+    }
+    const WeightedSteps steps(weights);
+    const std::uint32_t stride = 61 + draws.nextStep() % 64;
+    for (std::uint32_t step = draws.nextStep() % stride; step < SeededDraws::steps; step += stride) {
+      ASSERT_EQ(steps.pick(step), steps.walk(step)) << "seed " << seed << ", step " << step;
+    }
+    // Each step where the walk passes over one more weight, and those beside it, found by halving.
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+      std::uint32_t below = 0;
+      std::uint32_t from = SeededDraws::steps;
+      while (below < from) {
+        const std::uint32_t middle = below + (from - below) / 2;
+        if (steps.walk(middle) > i) {
+          from = middle;
+        } else {
+          below = middle + 1;
+        }
+      }
+      for (const std::uint32_t step : {from - 1, from, from + 1}) {
+        if (step < SeededDraws::steps) {
+          ASSERT_EQ(steps.pick(step), steps.walk(step)) << "seed " << seed << ", step " << step;
+        }
+      }
+    }
   }
 }
 

@@ -9,7 +9,6 @@
 #include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Prefs/PreferenceStore.h"
-#include "Engine/Scene/Application.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/UiQuery.h"
 #include "Platform/LocalServices.h"
@@ -30,11 +29,11 @@ class ServicesFixture : public EngineTest {
   /// As a new process would, with nothing but the files.
   void startAgain(ServiceMode mode = ServiceMode::Answer) {
     services.reset();
-    Application::quit();
-    PreferenceStore::openInMemory();
-    PreferenceStore::open(folder.path());
-    services.emplace(folder.path(), mode);
-    Application::start();
+    restartGame([&] {
+      PreferenceStore::openInMemory();
+      PreferenceStore::open(folder.path());
+      services.emplace(folder.path(), mode);
+    });
     Translations::setInstance(Content::load<Translations>("Common/Translations"));
   }
 

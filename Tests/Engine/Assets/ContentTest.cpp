@@ -3,9 +3,11 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "Engine/Assets/AnyKind.h"
 #include "Engine/Assets/ContentNode.h"
+#include "Engine/Assets/EngineRun.h"
 #include "Engine/Assets/EventList.h"
 #include "Engine/Assets/FieldRef.h"
 #include "Engine/Assets/Register.h"
@@ -163,47 +165,58 @@ TEST_F(ContentTest, ACopyRefersToItsOwnPartsAndKeepsWhatLiesOutside) {
 }
 
 // Two copies of one tree are alike, each reference read as one to the same place in the other, until one of them
-// leads elsewhere or holds another value.
+// leads elsewhere, holds another value or has another shape. Components of two kinds are never compared field by
+// field, since each kind reads its own.
 TEST_F(ContentTest, TwoCopiesOfATreeDifferInTheFirstFieldThatLeadsElsewhere) {
   const auto original = defineEveryKindOfField();
+  const auto arm = [](Jumper& copy) -> SceneObject& { return *copy.sceneObject()->findChild("Arm"); };
   struct Case {
     std::string_view change;
-    std::function<void(Jumper& theirs)> apply;
+    std::function<void(Jumper& mine, Jumper& theirs)> apply;
     std::string_view difference;
   };
   const std::vector<Case> cases{
-      {"nothing", [](Jumper&) {}, ""},
-      {"a speed of NaN in both", [](Jumper&) {}, ""},
-      {"a reference to outside", [](Jumper& theirs) { theirs._other = {}; }, "Defined1: the field Jumper._other"},
-      {"a record's reference", [](Jumper& theirs) { theirs._links[0]._to = theirs.sceneObject(); },
+      {"nothing", [](Jumper&, Jumper&) {}, ""},
+      {"a speed of NaN in both",
+       [](Jumper& mine, Jumper& theirs) { mine._speed = theirs._speed = std::numeric_limits<float>::quiet_NaN(); }, ""},
+      {"a reference to outside", [](Jumper&, Jumper& theirs) { theirs._other = {}; },
+       "Defined1: the field Jumper._other"},
+      {"a record's reference", [](Jumper&, Jumper& theirs) { theirs._links[0]._to = theirs.sceneObject(); },
        "Defined1: the field Jumper._links"},
-      {"a record of any kind", [](Jumper& theirs) { theirs._steps[0].as<Jump>()->_link._to = {}; },
+      {"a record of any kind", [](Jumper&, Jumper& theirs) { theirs._steps[0].as<Jump>()->_link._to = {}; },
        "Defined1: the field Jumper._steps"},
-      {"an optional record", [](Jumper& theirs) { theirs._maybeLink.reset(); },
+      {"an optional record", [](Jumper&, Jumper& theirs) { theirs._maybeLink.reset(); },
        "Defined1: the field Jumper._maybeLink"},
-      {"a reference to a field", [](Jumper& theirs) { theirs._borrowed = {}; }, "Defined1: the field Jumper._borrowed"},
-      {"a list of actions", [](Jumper& theirs) { theirs._events = {}; }, "Defined1: the field Jumper._events"},
+      {"a reference to a field", [](Jumper&, Jumper& theirs) { theirs._borrowed = {}; },
+       "Defined1: the field Jumper._borrowed"},
+      {"a list of actions", [](Jumper&, Jumper& theirs) { theirs._events = {}; }, "Defined1: the field Jumper._events"},
       {"a field deeper down",
-       [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm/Deep")->component<Jumper>()->_turns = 2; },
+       [&arm](Jumper&, Jumper& theirs) { arm(theirs).findChild("Deep")->component<Jumper>()->_turns = 2; },
        "Defined1/Arm/Deep: the field Jumper._turns"},
-      {"a name", [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm")->setName("Leg"); },
+      {"a name", [&arm](Jumper&, Jumper& theirs) { arm(theirs).setName("Leg"); },
        "Defined1/Leg: the name \"Arm\" against \"Leg\""},
-      {"an activity", [](Jumper& theirs) { theirs.sceneObject()->findChild("Arm")->setActive(false); },
-       "Defined1/Arm: the activity"},
-      {"a component disabled", [](Jumper& theirs) { theirs.setEnabled(false); },
+      {"an activity", [&arm](Jumper&, Jumper& theirs) { arm(theirs).setActive(false); }, "Defined1/Arm: the activity"},
+      {"a pose", [&arm](Jumper&, Jumper& theirs) { arm(theirs).setLocalPosition(Vector3(0, 1, 0)); },
+       "Defined1/Arm: the pose at (0, 0, 0) against (0, 1, 0)"},
+      {"a layer", [&arm](Jumper&, Jumper& theirs) { arm(theirs).setLayer(5); }, "Defined1/Arm: the layer"},
+      {"a component more", [&arm](Jumper&, Jumper& theirs) { arm(theirs).addComponent<Riser>(); },
+       "Defined1/Arm: the number of components"},
+      {"a component of another kind",
+       [&arm](Jumper& mine, Jumper& theirs) {
+         arm(mine).addComponent<Riser>()->_rises = 1;
+         arm(theirs).addComponent<Tally>();
+       },
+       "Defined1/Arm: the kind of component 0"},
+      {"a component disabled", [](Jumper&, Jumper& theirs) { theirs.setEnabled(false); },
        "Defined1: whether its Jumper is enabled"},
-      {"a child more", [](Jumper& theirs) { ObjectAssembly::createChild(theirs.owner(), "Leg"); },
+      {"a child more", [](Jumper&, Jumper& theirs) { ObjectAssembly::createChild(theirs.owner(), "Leg"); },
        "Defined1: the number of children"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.change);
     EXPECT_EQ(differenceOfCopies(original->owner(),
                                  [&each](SceneObject& mine, SceneObject& theirs) {
-                                   if (each.change == "a speed of NaN in both") {
-                                     mine.component<Jumper>()->_speed = theirs.component<Jumper>()->_speed =
-                                         std::numeric_limits<float>::quiet_NaN();
-                                   }
-                                   each.apply(*theirs.component<Jumper>());
+                                   each.apply(*mine.component<Jumper>(), *theirs.component<Jumper>());
                                  }),
               each.difference);
   }
@@ -243,6 +256,20 @@ children: {Arm: {children: {Deep: {Jumper: {_jump: {_link: ..}}}}}}
   runFrames(2);
   EXPECT_EQ(preparation().waitingCount(), 0);
   EXPECT_EQ(Tally::attached, 1);
+}
+
+// What a run copied ahead ends with it, and the next run starts without it; two runs never overlap.
+TEST_F(ContentTest, EachRunOfTheGameHasAPreparationOfItsOwn) {
+  const auto original = define("Tally: {}");
+  Scene::load([&] { instantiate(original); });
+  preparation().begin();
+  runFrames(2);
+  EXPECT_EQ(preparation().waitingCount(), 1);
+
+  restartGame();
+  EXPECT_EQ(preparation().waitingCount(), 0);
+  EXPECT_EQ(Tally::alive, 1) << "only the template is left";
+  EXPECT_THROW(EngineRun{}, std::logic_error);
 }
 
 // A load that copies a row of its own scene gets the copy made ahead from the next scene, but only while the row is

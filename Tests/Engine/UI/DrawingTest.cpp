@@ -1,5 +1,6 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Sprites/DrawPasses.h"
+#include "Engine/Render/Sprites/Sprite.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UiDrawable.h"
 #include "Tests/Engine/UI/UiTest.h"
@@ -78,6 +79,42 @@ TEST_F(DrawingTest, AnImageCoversWhatItsTypeSays) {
     EXPECT_THAT(boundsOf(draw()), Covers(area.x, area.y, area.width, area.height)) << yaml;
     canvas->destroyImmediately();
   }
+}
+
+/// A sprite of 20 by 10 points that notes the width of each picture asked for ahead.
+class NotedSprite : public Sprite {
+ public:
+  Metrics metrics() const override { return {.size = {20, 10}}; }
+  const std::vector<int>& widthsAsked() const { return _widths; }
+
+ protected:
+  Bitmap rasterise(int width, int height) const override { return {width, height}; }
+  std::function<Bitmap()> rasteriser(int width, int height) const override {
+    _widths.push_back(width);
+    return [width, height] { return Bitmap{width, height}; };
+  }
+
+ private:
+  mutable std::vector<int> _widths;
+};
+
+// A place that a layout resizes while it is hidden, such as a tab's grid, is shown at another size than the one that
+// it was attached at: its picture is asked for again at that size as it is first shown.
+TEST_F(DrawingTest, AnImageAsksAheadForItsPictureAtTheSizeThatItIsFirstShownAt) {
+  show(R"(
+  Tab:
+    active: false
+    children:
+      Icon: {UiRect: {_anchor: BottomLeft, _size: [20, 10]}, Image: {}})");
+  NotedSprite sprite;
+  the<Image>("Icon")->setSprite(&sprite);
+  runFrames();
+  EXPECT_THAT(sprite.widthsAsked(), ElementsAre(20, 30)) << "and the next density up";
+
+  the("Icon")->setSizeDelta({40, 20});
+  Scene::find("Tab")->setActive(true);
+  runFrames();
+  EXPECT_THAT(sprite.widthsAsked(), ElementsAre(20, 30, 40, 60));
 }
 
 TEST_F(DrawingTest, AnImageKeepsItsSegmentedMaterialAlive) {
