@@ -1,12 +1,17 @@
 #include "Code/CommonUI/Screens/SavingNotice.h"
 
+#include <algorithm>
+
 #include "Code/CommonUI/CommonUIContext.h"
 #include "Code/Lib/Persistence/SavingFails.h"
 #include "Code/Lib/Reactive/Zip.h"
 #include "Code/Lib/ReactiveScene/ASync.h"
 #include "Code/Lib/UI/UIButton.h"
 #include "Engine/Assets/Register.h"
+#include "Engine/Render/Text/Markup.h"
 #include "Engine/UI/TextLabel.h"
+#include "Engine/UI/UiQuery.h"
+#include "Engine/UI/UiRect.h"
 
 namespace brisk {
 
@@ -45,8 +50,8 @@ void SavingNotice::setup(const CommonUIContext& context) {
 
   const IRxVal<bool> playing =
       context.state().map([](const ICommonGameState& state) { return state.is<ICommonGameState::Playing>(); });
-  zipSubscribe(_announced.on, playing, fails, _asked.on, context.tracker(),
-               [this](bool due, bool inPlay, bool isFailing, bool isAsked) {
+  zipSubscribe(_announced.on, playing, fails, _asked.on, _hasRoom, context.tracker(),
+               [this](bool due, bool inPlay, bool isFailing, bool isAsked, bool hasRoom) {
                  if (!isFailing && isAsked) _asked.end();
                  const auto show = [this](StateToggleBool& toggle, bool shown) {
                    if (_settled) {
@@ -55,9 +60,11 @@ void SavingNotice::setup(const CommonUIContext& context) {
                      toggle.SetInstant(shown);
                    }
                  };
-                 show(_shown, due && !inPlay);
-                 show(_askShown, inPlay && isFailing);
-                 show(_answerShown, inPlay && isFailing && isAsked);
+                 const bool byButton = inPlay || !hasRoom;
+                 show(_shown, due && !byButton);
+                 show(_askShown, byButton && isFailing);
+                 show(_answerShown, byButton && isFailing && isAsked);
+                 show(_veiled, !inPlay && !hasRoom && isFailing && isAsked);
                  _settled = true;
                });
 }
@@ -66,6 +73,14 @@ void SavingNotice::onFrame() {
   _shown.update();
   _askShown.update();
   _answerShown.update();
+  _veiled.update();
+  const Rect place = _place->screenRect();
+  const std::vector<const TextLabel*> labels = UiQuery::visibleLabels();
+  _hasRoom.set(std::none_of(labels.begin(), labels.end(), [this, place](const TextLabel* label) {
+    const auto* rect = label->owner().findComponent<UiRect>();
+    return rect && !label->owner().isWithin(owner()) && rect->screenRect().overlaps(place) &&
+           !Markup::parse(label->text()).visibleText().empty();
+  }));
 }
 
 }  // namespace brisk

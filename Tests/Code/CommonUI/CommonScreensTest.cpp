@@ -1,3 +1,4 @@
+#include "Code/CommonUI/Finish/FinishedLevelExit.h"
 #include "Code/CommonUI/Popups/SimpleBuyHardCurrencyPopupItem.h"
 #include "Code/CommonUI/Screens/SavingNotice.h"
 #include "Code/Lib/UI/Translation/Translations.h"
@@ -5,10 +6,13 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Device.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/TextFile.h"
 #include "Engine/Host/TemporaryFolder.h"
 #include "Engine/Prefs/PreferenceStore.h"
+#include "Engine/Render/Text/Markup.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Widgets/Dropdown.h"
 #include "Platform/LocalServices.h"
 #include "Tests/Code/CommonUI/ScreensFixture.h"
@@ -91,6 +95,70 @@ TEST_F(CommonScreens, DuringPlayTheNoticeIsAButtonThatTellsItsSentenceForAMoment
   runSeconds(2);
   EXPECT_TRUE(reachable("Ask").empty());
   EXPECT_FALSE(shows("progress"));
+  takeErrors();
+  PreferenceStore::openInMemory();
+}
+
+/// The texts of the screen that a shown sentence of the notice overlaps with its box, unless the notice hides them.
+std::vector<std::string> textsUnderTheNotice(const SceneObject& notice) {
+  std::vector<std::string> covered;
+  const std::vector<const TextLabel*> labels = UiQuery::visibleLabels();
+  for (const TextLabel* sentence : labels) {
+    if (!sentence->owner().isWithin(notice)) continue;
+    const Rect box = sentence->owner().parent()->component<UiRect>()->screenRect();
+    for (const TextLabel* label : labels) {
+      const Rect rect = label->owner().component<UiRect>()->screenRect();
+      if (Markup::parse(label->text()).visibleText().empty()) continue;
+      const Handle<SceneObject> top = UiQuery::topHitAt(rect.center());
+      const bool hidden = top.exists() && top->isWithin(notice);
+      if (!label->owner().isWithin(notice) && rect.overlaps(box) && !hidden) covered.push_back(label->text());
+    }
+  }
+  return covered;
+}
+
+// In English and in long languages, on the narrowest and the widest screens: a screen that keeps no room for the
+// sentence has the button stand for it, and the sentence that it tells hides what lies under it.
+TEST_F(CommonScreens, TheSavingNoticeCoversNoTextOfAnyScreen) {
+  const TemporaryFolder folder;
+  PreferenceStore::open(folder.path());
+  prepare(2);
+  const auto ui = showScreens();
+  const FullDisk full;
+  held().softCurrency.set(7);
+  const SceneObject& notice = *Scene::find("SavingNotice");
+  const Vector2 size = Screen::size();
+  const FinishedLevelExit won = FinishedLevelExit::pay({IReward::SoftCurrencyReward{10}}, [] {});
+  const State finished = State::Finished(
+      Level, LevelFinishedRewardData{LevelFinishedRewardData::RegularRunner{won.paid(), won.continueButton()}});
+  for (const auto& [language, sentence] :
+       {std::pair{Language::English, "progress"}, std::pair{Language::German, "Fortschritt"},
+        std::pair{Language::Greek, "πρόοδός"}}) {
+    Translations::languagePrefVal().set(static_cast<int>(language));
+    for (const Vector2Int shape :
+         {Vector2Int{540, 960}, Vector2Int{360, 640}, Vector2Int{768, 1024}, Vector2Int{450, 1050}}) {
+      Screen::setSize(shape.x, shape.y);
+      for (const State& screen :
+           {State(State::MainMenu{}), State(State::Shop{}), State(State::DailyRewards{}), State(State::Settings{}),
+            State(State::AutoGenCurrency{}), State(State::OfflineEarnings{120}), State(State::SpinWheel{Level}),
+            State(State::UpgradesWindow{Level, {}}), State(State::Playing{Level}), State(State::Paused{Level}),
+            State(State::Dead{Level}), finished}) {
+        enter(screen);
+        settle();
+        const std::string where = fmt::format("{} at {}x{}: {}", screen.toString(), shape.x, shape.y, sentence);
+        // The menu keeps room below the balances, the result screen below its buttons.
+        const bool keepsRoom = screen.is<State::MainMenu, State::Finished>();
+        EXPECT_TRUE(shows(sentence) || !keepsRoom) << where;
+        if (!shows(sentence)) {
+          tap("Ask");
+          EXPECT_TRUE(shows(sentence)) << where;
+        }
+        EXPECT_THAT(textsUnderTheNotice(notice), testing::IsEmpty()) << where;
+        runSeconds(SavingNotice::secondsShownWhenAsked + 1);
+      }
+    }
+  }
+  Screen::setSize(static_cast<int>(size.x), static_cast<int>(size.y));
   takeErrors();
   PreferenceStore::openInMemory();
 }
