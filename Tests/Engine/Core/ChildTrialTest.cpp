@@ -41,7 +41,9 @@ TEST(ChildTrial, EachJobEndsOnlyItsOwnChildAndIsToldWhatItCost) {
   ASSERT_EQ(costs.size(), jobs.size());
 
   EXPECT_EQ(costs[0].end, ChildTrial::Cost::End::Finished);
-  EXPECT_GE(costs[0].megabytes, 8);
+  // The figure is the job's peak over what the child held when it began, which the kernel may trim by a few
+  // pages in between: 8 MB held reads as a little under 8 at worst, never as nothing.
+  EXPECT_GT(costs[0].megabytes, 7);
   EXPECT_THAT(costs[0].misfit(limits), IsEmpty());
   EXPECT_THAT(costs[1].misfit(limits), HasSubstr("fails: it threw: broken"));
   EXPECT_THAT(costs[2].misfit(limits), HasSubstr("fails: it ended by signal 6"));
