@@ -26,6 +26,13 @@ std::string contentsOf(const std::string& path) {
 
 class LogFileTest : public EngineTest {
  protected:
+  /// A run of the game that logs two lines and quits.
+  void logTwoLines(std::size_t mostBytes) const {
+    LogFile log(path, mostBytes);
+    log.write("one\n");
+    log.write("two\n");
+  }
+
   const TemporaryFolder folder;
   const std::string path = folder.path() + "/game.log";
 };
@@ -54,11 +61,7 @@ TEST_F(LogFileTest, WritesNothingThroughWhatIsNotARegularFileAndSaysSoOnce) {
     SCOPED_TRACE(what);
     std::ofstream(outside) << "kept";
     plant();
-    {
-      LogFile log(path, 10);
-      log.write("one\n");
-      log.write("two\n");
-    }
+    logTwoLines(10);
     EXPECT_EQ(contentsOf(outside), "kept");
     EXPECT_FALSE(fs::exists(folder.path() + "/nowhere"));
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
@@ -93,11 +96,7 @@ TEST_F(LogFileTest, AFileThatIsNotTheGamesOwnToWriteGoesOnInOneOfItsOwn) {
     if (std::string_view(why) == "another user" && getuid() != 0) continue;  // Only root can give a file away.
     std::ofstream(outside) << "kept\n";
     plant();
-    {
-      LogFile log(path, 100);
-      log.write("one\n");
-      log.write("two\n");
-    }
+    logTwoLines(100);
     EXPECT_EQ(contentsOf(outside), "kept\n");
     EXPECT_EQ(contentsOf(path), "kept\none\ntwo\n");
     struct stat now {};
