@@ -1,0 +1,125 @@
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Code/Lib/UI/Translation/Language.h"
+#include "Code/Lib/UI/Translation/Translations.h"
+#include "Code/Tank/Upgrades/Upgrades.h"
+#include "Engine/Core/EnumNames.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Vector2Int.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Sprites/WorldSprite.h"
+#include "Engine/Render/Text/TextBlock.h"
+#include "Engine/Render/Text/WorldText.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/TextLabel.h"
+#include "Tests/Code/Tank/TankFixture.h"
+
+namespace brisk::tank {
+namespace {
+
+/// A player picks a gate once the tank is past the row of blocks before it, 16 back along the road: about two seconds
+/// before the tank reaches the gates, at the road's speed.
+constexpr float readingSeconds = 2;
+
+/// Where a part of a gate lies on its face, in the face's units.
+Rect rectOf(const SceneObject& face, std::string_view part) {
+  const Handle<SceneObject> object = face.findChild(part);
+  const Vector2 at = object->localPosition().xy();
+  if (const WorldText* text = object->findComponent<WorldText>()) {
+    const Rect shown = text->shownBounds();
+    return {at + shown.position(), shown.size()};
+  }
+  return Rect::fromCenter(at, object->findComponent<WorldSprite>()->size());
+}
+
+/// Whether `inner` lies inside `outer`, but for rounding.
+bool within(const Rect& inner, const Rect& outer) {
+  constexpr float slack = 0.001f;
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.xMax() <= outer.xMax() + slack &&
+         inner.yMax() <= outer.yMax() + slack;
+}
+
+/// How high an em of the name's top line stands on the screen, in units of the canvas.
+float emOnScreen(const SceneObject& name) {
+  const WorldText& text = *name.findComponent<WorldText>();
+  TextBlock block;
+  block.setText(text.text());
+  block.setStyle(text.style());
+  block.setBox(text.box());
+  const float top = block.fittedExtent().y / 2;
+  const Camera& camera = *Camera::main();
+  const Vector3 above = camera.worldToScreen(name.transformPoint({0, top, 0}));
+  const Vector3 below = camera.worldToScreen(name.transformPoint({0, top - block.smallestShownSize(), 0}));
+  return distance(above.xy(), below.xy()) / Canvas::scaleFactor();
+}
+
+/// The game's own shape, the design's, and the narrowest and widest that a phone or a tablet gives it.
+class GateNamesTest : public TankTest, public testing::WithParamInterface<Vector2Int> {};
+
+/// Puts up every upgrade's gate where a player reads it, and sets each gate's name in every language: a name reads at
+/// the legible size on the screen, on its own pane and clear of its icon, and so clear of the neighbouring gate.
+TEST_P(GateNamesTest, EveryNameReadsLegiblyOnItsOwnPaneTwoSecondsAhead) {
+  Screen::setSize(GetParam().x, GetParam().y);
+  play();
+  // The camera comes down from the menu's view to follow the tank, and a row rises for a moment as it is put up.
+  constexpr float settling = 2;
+  const float ahead = run().cameraSpeed() * (readingSeconds + settling);
+  struct Gate {
+    UpgradeType type;
+    Handle<SceneObject> object;
+  };
+  std::vector<Gate> gates;
+  std::vector<Handle<SceneObject>> rows;
+  const std::span<const UpgradeType> all = enumValues<UpgradeType>();
+  ASSERT_EQ(all.size() % 3, 0U) << "every row of the test is full";
+  for (std::size_t first = 0; first < all.size(); first += 3) {
+    const std::array types{all[first], all[first + 1], all[first + 2]};
+    live().upgrades().spawnUpgradesGates(types, {0, run().tankPosition().z + ahead});
+    rows.push_back(run().dfg().roadTr->child(run().dfg().roadTr->childCount() - 1));
+    for (std::size_t i = 0; i < 3; ++i) {
+      gates.push_back({types.at(i), rows.back()->findChild(std::array{"Left", "Middle", "Right"}.at(i))});
+    }
+  }
+  runSeconds(settling);
+  const float reading = run().cameraSpeed() * readingSeconds;
+  for (const Handle<SceneObject>& row : rows) row->setLocalPosition({0, 0, run().tankPosition().z + reading});
+  const float spacing = gates[1].object->localPosition().x - gates[0].object->localPosition().x;
+  ASSERT_GT(spacing, rectOf(*gates[0].object->findChild("Face"), "Pane").width) << "neighbouring panes overlap";
+
+  std::vector<std::string> misfits;
+  for (int number = 0; number < languageCount; ++number) {
+    const auto language = static_cast<Language>(number);
+    Translations::languagePrefVal().set(number);
+    for (const Gate& gate : gates) {
+      const SceneObject& face = *gate.object->findChild("Face");
+      const SceneObject& name = *face.findChild("Name");
+      const float em = emOnScreen(name);
+      const Rect text = rectOf(face, "Name");
+      std::vector<std::string> wrong;
+      if (em < TextLabel::legibleSize) wrong.push_back(fmt::format("stands {:.2f} units high", em));
+      if (!within(text, rectOf(face, "Pane"))) wrong.emplace_back("leaves its pane");
+      if (rectOf(face, "Icon").overlaps(text)) wrong.emplace_back("covers its icon");
+      if (wrong.empty()) continue;
+      misfits.push_back(fmt::format("{} ({}, {}): \"{}\" {}", enumName(gate.type), enumName(language),
+                                    gate.object->name(), name.findComponent<WorldText>()->text(),
+                                    fmt::join(wrong, ", ")));
+    }
+  }
+  EXPECT_TRUE(misfits.empty()) << misfits.size() << " misfits " << reading << " ahead of the tank:\n"
+                               << fmt::format("{}", fmt::join(misfits, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GateNamesTest,
+                         testing::Values(Vector2Int{540, 960}, Vector2Int{360, 640}, Vector2Int{450, 1050},
+                                         Vector2Int{768, 1024}),
+                         [](const testing::TestParamInfo<Vector2Int>& shape) {
+                           return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
+
+}  // namespace
+}  // namespace brisk::tank
