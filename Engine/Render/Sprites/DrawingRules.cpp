@@ -732,6 +732,27 @@ class Reading {
     std::string name, value;
   };
 
+  /// What a style sheet may set on an element, at the most that it weighs: 0 where it sets nothing.
+  struct Sheet {
+    Weight fill, stroke;
+    double strokeWidth = 0, fontSize = 0;
+    bool isSeenThrough = false;
+
+    void take(const Sheet& other) {
+      fill = heavier(fill, other.fill);
+      stroke = heavier(stroke, other.stroke);
+      strokeWidth = std::fmax(strokeWidth, other.strokeWidth);
+      fontSize = std::fmax(fontSize, other.fontSize);
+      isSeenThrough = isSeenThrough || other.isSeenThrough;
+    }
+  };
+
+  static Weight heavier(Weight one, Weight other) {
+    return {std::fmax(one.upright, other.upright), std::fmax(one.slanted, other.slanted)};
+  }
+
+  static bool isSeenThrough(std::string_view opacity) { return userUnits(opacity).value_or(0) < 1; }
+
   static Reading& of(void* self) { return *static_cast<Reading*>(self); }
 
   /// The name of the innermost open element.
@@ -968,6 +989,7 @@ class Reading {
 
   /// Walks what drawing the document goes through, from the root, up to a little beyond what is allowed.
   void walkDrawn() {
+    matchSheet();
     std::vector<int> visiting;
     const std::size_t cost = costOf(0, 1, {}, visiting);
     if (!_refusal && cost > mostElementsDrawn) {
@@ -1021,10 +1043,11 @@ class Reading {
              element.line);
       return 1;
     }
-    const Paint paint = paintOf(element, around.paint);
+    const Sheet& sheet = _sheetFor[static_cast<std::size_t>(index)];
+    const Paint paint = paintOf(element, sheet, around.paint);
     const bool isShown =
         around.isShown && ((around.isTarget && element.name == "clipPath") || !isAmong(undrawn, element.name));
-    const int pictures = around.pictures + (isShown && hasPictureOfItsOwn(element) ? 1 : 0);
+    const int pictures = around.pictures + (isShown && hasPictureOfItsOwn(element, sheet) ? 1 : 0);
     if (isShown)
       notePainted(element, {here, paint, isShown, around.isTarget, around.pictures, around.isPlaced}, pictures);
     visiting.push_back(index);
@@ -1117,43 +1140,53 @@ class Reading {
     return {1, 1};
   }
 
-  /// Whether the style sheet's `declaration` may select `element`.
-  static bool mayBeSelected(const Declaration& declaration, const Element& element) {
-    return std::any_of(declaration.selected.begin(), declaration.selected.end(), [&](const std::string& part) {
-      return part == "*" || std::find(element.names.begin(), element.names.end(), part) != element.names.end();
-    });
+  /// What the style sheet may set on each element, by the names in its selectors: an element's own name, its id or its
+  /// classes, or any for `*`. A selector selects no more than any of its parts.
+  void matchSheet() {
+    _sheetFor.assign(_elements.size(), {});
+    std::map<std::string_view, Sheet> byName;
+    for (const Declaration& declaration : _sheet) {
+      Sheet set;
+      const std::string_view value = declaration.value;
+      if (value != "inherit") {
+        if (declaration.name == "fill") set.fill = weightOf(value);
+        if (declaration.name == "stroke") set.stroke = weightOf(value);
+        if (declaration.name == "stroke-width") set.strokeWidth = userUnits(value).value_or(_side);
+        if (declaration.name == "font-size") set.fontSize = userUnits(value).value_or(_side);
+        if (declaration.name == "opacity") set.isSeenThrough = isSeenThrough(value);
+      }
+      for (const std::string& name : declaration.selected) byName[name].take(set);
+    }
+    if (byName.empty()) return;
+    const auto any = byName.find("*");
+    for (std::size_t each = 0; each < _elements.size(); ++each) {
+      if (any != byName.end()) _sheetFor[each].take(any->second);
+      for (const std::string& name : _elements[each].names) {
+        if (const auto found = byName.find(name); found != byName.end()) _sheetFor[each].take(found->second);
+      }
+    }
   }
 
-  /// How `element` is painted within `inherited`. What a style sheet may set counts where it weighs more.
-  Paint paintOf(const Element& element, Paint paint) const {
-    const auto apply = [&](std::string_view name, std::string_view value, bool isSheet) {
-      if (value == "inherit") return;
-      const auto set = [isSheet](double& to, double value) { to = isSheet ? std::fmax(to, value) : value; };
-      const auto weigh = [&](Weight& to, Weight weight) {
-        set(to.upright, weight.upright);
-        set(to.slanted, weight.slanted);
-      };
-      if (name == "fill") weigh(paint.fill, weightOf(value));
-      if (name == "stroke") weigh(paint.stroke, weightOf(value));
-      if (name == "stroke-width") set(paint.strokeWidth, userUnits(value).value_or(_side));
-      if (name == "font-size") set(paint.fontSize, userUnits(value).value_or(_side));
-    };
-    for (const auto& [name, value] : element.paint) apply(name, value, false);
-    for (const Declaration& declaration : _sheet) {
-      if (mayBeSelected(declaration, element)) apply(declaration.name, declaration.value, true);
+  /// How `element` is painted within `inherited`. What the style sheet may set counts where it weighs more.
+  Paint paintOf(const Element& element, const Sheet& sheet, Paint paint) const {
+    for (const auto& [name, value] : element.paint) {
+      if (value == "inherit") continue;
+      if (name == "fill") paint.fill = weightOf(value);
+      if (name == "stroke") paint.stroke = weightOf(value);
+      if (name == "stroke-width") paint.strokeWidth = userUnits(value).value_or(_side);
+      if (name == "font-size") paint.fontSize = userUnits(value).value_or(_side);
     }
+    paint.fill = heavier(paint.fill, sheet.fill);
+    paint.stroke = heavier(paint.stroke, sheet.stroke);
+    paint.strokeWidth = std::fmax(paint.strokeWidth, sheet.strokeWidth);
+    paint.fontSize = std::fmax(paint.fontSize, sheet.fontSize);
     return paint;
   }
 
   /// Whether librsvg paints `element` into a picture of its own, as large as the drawing: for an opacity.
-  bool hasPictureOfItsOwn(const Element& element) const {
-    const auto isSeenThrough = [](std::string_view value) { return userUnits(value).value_or(0) < 1; };
-    if (const auto own = element.paint.find("opacity"); own != element.paint.end() && isSeenThrough(own->second)) {
-      return true;
-    }
-    return std::any_of(_sheet.begin(), _sheet.end(), [&](const Declaration& declaration) {
-      return declaration.name == "opacity" && isSeenThrough(declaration.value) && mayBeSelected(declaration, element);
-    });
+  static bool hasPictureOfItsOwn(const Element& element, const Sheet& sheet) {
+    const auto own = element.paint.find("opacity");
+    return sheet.isSeenThrough || (own != element.paint.end() && isSeenThrough(own->second));
   }
 
   Vector2 _size;
@@ -1166,6 +1199,7 @@ class Reading {
   /// Pixels per point at the largest raster that the game draws.
   double _density;
   std::vector<Declaration> _sheet;
+  std::vector<Sheet> _sheetFor;
   /// What drawing it paints, in the drawing's points squared, and the line of the element that took it past the bound.
   double _painted = 0;
   int _passedAt = 0;

@@ -448,6 +448,8 @@ TEST_F(DrawingRulesTest, ADrawingThatWouldPaintTooMuchIsRefusedWithItsFigureBefo
       // Each opacity takes a picture as large as the drawing, within the one around it.
       {times(22, R"svg(<g opacity=".9">)svg") + plain + times(22, "</g>"), "would paint about 288 times"},
       {times(600, R"svg(<g opacity=".9">)svg" + plain + "</g>"), "would paint about 3960 times"},
+      {"<style>.d { opacity: .5 }</style>" + times(20, R"svg(<rect class="d" width="400" height="200"/>)svg"),
+       "would paint about 140 times"},
       // Edges that all cross each other, which the rasteriser walks down every row.
       {R"svg(<path d=")svg" + zigzag + R"svg(" fill="none" stroke="#000"/>)svg", "would paint about 971 times"},
       {R"svg(<text font-size="200">)svg" + std::string(1'000, 'W') + "</text>", "would paint about 500 times"},
