@@ -11,8 +11,11 @@
 #include <numbers>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "Engine/Render/Sprites/Sprite.h"
 
 namespace brisk::DrawingRules {
 namespace {
@@ -69,6 +72,35 @@ constexpr double mostMiterLimit = 100;
 /// shrink it against the drawing's points, so that the bounds above, in its own units, bound what is drawn: a dash
 /// list shrunk a millionfold or a text grown a millionfold stalls librsvg. Ours go from 0.2 to 2.2.
 constexpr double mostStretch = 16;
+
+/// How much a drawing may paint at its largest raster, in times its own area: every fill and stroke over the box around
+/// it within the drawing and along its edges, each time that a `<use>` repeats it, and every picture of its own that
+/// the rasteriser paints an element into and then onto the drawing. Ours paint up to 58 times their area by this
+/// reckoning (and take 115 ms at most); just under it, the costliest that we could make took 240 ms of a processor at
+/// 2048 by 2048 pixels, and 313 ms on a busy machine, within the 400 ms that the content check allows.
+constexpr double mostOverdraw = 120;
+/// What painting the same area costs with a gradient, and a picture of its own as large as the drawing (librsvg gives
+/// one to every element with an `opacity`), against a plain colour seen through, which takes 2 ms for the area of
+/// 2048 by 2048 pixels: a radial gradient seen through 95 ms, a slanted linear one 52 ms (one that runs upright 8 ms),
+/// and a picture of its own 9 ms, or 24 ms where it is held within another, in memory that no picture took before.
+constexpr double linearGradientWeight = 30;
+constexpr double uprightLinearGradientWeight = 5;
+constexpr double radialGradientWeight = 50;
+constexpr double layerWeight = 5;
+constexpr double nestedLayerWeight = 8;
+/// What walking an outline's edges down the rows costs, as the pixels of a row that painting would cost as much, per
+/// pixel of outline: measured on outlines of 2000 points whose edges all cross each other, which a stroke doubles and
+/// joins at every corner.
+constexpr double fillEdgePixels = 200;
+constexpr double strokeEdgePixels = 800;
+/// A stroke reaches beyond its outline by half its width, and a mitred corner by up to 4 times that by default.
+constexpr double strokeReach = 2;
+
+/// The properties that bear on how much is painted, and the elements that paint an outline.
+constexpr std::string_view paintProperties = "fill stroke stroke-width opacity font-size";
+constexpr std::string_view shapes = "path rect circle ellipse line polyline polygon";
+/// Those whose children are not drawn where they stand: what they hold is drawn where it is referred to.
+constexpr std::string_view undrawn = "defs clipPath linearGradient radialGradient stop title desc style";
 
 /// Whether `name` is one of the words of `list`.
 bool isAmong(std::string_view list, std::string_view name) {
@@ -186,9 +218,10 @@ std::string misfitOfProperty(std::string_view name, std::string_view value, doub
 
 /// Empty when the style text keeps the rules: the declarations of a `style` attribute, or the rules of a style sheet.
 /// A backslash, a comment or an at-rule is refused rather than read, since each could hide a property from a reading
-/// that is not exactly librsvg's. `declared` hears of each property that it sets.
-std::string misfitOfStyle(std::string_view text, bool isSheet, double side,
-                          const std::function<void(std::string_view name, std::string_view value)>& declared = {}) {
+/// that is not exactly librsvg's. `declared` hears of each property that it sets, with the selector of its rule (empty
+/// in a `style` attribute).
+using Declared = std::function<void(std::string_view selector, std::string_view name, std::string_view value)>;
+std::string misfitOfStyle(std::string_view text, bool isSheet, double side, const Declared& declared = {}) {
   for (const std::string_view hiding : {"\\"sv, "/*"sv, "*/"sv, "<!--"sv, "-->"sv, "@"sv}) {
     if (text.find(hiding) != std::string_view::npos) {
       return fmt::format("holds \"{}\", which style text may not: write the property plainly", hiding);
@@ -216,7 +249,7 @@ std::string misfitOfStyle(std::string_view text, bool isSheet, double side,
     return parts;
   };
 
-  const auto misfitOfDeclarations = [&](std::string_view declarations) -> std::string {
+  const auto misfitOfDeclarations = [&](std::string_view declarations, std::string_view selector) -> std::string {
     const auto list = split(declarations, ';');
     if (!list) return "has a quote that is never closed";
     for (const std::string_view declaration : *list) {
@@ -238,12 +271,12 @@ std::string misfitOfStyle(std::string_view text, bool isSheet, double side,
         value = trimmed(value.substr(0, mark));
       }
       if (std::string wrong = misfitOfProperty(name, value, side); !wrong.empty()) return name + " " + wrong;
-      if (declared) declared(name, value);
+      if (declared) declared(selector, name, value);
     }
     return {};
   };
 
-  if (!isSheet) return misfitOfDeclarations(text);
+  if (!isSheet) return misfitOfDeclarations(text, {});
   while (!trimmed(text).empty()) {
     const std::size_t open = text.find('{');
     if (open == std::string_view::npos) return fmt::format("has \"{}\", which is no rule", trimmed(text));
@@ -258,7 +291,7 @@ std::string misfitOfStyle(std::string_view text, bool isSheet, double side,
     const auto body = split(rest, '}');
     if (!body || body->size() < 2) return "has a rule that is never closed";
     if (body->front().find('{') != std::string_view::npos) return "has a rule within a rule";
-    if (std::string wrong = misfitOfDeclarations(body->front()); !wrong.empty()) return wrong;
+    if (std::string wrong = misfitOfDeclarations(body->front(), selector); !wrong.empty()) return wrong;
     text = rest.substr(body->front().size() + 1);
   }
   return {};
@@ -287,14 +320,20 @@ std::size_t pointsIn(std::string_view outline) {
   return numbers / 2;
 }
 
-/// The part of a transform that stretches, as x' = a x + c y, y' = b x + d y.
-struct Linear {
-  double a = 1, b = 0, c = 0, d = 1;
+/// A transform, as x' = a x + c y + e, y' = b x + d y + f.
+struct Affine {
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 
   /// `this` after `inner`, as in `transform="this inner"`.
-  Linear operator*(Linear inner) const {
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d, b * inner.c + d * inner.d};
+  Affine operator*(Affine inner) const {
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,     a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.e + c * inner.f + e, b * inner.e + d * inner.f + f};
   }
+
+  static Affine translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
+
+  /// How many times it makes an area larger.
+  double areaStretch() const { return std::abs(a * d - b * c); }
 
   /// The most and the least that it stretches a length by.
   std::pair<double, double> stretches() const {
@@ -305,10 +344,10 @@ struct Linear {
   }
 };
 
-/// What stretches in a `transform` whose functions are known to be among `transformFunctions`; nothing when one has
-/// other numbers than it takes.
-std::optional<Linear> linearOf(std::string_view transform) {
-  Linear whole;
+/// A `transform` whose functions are known to be among `transformFunctions`; nothing when one has other numbers than it
+/// takes.
+std::optional<Affine> affineOf(std::string_view transform) {
+  Affine whole;
   for (std::size_t open = transform.find('('); open != std::string_view::npos; open = transform.find('(', open + 1)) {
     std::size_t start = open;
     while (start > 0 && isNameCharacter(transform[start - 1])) --start;
@@ -325,15 +364,17 @@ std::optional<Linear> linearOf(std::string_view transform) {
     }
     const std::size_t count = numbers.size();
     const double angle = count > 0 ? numbers[0] * std::numbers::pi / 180 : 0;
-    Linear step;
+    Affine step;
     if (function == "matrix" && count == 6) {
-      step = {numbers[0], numbers[1], numbers[2], numbers[3]};
+      step = {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]};
     } else if (function == "translate" && (count == 1 || count == 2)) {
-      step = Linear{};
+      step = Affine::translation(numbers[0], count == 2 ? numbers[1] : 0);
     } else if (function == "scale" && (count == 1 || count == 2)) {
       step = {numbers[0], 0, 0, numbers[count - 1]};
     } else if (function == "rotate" && (count == 1 || count == 3)) {
-      step = {std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
+      const Affine around = count == 3 ? Affine::translation(numbers[1], numbers[2]) : Affine{};
+      step = around * Affine{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)} *
+             Affine::translation(-around.e, -around.f);
     } else if (function == "skewX" && count == 1) {
       step.c = std::tan(angle);
     } else if (function == "skewY" && count == 1) {
@@ -345,6 +386,50 @@ std::optional<Linear> linearOf(std::string_view transform) {
   }
   return whole;
 }
+
+/// An upright box, empty until a point is taken in.
+struct Box {
+  double left = HUGE_VAL, bottom = HUGE_VAL, right = -HUGE_VAL, top = -HUGE_VAL;
+
+  void take(double x, double y) {
+    left = std::fmin(left, x);
+    right = std::fmax(right, x);
+    bottom = std::fmin(bottom, y);
+    top = std::fmax(top, y);
+  }
+
+  Box grown(double by) const { return left > right ? *this : Box{left - by, bottom - by, right + by, top + by}; }
+
+  /// The box around this one where `transform` places it.
+  Box placed(const Affine& transform) const {
+    Box placed;
+    if (left > right) return placed;
+    for (const double x : {left, right}) {
+      for (const double y : {bottom, top}) {
+        placed.take(transform.a * x + transform.c * y + transform.e, transform.b * x + transform.d * y + transform.f);
+      }
+    }
+    return placed;
+  }
+
+  double area() const { return left > right ? 0 : (right - left) * (top - bottom); }
+
+  /// Its height within the rows from 0 to `size.y`.
+  double heightWithin(Vector2 size) const { return std::fmax(0.0, std::fmin(top, size.y) - std::fmax(bottom, 0.0)); }
+
+  /// Its area within the rectangle from the origin to `size`.
+  double areaWithin(Vector2 size) const {
+    const double width = std::fmin(right, size.x) - std::fmax(left, 0.0);
+    const double height = std::fmin(top, size.y) - std::fmax(bottom, 0.0);
+    return width > 0 && height > 0 ? width * height : 0;
+  }
+};
+
+/// What an outline covers: how long it is at least, and the box around it, in its own units.
+struct Outline {
+  double length = 0;
+  Box box;
+};
 
 /// What a command of an outline takes: "n" for a number, "f" for a flag.
 std::string_view numbersOf(char command) {
@@ -369,13 +454,14 @@ std::string_view numbersOf(char command) {
 }
 
 /// At least as long as the outline of a path's `d`: a curve is no longer than the legs between its control points, and
-/// an arc no longer than the whole of its ellipse. Up to the first number that cannot be read, as librsvg draws it.
-double outlineLength(const std::string& outline) {
+/// an arc no longer than the whole of its ellipse, which each lie within the box around those. Up to the first number
+/// that cannot be read, as librsvg draws it.
+Outline outlineOf(const std::string& path) {
   struct Point {
     double x = 0, y = 0;
   };
   const auto distance = [](Point from, Point to) { return std::hypot(to.x - from.x, to.y - from.y); };
-  const char* at = outline.c_str();
+  const char* at = path.c_str();
   const auto skip = [&] {
     while (isSpace(*at) || *at == ',') ++at;
   };
@@ -395,7 +481,8 @@ double outlineLength(const std::string& outline) {
     return true;
   };
   Point current, start, control;
-  double length = 0;
+  Outline outline;
+  double& length = outline.length;
   char command = 0;
   for (skip(); *at; skip()) {
     if (g_ascii_isalpha(*at)) command = *at++;
@@ -409,9 +496,9 @@ double outlineLength(const std::string& outline) {
     const std::string_view takes = numbersOf(command);
     double numbers[7]{};
     for (std::size_t each = 0; each < takes.size(); ++each) {
-      if (!(takes[each] == 'f' ? flag(numbers[each]) : number(numbers[each]))) return length;
+      if (!(takes[each] == 'f' ? flag(numbers[each]) : number(numbers[each]))) return outline;
     }
-    if (takes.empty()) return length;
+    if (takes.empty()) return outline;
     const Point origin = g_ascii_islower(command) ? current : Point{};
     const auto point = [&](std::size_t first) {
       return Point{origin.x + numbers[first], origin.y + numbers[first + 1]};
@@ -435,21 +522,27 @@ double outlineLength(const std::string& outline) {
         to = point(4);
         length += distance(current, point(0)) + distance(point(0), point(2)) + distance(point(2), to);
         control = point(2);
+        outline.box.take(point(0).x, point(0).y);
+        outline.box.take(control.x, control.y);
         break;
       case 'S':
         to = point(2);
         length += distance(current, reflected) + distance(reflected, point(0)) + distance(point(0), to);
         control = point(0);
+        outline.box.take(reflected.x, reflected.y);
+        outline.box.take(control.x, control.y);
         break;
       case 'Q':
         to = point(2);
         length += distance(current, point(0)) + distance(point(0), to);
         control = point(0);
+        outline.box.take(control.x, control.y);
         break;
       case 'T':
         to = point(0);
         length += distance(current, reflected) + distance(reflected, to);
         control = reflected;
+        outline.box.take(control.x, control.y);
         break;
       case 'A': {
         to = point(5);
@@ -466,6 +559,12 @@ double outlineLength(const std::string& outline) {
         } else {
           const double reach = std::max(1.0, std::sqrt(x * x / (rx * rx) + y * y / (ry * ry)));
           length += 4 * reach * (rx + ry);
+          // The ellipse reaches no farther from either end than its longer diameter.
+          const double diameter = 2 * reach * std::max(rx, ry);
+          for (const Point end : {current, to}) {
+            outline.box.take(end.x - diameter, end.y - diameter);
+            outline.box.take(end.x + diameter, end.y + diameter);
+          }
         }
         break;
       }
@@ -475,35 +574,79 @@ double outlineLength(const std::string& outline) {
         break;
     }
     if (std::string_view("CSQT").find(g_ascii_toupper(command)) == std::string_view::npos) control = to;
+    outline.box.take(to.x, to.y);
     current = to;
   }
-  return length;
+  return outline;
 }
 
-/// At least as long as what a shape of `name` outlines, with `keys` and `values` its attributes, in a drawing whose
-/// longer side is `side`.
-double shapeLength(std::string_view name, const char** keys, const char** values, double side) {
+/// What a shape of `name` outlines, with `keys` and `values` its attributes, in a drawing whose longer side is `side`:
+/// at least its length, and its box, or none where a size in other units than user units leaves it unknown.
+std::pair<double, std::optional<Box>> shapeOutline(std::string_view name, const char** keys, const char** values,
+                                                   double side) {
   std::map<std::string_view, double> sizes;
-  double listed = 0;
+  std::optional<Outline> listed;
+  bool isPlain = true;
   for (; *keys; ++keys, ++values) {
     const std::string_view key = *keys;
-    if (key == "points") listed = outlineLength(std::string("M") + *values + "z");
-    if (key == "d") listed = outlineLength(*values);
+    if (key == "points") listed = outlineOf(std::string("M") + *values + "z");
+    if (key == "d") listed = outlineOf(*values);
     char* unit = nullptr;
-    const double number = std::abs(g_ascii_strtod(*values, &unit));
+    const double number = g_ascii_strtod(*values, &unit);
     const std::string_view suffix = trimmed(unit);
+    const bool isUserUnits = suffix.empty() || suffix == "px";
+    if (!isUserUnits && isAmong("x y width height cx cy r rx ry x1 y1 x2 y2", key)) isPlain = false;
     // A share of a viewport, or any other unit, is held to be as long as it can be.
-    const double factor = suffix.empty() || suffix == "px" ? 1
-                          : suffix == "%"                  ? side * mostStretch / 100
-                                                           : std::max(96.0, side);
+    const double factor = isUserUnits ? 1 : suffix == "%" ? side * mostStretch / 100 : std::max(96.0, side);
     sizes[key] = std::isfinite(number) ? number * factor : 0;
   }
   const auto size = [&](std::string_view key) { return sizes.contains(key) ? sizes[key] : 0.0; };
-  if (name == "rect") return 2 * (size("width") + size("height"));
-  if (name == "circle") return 2 * std::numbers::pi * size("r");
-  if (name == "ellipse") return 4 * (size("rx") + size("ry"));
-  if (name == "line") return size("x1") + size("y1") + size("x2") + size("y2");
-  return listed;
+  const auto length = [&](std::string_view key) { return std::abs(size(key)); };
+  Box box;
+  const auto around = [&](double x, double y, double xReach, double yReach) {
+    box.take(x - xReach, y - yReach);
+    box.take(x + xReach, y + yReach);
+  };
+  double outlined = 0;
+  if (name == "rect") {
+    outlined = 2 * (length("width") + length("height"));
+    box.take(size("x"), size("y"));
+    box.take(size("x") + size("width"), size("y") + size("height"));
+  } else if (name == "circle") {
+    outlined = 2 * std::numbers::pi * length("r");
+    around(size("cx"), size("cy"), length("r"), length("r"));
+  } else if (name == "ellipse") {
+    outlined = 4 * (length("rx") + length("ry"));
+    around(size("cx"), size("cy"), length("rx"), length("ry"));
+  } else if (name == "line") {
+    outlined = length("x1") + length("y1") + length("x2") + length("y2");
+    box.take(size("x1"), size("y1"));
+    box.take(size("x2"), size("y2"));
+  } else if (listed) {
+    outlined = listed->length;
+    box = listed->box;
+  }
+  return {outlined, isPlain ? std::optional(box) : std::nullopt};
+}
+
+/// Whether a linear gradient with `keys` and `values` as its attributes runs along an axis of its units, which its box
+/// and its transform keep upright: then librsvg paints it a row or a column at a time, for little more than a plain
+/// colour, wherever what it paints is upright too. One that takes its ends from another, or repeats, is held to be
+/// slanted.
+bool runsAlongAnAxis(const char** keys, const char** values) {
+  std::map<std::string_view, std::string_view> given;
+  for (; *keys; ++keys, ++values) given[*keys] = trimmed(*values);
+  if (given.contains("href") || given.contains("xlink:href")) return false;
+  if (given.contains("spreadMethod") && given["spreadMethod"] != "pad") return false;
+  if (given.contains("gradientTransform")) {
+    const std::optional<Affine> transform = affineOf(given["gradientTransform"]);
+    if (!transform || transform->b != 0 || transform->c != 0) return false;
+  }
+  const auto end = [&](std::string_view key, std::string_view otherwise) {
+    const auto found = given.find(key);
+    return found == given.end() ? otherwise : found->second;
+  };
+  return end("x1", "0") == end("x2", "100%") || end("y1", "0") == end("y2", "0");
 }
 
 /// Whether an XML declaration names no encoding but UTF-8, the one that the rules read a file in.
@@ -516,10 +659,11 @@ bool namesOnlyUtf8(std::string_view declaration) {
 }
 
 /// Reads the document as librsvg would, and notes the first rule that it breaks. It counts what drawing it would go
-/// through, and how deep, with each `<use>` and each clip path standing for what it leads to.
+/// through, how deep, and what it would paint, with each `<use>` and each clip path standing for what it leads to.
 class Reading {
  public:
-  Reading(const std::string& source, Vector2 size) : _size(size), _side(std::max(size.x, size.y)) {
+  Reading(const std::string& source, Vector2 size)
+      : _size(size), _side(std::max(size.x, size.y)), _density(Sprite::highestDensityOf(size)) {
     GMarkupParser parser{.start_element = &Reading::open,
                          .end_element = &Reading::close,
                          .text = &Reading::text,
@@ -544,13 +688,70 @@ class Reading {
     /// What it draws besides its children: what a `<use>` repeats, the clip path that clips it.
     std::vector<std::string> leadsTo;
     std::string name;
-    Linear transform;
+    Affine transform;
+    /// Where a `<use>` places what it repeats, within its transform, unless it is given in other units than user units.
+    Affine offset;
+    bool isOffsetKnown = true;
     int line = 1;
     /// Its own, without children or what it leads to.
     std::size_t cost = 1;
     /// At least that of its outline, in its own units: where a dash list may cut it.
     double length = 0;
+    /// At least that of its outline alone, whose edges the rasteriser walks row by row.
+    double edges = 0;
+    /// Around its outline, in its own units; none where that is not known, which counts as the whole drawing.
+    std::optional<Box> box;
+    std::size_t characters = 0;
+    /// For a linear gradient: whether it runs along an axis of its units.
+    bool isUpright = false;
+    /// Its id and classes, which a style sheet's selectors may name.
+    std::vector<std::string> names;
+    /// The properties of painting that it sets itself; from its `style` where both set one.
+    std::map<std::string, std::string, std::less<>> paint;
+    std::vector<std::string> styled;
   };
+
+  /// What a fill or a stroke weighs against a plain colour (0 for none), where the element that it paints is placed
+  /// upright, and where it is turned or slanted.
+  struct Weight {
+    double upright = 0, slanted = 0;
+  };
+
+  /// How an element is painted, as inherited.
+  struct Paint {
+    Weight fill{1, 1};
+    Weight stroke;
+    double strokeWidth = 1;
+    /// At least librsvg's default.
+    double fontSize = 16;
+  };
+
+  /// A declaration of a style sheet, for the elements that its selector may select.
+  struct Declaration {
+    std::vector<std::string> selected;
+    std::string name, value;
+  };
+
+  /// What a style sheet may set on an element, at the most that it weighs: 0 where it sets nothing.
+  struct Sheet {
+    Weight fill, stroke;
+    double strokeWidth = 0, fontSize = 0;
+    bool isSeenThrough = false;
+
+    void take(const Sheet& other) {
+      fill = heavier(fill, other.fill);
+      stroke = heavier(stroke, other.stroke);
+      strokeWidth = std::fmax(strokeWidth, other.strokeWidth);
+      fontSize = std::fmax(fontSize, other.fontSize);
+      isSeenThrough = isSeenThrough || other.isSeenThrough;
+    }
+  };
+
+  static Weight heavier(Weight one, Weight other) {
+    return {std::fmax(one.upright, other.upright), std::fmax(one.slanted, other.slanted)};
+  }
+
+  static bool isSeenThrough(std::string_view opacity) { return userUnits(opacity).value_or(0) < 1; }
 
   static Reading& of(void* self) { return *static_cast<Reading*>(self); }
 
@@ -592,7 +793,10 @@ class Reading {
     Element& element = _elements.emplace_back();
     element.name = name;
     element.line = line();
-    element.length = shapeLength(name, keys, values, _side);
+    std::tie(element.length, element.box) = shapeOutline(name, keys, values, _side);
+    element.edges = element.length;
+    element.isUpright = name == "linearGradient" && runsAlongAnAxis(keys, values);
+    element.names.emplace_back(name);
     for (; *keys && !_refusal; ++keys, ++values) readAttribute(element, name, *keys, *values, index);
     if (!_open.empty()) _elements[static_cast<std::size_t>(_open.back())].children.push_back(index);
     _open.push_back(index);
@@ -617,13 +821,24 @@ class Reading {
         return wrong("must be a name of letters, digits, \"-\" and \"_\"");
       }
       _ids.emplace(value, index);
+      element.names.emplace_back(value);
       return;
     }
+    if (key == "class") {
+      for (std::string_view rest = value; !trimmed(rest).empty();) {
+        rest = trimmed(rest);
+        const std::size_t end = std::min(rest.find_first_of(" \t\n\r"), rest.size());
+        element.names.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end);
+      }
+    }
     if (key == "style") {
-      return wrong(misfitOfStyle(value, false, _side, [&](std::string_view property, std::string_view setTo) {
-        if (property == "clip-path") noteClip(element, setTo);
-        if (property == "stroke-dasharray") noteDashes(setTo);
-      }));
+      return wrong(
+          misfitOfStyle(value, false, _side, [&](std::string_view, std::string_view property, std::string_view setTo) {
+            if (property == "clip-path") noteClip(element, setTo);
+            if (property == "stroke-dasharray") noteDashes(setTo);
+            notePaint(element, property, setTo, true);
+          }));
     }
     if (key == "d" || key == "points") {
       if (!std::all_of(value.begin(), value.end(), [](char c) {
@@ -649,11 +864,16 @@ class Reading {
     if (key == "transform" || key == "gradientTransform") {
       if (std::string misfit = misfitOfCharacters(value); !misfit.empty()) return wrong(misfit);
       if (std::string misfit = misfitOfFunctions(value, transformFunctions); !misfit.empty()) return wrong(misfit);
-      const std::optional<Linear> linear = linearOf(value);
-      if (!linear) return wrong("gives a function other numbers than it takes");
+      const std::optional<Affine> affine = affineOf(value);
+      if (!affine) return wrong("gives a function other numbers than it takes");
       // A gradient's costs by the pixels that it paints, which it does not change.
-      if (key == "transform") element.transform = element.transform * *linear;
+      if (key == "transform") element.transform = element.transform * *affine;
       return;
+    }
+    if (name == "use" && (key == "x" || key == "y")) {
+      const std::optional<double> offset = userUnits(value);
+      (key == "x" ? element.offset.e : element.offset.f) = offset.value_or(0);
+      element.isOffsetKnown = element.isOffsetKnown && offset;
     }
     if (key == "viewBox" && _elements.size() == 1) {
       // Its size is read with the root's: here only how it stretches the drawing's units to its points.
@@ -663,7 +883,9 @@ class Reading {
       char* rest = list.data();
       for (double& number : numbers) number = g_ascii_strtod(rest, &rest);
       if (numbers[2] > 0 && numbers[3] > 0) {
-        element.transform = Linear{_size.x / numbers[2], 0, 0, _size.y / numbers[3]} * element.transform;
+        const double x = _size.x / numbers[2];
+        const double y = _size.y / numbers[3];
+        element.transform = Affine{x, 0, 0, y, -numbers[0] * x, -numbers[1] * y} * element.transform;
       }
       return;
     }
@@ -674,7 +896,17 @@ class Reading {
     }
     if (key == "clip-path") noteClip(element, value);
     if (key == "stroke-dasharray") noteDashes(value);
+    notePaint(element, key, value, false);
     wrong(misfitOfProperty(key, value, _side));
+  }
+
+  /// Those properties that bear on how much is painted; a `style` sets one over the attribute.
+  static void notePaint(Element& element, std::string_view name, std::string_view value, bool isStyle) {
+    if (!isAmong(paintProperties, name)) return;
+    const bool isStyled = std::find(element.styled.begin(), element.styled.end(), name) != element.styled.end();
+    if (isStyled && !isStyle) return;
+    element.paint[std::string(name)] = trimmed(value);
+    if (isStyle && !isStyled) element.styled.emplace_back(name);
   }
 
   /// Any outline may be cut by any dash list of the file, which a style sheet may give to any element.
@@ -700,8 +932,20 @@ class Reading {
     const std::string_view within = reading.within();
     const std::string_view content(text, length);
     if (within == "style") {
-      const auto declared = [&](std::string_view property, std::string_view value) {
+      const auto declared = [&](std::string_view selector, std::string_view property, std::string_view value) {
         if (property == "stroke-dasharray") reading.noteDashes(value);
+        if (isAmong(paintProperties, property)) {
+          // Any element that the selector names in any of its parts, which takes in all that it selects.
+          Declaration& declaration =
+              reading._sheet.emplace_back(Declaration{{}, std::string(property), std::string(trimmed(value))});
+          std::size_t start = 0;
+          for (std::size_t at = 0; at <= selector.size(); ++at) {
+            if (at < selector.size() && isNameCharacter(selector[at])) continue;
+            if (at > start) declaration.selected.emplace_back(selector.substr(start, at - start));
+            if (at < selector.size() && selector[at] == '*') declaration.selected.emplace_back("*");
+            start = at + 1;
+          }
+        }
       };
       if (std::string wrong = misfitOfStyle(content, true, reading._side, declared); !wrong.empty()) {
         reading.refuse("the style sheet " + wrong);
@@ -712,6 +956,7 @@ class Reading {
       // Each is laid out again wherever a `<use>` repeats its text.
       Element& element = reading._elements[static_cast<std::size_t>(reading._open.back())];
       element.cost += characters;
+      element.characters += characters;
       // The outline of a letter is no longer than eight times the largest size of a font.
       element.length += static_cast<double>(characters) * 8 * reading._side;
       reading._textCharacters += characters;
@@ -744,18 +989,40 @@ class Reading {
 
   /// Walks what drawing the document goes through, from the root, up to a little beyond what is allowed.
   void walkDrawn() {
+    matchSheet();
     std::vector<int> visiting;
-    const std::size_t cost = costOf(0, 1, Linear{}, visiting);
+    const std::size_t cost = costOf(0, 1, {}, visiting);
     if (!_refusal && cost > mostElementsDrawn) {
       refuse(fmt::format("drawing the SVG would go through more than {} elements and points (each dash counting as "
                          "a point), which would stall the game",
                          mostElementsDrawn),
              1);
     }
+    if (!_refusal && _painted > mostOverdraw * area()) {
+      refuse(fmt::format("drawing it would paint about {:.0f} times its own area, more than the {:.0f} that a drawing "
+                         "may: each fill and stroke over its box and along its edges, a gradient {:.0f} to {:.0f} "
+                         "times, and a picture of its own for each opacity {:.0f} times, or {:.0f} within another",
+                         _painted / area(), mostOverdraw, uprightLinearGradientWeight, radialGradientWeight,
+                         layerWeight, layerWeight + nestedLayerWeight),
+             _passedAt);
+    }
   }
 
+  /// Where an element is drawn: how it is placed, how it is painted, and whether it is drawn at all.
+  struct Around {
+    Affine transform;
+    Paint paint;
+    bool isShown = true;
+    /// Whether it is the target of a reference, as a clip path is, rather than a child.
+    bool isTarget = false;
+    /// How many pictures of their own the elements around it are painted into.
+    int pictures = 0;
+    /// Whether where it lies is known; else it may cover the whole drawing.
+    bool isPlaced = true;
+  };
+
   /// A reference back into its own element counts once, as librsvg refuses it.
-  std::size_t costOf(int index, int depth, Linear outer, std::vector<int>& visiting) {
+  std::size_t costOf(int index, int depth, const Around& around, std::vector<int>& visiting) {
     if (static_cast<std::size_t>(index) >= _elements.size() ||
         std::find(visiting.begin(), visiting.end(), index) != visiting.end()) {
       return 1;
@@ -768,7 +1035,7 @@ class Reading {
              element.line);
       return 1;
     }
-    const Linear here = outer * element.transform;
+    const Affine here = around.transform * element.transform;
     if (const auto [most, least] = here.stretches(); most > mostStretch || least < 1 / mostStretch) {
       refuse(fmt::format("<{}> is drawn {:.3g} to {:.3g} times as large as written, with the viewBox and the "
                          "transforms around it, but may be drawn from 1/{} to {} times",
@@ -776,6 +1043,13 @@ class Reading {
              element.line);
       return 1;
     }
+    const Sheet& sheet = _sheetFor[static_cast<std::size_t>(index)];
+    const Paint paint = paintOf(element, sheet, around.paint);
+    const bool isShown =
+        around.isShown && ((around.isTarget && element.name == "clipPath") || !isAmong(undrawn, element.name));
+    const int pictures = around.pictures + (isShown && hasPictureOfItsOwn(element, sheet) ? 1 : 0);
+    if (isShown)
+      notePainted(element, {here, paint, isShown, around.isTarget, around.pictures, around.isPlaced}, pictures);
     visiting.push_back(index);
     std::size_t total = element.cost;
     // Each dash is drawn as an outline of its own.
@@ -785,16 +1059,134 @@ class Reading {
     }
     for (const int child : element.children) {
       if (total > mostElementsDrawn || _refusal) break;
-      total += costOf(child, depth + 1, here, visiting);
+      total += costOf(child, depth + 1, {here, paint, isShown, false, pictures, around.isPlaced}, visiting);
     }
     for (const std::string& target : element.leadsTo) {
       const auto found = _ids.find(target);
       if (found != _ids.end() && total <= mostElementsDrawn && !_refusal) {
-        total += costOf(found->second, depth + 1, here, visiting);
+        // A clip path is painted as a plain mask, whatever paints what it clips.
+        const bool isClip = _elements[static_cast<std::size_t>(found->second)].name == "clipPath";
+        const Around within{here * element.offset,
+                            isClip ? Paint{} : paint,
+                            isShown,
+                            true,
+                            pictures,
+                            around.isPlaced && element.isOffsetKnown};
+        total += costOf(found->second, depth + 1, within, visiting);
       }
     }
     visiting.pop_back();
     return total;
+  }
+
+  double area() const { return static_cast<double>(_size.x) * _size.y; }
+
+  /// Adds what `element` paints itself to what the drawing paints. `drawn` gives the transform into the drawing's
+  /// points, with the element's own, and the pictures of their own around it; `pictures` is that with its own.
+  void notePainted(const Element& element, const Around& drawn, int pictures) {
+    const Affine& here = drawn.transform;
+    const Paint& paint = drawn.paint;
+    const double stretch = here.stretches().first;
+    // Within the drawing, and within the slanted box where the transform takes the box around the outline.
+    const auto covered = [&](double reach) {
+      if (!element.box || !drawn.isPlaced) return area();
+      const Box box = element.box->grown(reach);
+      return std::fmin(box.placed(here).areaWithin(_size), box.area() * here.areaStretch());
+    };
+    // In the drawing's points, as wide as the pixels that each pixel of the outline costs at the largest raster. Only
+    // the rows of the drawing are walked, which each piece of the outline that runs up or down once crosses once: a
+    // curve, flattened, goes up and down 3 times at most.
+    const auto alongEdges = [&](double pixels, double reach) {
+      const double height =
+          element.box && drawn.isPlaced ? element.box->grown(reach).placed(here).heightWithin(_size) : _size.y;
+      const double walked =
+          std::fmin(element.edges * stretch, 3 * static_cast<double>(std::max<std::size_t>(element.cost, 4)) * height);
+      return walked * pixels / _density;
+    };
+    const bool isUpright = here.b == 0 && here.c == 0;
+    const double fill = isUpright ? paint.fill.upright : paint.fill.slanted;
+    const double stroke = isUpright ? paint.stroke.upright : paint.stroke.slanted;
+    double painted = 0;
+    if (isAmong(shapes, element.name)) {
+      if (fill > 0) painted += fill * covered(0) + alongEdges(fillEdgePixels, 0);
+      if (stroke > 0) {
+        const double reach = strokeReach * paint.strokeWidth;
+        painted += stroke * covered(reach) + alongEdges(strokeEdgePixels, reach);
+      }
+    }
+    // A letter is no larger than a square of its font's size, and is drawn whether it is within the drawing or not.
+    const double letter = (paint.fontSize + (stroke > 0 ? paint.strokeWidth : 0)) * stretch;
+    painted += static_cast<double>(element.characters) * std::fmin(letter * letter, area()) * (fill + stroke);
+    if (pictures > _deepestPictures) {
+      painted += nestedLayerWeight * (pictures - _deepestPictures) * area();
+      _deepestPictures = pictures;
+    }
+    if (pictures > drawn.pictures) painted += layerWeight * area();
+    _painted += painted;
+    if (!_passedAt && _painted > mostOverdraw * area()) _passedAt = element.line;
+  }
+
+  /// What `value` of a fill or a stroke weighs.
+  Weight weightOf(std::string_view value) const {
+    if (value == "none") return {};
+    const std::optional<std::string_view> target = urlTarget(value);
+    const auto found = target ? _ids.find(*target) : _ids.end();
+    if (found == _ids.end()) return {1, 1};
+    const Element& server = _elements[static_cast<std::size_t>(found->second)];
+    if (server.name == "radialGradient") return {radialGradientWeight, radialGradientWeight};
+    if (server.name == "linearGradient") {
+      return {server.isUpright ? uprightLinearGradientWeight : linearGradientWeight, linearGradientWeight};
+    }
+    return {1, 1};
+  }
+
+  /// What the style sheet may set on each element, by the names in its selectors: an element's own name, its id or its
+  /// classes, or any for `*`. A selector selects no more than any of its parts.
+  void matchSheet() {
+    _sheetFor.assign(_elements.size(), {});
+    std::map<std::string_view, Sheet> byName;
+    for (const Declaration& declaration : _sheet) {
+      Sheet set;
+      const std::string_view value = declaration.value;
+      if (value != "inherit") {
+        if (declaration.name == "fill") set.fill = weightOf(value);
+        if (declaration.name == "stroke") set.stroke = weightOf(value);
+        if (declaration.name == "stroke-width") set.strokeWidth = userUnits(value).value_or(_side);
+        if (declaration.name == "font-size") set.fontSize = userUnits(value).value_or(_side);
+        if (declaration.name == "opacity") set.isSeenThrough = isSeenThrough(value);
+      }
+      for (const std::string& name : declaration.selected) byName[name].take(set);
+    }
+    if (byName.empty()) return;
+    const auto any = byName.find("*");
+    for (std::size_t each = 0; each < _elements.size(); ++each) {
+      if (any != byName.end()) _sheetFor[each].take(any->second);
+      for (const std::string& name : _elements[each].names) {
+        if (const auto found = byName.find(name); found != byName.end()) _sheetFor[each].take(found->second);
+      }
+    }
+  }
+
+  /// How `element` is painted within `inherited`. What the style sheet may set counts where it weighs more.
+  Paint paintOf(const Element& element, const Sheet& sheet, Paint paint) const {
+    for (const auto& [name, value] : element.paint) {
+      if (value == "inherit") continue;
+      if (name == "fill") paint.fill = weightOf(value);
+      if (name == "stroke") paint.stroke = weightOf(value);
+      if (name == "stroke-width") paint.strokeWidth = userUnits(value).value_or(_side);
+      if (name == "font-size") paint.fontSize = userUnits(value).value_or(_side);
+    }
+    paint.fill = heavier(paint.fill, sheet.fill);
+    paint.stroke = heavier(paint.stroke, sheet.stroke);
+    paint.strokeWidth = std::fmax(paint.strokeWidth, sheet.strokeWidth);
+    paint.fontSize = std::fmax(paint.fontSize, sheet.fontSize);
+    return paint;
+  }
+
+  /// Whether librsvg paints `element` into a picture of its own, as large as the drawing: for an opacity.
+  static bool hasPictureOfItsOwn(const Element& element, const Sheet& sheet) {
+    const auto own = element.paint.find("opacity");
+    return sheet.isSeenThrough || (own != element.paint.end() && isSeenThrough(own->second));
   }
 
   Vector2 _size;
@@ -804,6 +1196,15 @@ class Reading {
   std::map<std::string, int, std::less<>> _ids;
   std::vector<int> _open;
   std::size_t _textCharacters = 0;
+  /// Pixels per point at the largest raster that the game draws.
+  double _density;
+  std::vector<Declaration> _sheet;
+  std::vector<Sheet> _sheetFor;
+  /// What drawing it paints, in the drawing's points squared, and the line of the element that took it past the bound.
+  double _painted = 0;
+  int _passedAt = 0;
+  /// The most pictures of their own that are held at once so far: each level deeper takes memory that none took before.
+  int _deepestPictures = 0;
   /// The most dashes per unit of length of any dash list in the file.
   double _dashesPerUnit = 0;
   std::optional<DrawingRefusal> _refusal;

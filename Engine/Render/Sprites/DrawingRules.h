@@ -20,7 +20,8 @@ class DrawingRefusal : public std::runtime_error {
 };
 
 /// What an SVG file may hold, so that the rasteriser neither stalls nor aborts on it: a list of the elements,
-/// attributes and style properties that the game's drawings use, and bounds on what the rasteriser sizes or divides by.
+/// attributes and style properties that the game's drawings use, bounds on what the rasteriser sizes or divides by, and
+/// one on how much it paints, against the drawing's own area.
 /// Anything else is refused, even what librsvg would draw, so that a new way of costing much is refused before anyone
 /// has met it.
 namespace DrawingRules {

@@ -35,12 +35,10 @@ float roundUpDensity(float density) {
 
 float longerSide(Vector2 size) { return std::max(size.x, size.y); }
 
-float highestDensityOf(Vector2 size) { return std::min(highestDensity, largestRaster / longerSide(size)); }
-
 /// Within what a sprite of this size is rasterised at.
 float wantedDensity(Vector2 size, float density) {
   const float side = longerSide(size);
-  return std::fmin(std::fmax(density, smallestRaster / side), highestDensityOf(size));
+  return std::fmin(std::fmax(density, smallestRaster / side), Sprite::highestDensityOf(size));
 }
 
 float coveringDensity(Vector2 size, Vector2 pixels) {
@@ -107,6 +105,8 @@ Vector2 Sprite::worldSize() const {
 float Sprite::densityFor(float wanted) const {
   return std::min(roundUpDensity(wanted * 0.99f), highestDensityOf(size()));
 }
+
+float Sprite::highestDensityOf(Vector2 size) { return std::min(highestDensity, largestRaster / longerSide(size)); }
 
 Vector2Int Sprite::largestPixels() const { return pixelsAt(highestDensityOf(size())); }
 

@@ -40,6 +40,8 @@ class Sprite : public Asset {
 
   /// The largest picture that the game ever rasterises of the sprite, in pixels.
   Vector2Int largestPixels() const;
+  /// The density of that picture, for a sprite whose size is `size`.
+  static float highestDensityOf(Vector2 size);
 
   /// The sprite in the shared atlas, sharp at `density`. Cheap enough to ask every frame; valid for good.
   TextureRegion region(float density) const;

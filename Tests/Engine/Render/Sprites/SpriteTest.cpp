@@ -364,7 +364,8 @@ TEST_F(DrawingRulesTest, WhatTheRasteriserSizesOrDividesByIsBoundedAtItsEdges) {
       {"<clipPath id=\"c\" clipPathUnits=\"objectBoundingBox\"><text font-size=\"1\">W</text></clipPath>"
        "<rect width=\"40\" height=\"1e9\" clip-path=\"url(#c)\"/>",
        "clipPathUnits=\"objectBoundingBox\" must be \"userSpaceOnUse\""},
-      {"<text>" + std::string(1'000, 'W') + "</text>", ""},
+      // Small, so that a thousand letters paint less than the bound on what a drawing paints.
+      {"<text font-size=\"2\">" + std::string(1'000, 'W') + "</text>", ""},
       {"<text>" + std::string(999, 'W') + "<tspan>WW</tspan></text>", "more than the 1000 characters"},
   };
   for (const auto& [body, complaint] : cases) {
@@ -413,20 +414,54 @@ TEST_F(DrawingRulesTest, ADrawingThatWouldStallTheGameIsRefusedBeforeItIsDrawn) 
   }
 }
 
-TEST_F(DrawingRulesTest, ADrawingThatPassesTheRulesButCostsTooMuchToDrawIsRefusedWithItsFigure) {
-  // Each group that is seen through takes a picture of its own, as large as the drawing: 2048 pixels wide here.
+TEST_F(DrawingRulesTest, ADrawingThatWouldPaintTooMuchIsRefusedWithItsFigureBeforeItIsDrawn) {
+  // 400 by 200, drawn at 2048 by 1024 pixels at most; the bound is 120 times its area.
   const std::string viewBox = "0 0 400 200";
-  std::string throughEachOther;
-  for (int i = 0; i < 20; ++i) throughEachOther += R"(<g opacity="0.9"><rect width="400" height="200"/>)";
-  for (int i = 0; i < 20; ++i) throughEachOther += "</g>";
-  std::string oneAfterAnother;
-  for (int i = 0; i < 600; ++i) oneAfterAnother += R"(<g opacity="0.9"><rect width="400" height="200"/></g>)";
-  EXPECT_THAT(
-      mistakesOfBody(throughEachOther, viewBox),
-      ElementsAre(AllOf(HasSubstr("Panel.svg:1: drawing it at 2048x1024 pixels, the largest that the game draws "
-                                  "it at, takes"),
-                        HasSubstr("MB of memory"), HasSubstr("(allowed: 96 MB)"))));
-  EXPECT_THAT(mistakesOfBody(oneAfterAnother, viewBox), ElementsAre(HasSubstr("ms of processor time")));
+  const std::string plain = R"svg(<rect width="400" height="200" fill-opacity=".5"/>)svg";
+  const auto times = [](int count, const std::string& what) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += what;
+    return all;
+  };
+  const std::string filled = R"svg(<rect width="400" height="200" fill="url(#l)"/>)svg";
+  const std::string radial = R"svg(<radialGradient id="r"><stop stop-color="red"/></radialGradient>)svg";
+  std::string zigzag = "M0 0";
+  for (int i = 1; i < 2'000; ++i) zigzag += fmt::format("L{} {}", i * 7919 % 400, i % 2 * 200);
+  const std::pair<std::string, std::string> cases[]{
+      // Like our backgrounds: a gradient sky, scenery, stars seen through, a frame.
+      {R"svg(<linearGradient id="sky" x2="0" y2="1"><stop stop-color="#5bb8ff"/></linearGradient>)svg"
+       R"svg(<rect width="400" height="200" fill="url(#sky)"/><path d="M0 150q200-40 400 0v50H0z" fill="#6cc957"/>)svg"
+       R"svg(<path d="M40 40h.1M80 30h.1" stroke="#fff" stroke-width="2" opacity=".8"/>)svg"
+       R"svg(<rect x="2" y="2" width="396" height="196" rx="20" fill="none" stroke="#23204a" stroke-width="4"/>)svg",
+       ""},
+      {times(75, plain), ""},
+      // Refused at the element that takes it past the bound.
+      {times(75, plain) + "\n" + plain, ":3: drawing it would paint about 121 times its own area, more than the 120"},
+      // A gradient costs by the pixels that it works out one by one: a slanted one each pixel, an upright one each row.
+      {R"svg(<linearGradient id="l" x2="0" y2="1"/>)svg" + times(4, filled), ""},
+      {R"svg(<linearGradient id="l" x2="1" y2="1"/>)svg" + times(4, filled), "would paint about 122 times"},
+      // 9,000 rectangles through uses of uses.
+      {R"svg(<defs><rect id="r" width="400" height="200"/></defs><g id="a">)svg" +
+           times(90, R"svg(<use href="#r"/>)svg") + "</g>" + times(99, R"svg(<use href="#a"/>)svg"),
+       "would paint about 14273 times"},
+      {radial + times(100, R"svg(<rect width="400" height="200" fill="url(#r)"/>)svg"), "would paint about 5059 times"},
+      // Each opacity takes a picture as large as the drawing, within the one around it.
+      {times(22, R"svg(<g opacity=".9">)svg") + plain + times(22, "</g>"), "would paint about 288 times"},
+      {times(600, R"svg(<g opacity=".9">)svg" + plain + "</g>"), "would paint about 3960 times"},
+      {"<style>.d { opacity: .5 }</style>" + times(20, R"svg(<rect class="d" width="400" height="200"/>)svg"),
+       "would paint about 140 times"},
+      // Edges that all cross each other, which the rasteriser walks down every row.
+      {R"svg(<path d=")svg" + zigzag + R"svg(" fill="none" stroke="#000"/>)svg", "would paint about 971 times"},
+      {R"svg(<text font-size="200">)svg" + std::string(1'000, 'W') + "</text>", "would paint about 500 times"},
+  };
+  for (const auto& [body, complaint] : cases) {
+    const std::vector<std::string> mistakes = mistakesOfBody(body, viewBox);
+    if (complaint.empty()) {
+      EXPECT_THAT(mistakes, testing::IsEmpty()) << body.substr(0, 80);
+    } else {
+      EXPECT_THAT(mistakes, ElementsAre(AllOf(HasSubstr("Panel.svg"), HasSubstr(complaint)))) << body.substr(0, 80);
+    }
+  }
 }
 
 TEST_F(SpriteTest, AFileThatOnlyLibrsvgFindsBrokenIsLoggedOnceInPlayAndRefusedByTheCheck) {
