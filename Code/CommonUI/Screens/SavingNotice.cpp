@@ -47,6 +47,7 @@ void SavingNotice::setup(const CommonUIContext& context) {
   _ask->onClick().subscribe(context.tracker(), [this, tracker = context.tracker()] {
     _asked.start(tracker, Some::a(secondsShownWhenAsked));
   });
+  _unveil->onClick().subscribe(context.tracker(), [this] { _asked.end(); });
 
   const IRxVal<bool> playing =
       context.state().map([](const ICommonGameState& state) { return state.is<ICommonGameState::Playing>(); });

@@ -22,7 +22,8 @@ class UiRect;
 /// seconds that it is saved again. The sentence stands in its place only where it covers no text of the screen. During
 /// play, and wherever it would cover a text, a small button stands for it, in the first of its places where it covers
 /// nothing of the screen, and a tap on that shows the sentence beside it for a few seconds: in play in place of the
-/// level bar, elsewhere over a veil that hides the screen, so that it covers nothing that a player reads.
+/// level bar, elsewhere over a veil that hides the screen until the time is up or a tap on the veil ends it, so that it
+/// covers nothing that a player reads.
 class SavingNotice final : public CommonScreen {
  public:
   /// Seconds of game time.
@@ -65,13 +66,15 @@ class SavingNotice final : public CommonScreen {
   Handle<UiRect> _answer;
   /// In order of preference.
   std::vector<Place> _places;
+  /// The veil, which ends the sentence at a tap.
+  Handle<UIButton> _unveil;
   StateToggleBool _askShown;
   StateToggleBool _answerShown;
   StateToggleBool _veiled;
   TranslationKey _cannotSave;
   TranslationKey _savedAgain;
-  AUTHORED_FIELDS(_text, _place, _shown, _textInPlay, _ask, _answer, nonEmpty(_places), _askShown, _answerShown,
-                  _veiled, _cannotSave, _savedAgain);
+  AUTHORED_FIELDS(_text, _place, _shown, _textInPlay, _ask, _answer, nonEmpty(_places), _unveil, _askShown,
+                  _answerShown, _veiled, _cannotSave, _savedAgain);
 
   /// Where the button would cover, in screen pixels, if it stood in `place`, whether it is shown or not.
   Rect areaOfAsk(const Place& place) const;

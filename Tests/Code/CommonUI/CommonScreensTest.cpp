@@ -99,6 +99,38 @@ TEST_F(CommonScreens, DuringPlayTheNoticeIsAButtonThatTellsItsSentenceForAMoment
   PreferenceStore::openInMemory();
 }
 
+// Outside play the sentence that the button tells hides the screen for a moment, or until a tap on it, which the screen
+// under it never gets.
+TEST_F(CommonScreens, ATapOnTheVeilEndsTheSentenceAtOnceAndTheScreenUnderItGetsNone) {
+  const TemporaryFolder folder;
+  PreferenceStore::open(folder.path());
+  prepare(2, "_maybeDailyRewards: {_dayAndReward: {0: {_rewards: [_rewards: [SoftCurrencyReward: 75]]}}}");
+  showScreens();
+  const Vector2 size = Screen::size();
+  // The daily gifts' title leaves no room for the sentence on a small screen.
+  Screen::setSize(360, 640);
+  enter(State::DailyRewards{});
+  {
+    const FullDisk full;
+    held().softCurrency.set(7);
+    settle();
+    const Vector2 close = UiQuery::centerOf(*reachable("Close").at(0));
+    ASSERT_FALSE(shows("Your progress cannot be saved."));
+    tap("Ask");
+    EXPECT_TRUE(shows("Your progress cannot be saved."));
+    EXPECT_TRUE(reachable("Close").empty());
+    tapAt(close);
+    settle();
+    EXPECT_FALSE(shows("Your progress cannot be saved."));
+    EXPECT_EQ(state(), "DailyRewards");
+    tap("Close");
+    EXPECT_EQ(state(), "MainMenu");
+  }
+  Screen::setSize(static_cast<int>(size.x), static_cast<int>(size.y));
+  takeErrors();
+  PreferenceStore::openInMemory();
+}
+
 /// The texts of the screen that a shown sentence of the notice overlaps with its box, unless the notice hides them.
 std::vector<std::string> textsUnderTheNotice(const SceneObject& notice) {
   std::vector<std::string> covered;
