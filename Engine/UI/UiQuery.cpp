@@ -26,9 +26,12 @@ Rect windowOf(const ShownComponent& shown) {
   return shown.inherited.clip ? shown.inherited.clip->intersection(screen) : screen;
 }
 
-std::vector<ShownComponent> visible(UiRoles wanted) {
+/// `overTheScene` leaves out the canvases that are drawn behind the scene.
+std::vector<ShownComponent> visible(UiRoles wanted, bool overTheScene = false) {
   std::vector<ShownComponent> found;
-  for (const Canvas* canvas : Canvas::showing()) collectShown(*canvas, wanted, found);
+  for (const Canvas* canvas : Canvas::showing()) {
+    if (!overTheScene || !canvas->isBehindScene()) collectShown(*canvas, wanted, found);
+  }
   std::erase_if(found, [](const ShownComponent& shown) {
     const Rect window = windowOf(shown);
     return window.width <= 0 || window.height <= 0 || !window.overlaps(screenRectOf(shown.component->owner()));
@@ -76,7 +79,7 @@ std::vector<const TextLabel*> UiQuery::visibleLabels() {
 std::vector<VisibleGraphic> UiQuery::graphicsInFront(const SceneObject& apart) {
   const Rect screen({}, Screen::size());
   std::vector<VisibleGraphic> found;
-  for (const ShownComponent& shown : visible({.graphic = true})) {
+  for (const ShownComponent& shown : visible({.graphic = true}, true)) {
     const auto& graphic = dynamic_cast<const Graphic&>(*shown.component);
     if (graphic.owner().isWithin(apart) || graphic.color().a <= 0) continue;
     const auto* label = dynamic_cast<const TextLabel*>(&graphic);

@@ -43,8 +43,8 @@ class UiQuery {
   static std::vector<const TextLabel*> visibleLabels();
   static std::vector<VisibleButton> visibleButtons();
   /// The graphics that show something (an image that is not transparent, a text with a visible character), outside
-  /// `apart`, that stand in front of the ground: the last of them to cover the whole screen, such as a window's
-  /// backdrop, with all that is drawn before it, since what a backdrop dims is out of play.
+  /// `apart`, that stand in front of the ground: the pictures behind the scene, and the last graphic to cover the whole
+  /// screen, such as a window's backdrop, with all that is drawn before it, since what a backdrop dims is out of play.
   static std::vector<VisibleGraphic> graphicsInFront(const SceneObject& apart);
 
   /// The middle of the object's UI rect.

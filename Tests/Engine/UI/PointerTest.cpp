@@ -216,6 +216,7 @@ TEST_F(ScreenChangeTest, ATapIsForTheScreenThatThePlayerSees) {
 // far as the masks above it let it show.
 TEST_F(UiTest, TheGraphicsInFrontAreThoseThatShowSomethingOverTheLastBackdrop) {
   show(R"(
+  Behind: {Canvas: {_behindScene: true}, children: {Sky: {UiRect: {_anchor: TopEdge, _size: [0, 300]}, Image: {}}}}
   Dimmed: {UiRect: {_anchor: TopLeft, _size: 40}, Image: {}}
   Backdrop: {UiRect: {_margin: -20}, Image: {_color: "#1b1840c4"}}
   Icon: {UiRect: {_anchor: TopLeft, _size: 40}, Image: {}}
@@ -231,12 +232,18 @@ TEST_F(UiTest, TheGraphicsInFrontAreThoseThatShowSomethingOverTheLastBackdrop) {
     children:
       Veil: {UiRect: {_margin: -20}, Image: {}}
       Ask: {UiRect: {_anchor: TopLeft, _size: 40}, Image: {}})");
-  std::vector<std::string> names;
-  for (const VisibleGraphic& shown : UiQuery::graphicsInFront(*Scene::find("Notice"))) {
-    names.push_back(shown.graphic->owner().name());
-  }
-  EXPECT_THAT(names, ElementsAre("Icon", "Word", "Card"));
+  const auto names = [] {
+    std::vector<std::string> found;
+    for (const VisibleGraphic& shown : UiQuery::graphicsInFront(*Scene::find("Notice"))) {
+      found.push_back(shown.graphic->owner().name());
+    }
+    return found;
+  };
+  EXPECT_THAT(names(), ElementsAre("Icon", "Word", "Card"));
   EXPECT_THAT(UiQuery::graphicsInFront(*Scene::find("Notice")).back().area, Covers(0, 0, 80, 100));
+  // Without the backdrop the sky is still behind everything.
+  Scene::find("Backdrop")->setActive(false);
+  EXPECT_THAT(names(), ElementsAre("Dimmed", "Icon", "Word", "Card"));
 }
 
 }  // namespace
