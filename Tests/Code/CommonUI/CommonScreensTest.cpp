@@ -18,6 +18,7 @@
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 #include "Tests/Support/AnalyticsFile.h"
 #include "Tests/Support/FullDisk.h"
+#include "Tests/Support/SaveButton.h"
 
 namespace brisk {
 namespace {
@@ -149,21 +150,6 @@ std::vector<std::string> textsUnderTheNotice(const SceneObject& notice) {
   return covered;
 }
 
-/// What of the screen the notice's button would cover where it stands, shown or not: any graphic in front of the
-/// ground.
-std::vector<std::string> graphicsUnderTheButton(const SceneObject& notice) {
-  SceneObject& ask = *notice.findChild("Safe/Ask");
-  const Vector3 scale = ask.localScale();
-  ask.setLocalScale(Vector3::one());
-  const Rect area = ask.component<UiRect>()->screenRect();
-  ask.setLocalScale(scale);
-  std::vector<std::string> covered;
-  for (const VisibleGraphic& shown : UiQuery::graphicsInFront(notice)) {
-    if (shown.area.overlaps(area)) covered.push_back(shown.graphic->owner().path());
-  }
-  return covered;
-}
-
 /// What of the common screens a game shows as its own do.
 struct GameLayout {
   const char* name;
@@ -210,7 +196,7 @@ TEST_P(SavingNoticeOfEachGame, CoversNoTextOfAnyScreenAndItsButtonNothingAtAll) 
         enter(screen);
         settle();
         const std::string where = fmt::format("{} at {}x{}: {}", screen.toString(), shape.x, shape.y, sentence);
-        EXPECT_THAT(graphicsUnderTheButton(notice), testing::IsEmpty()) << where;
+        EXPECT_THAT(graphicsUnderTheSaveButton(), testing::IsEmpty()) << where;
         // The menu keeps room below the balances, the result screen below its buttons.
         const bool keepsRoom = screen.is<State::MainMenu, State::Finished>();
         EXPECT_TRUE(shows(sentence) || !keepsRoom) << where;
