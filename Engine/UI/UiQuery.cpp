@@ -7,6 +7,7 @@
 #include "Engine/Render/Text/Markup.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasWalk.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/PointerHandlers.h"
 #include "Engine/UI/TapGuard.h"
 #include "Engine/UI/TextLabel.h"
@@ -25,9 +26,12 @@ Rect windowOf(const ShownComponent& shown) {
   return shown.inherited.clip ? shown.inherited.clip->intersection(screen) : screen;
 }
 
-std::vector<ShownComponent> visible(UiRoles wanted) {
+/// `overTheScene` leaves out the canvases that are drawn behind the scene.
+std::vector<ShownComponent> visible(UiRoles wanted, bool overTheScene = false) {
   std::vector<ShownComponent> found;
-  for (const Canvas* canvas : Canvas::showing()) collectShown(*canvas, wanted, found);
+  for (const Canvas* canvas : Canvas::showing()) {
+    if (!overTheScene || !canvas->isBehindScene()) collectShown(*canvas, wanted, found);
+  }
   std::erase_if(found, [](const ShownComponent& shown) {
     const Rect window = windowOf(shown);
     return window.width <= 0 || window.height <= 0 || !window.overlaps(screenRectOf(shown.component->owner()));
@@ -70,6 +74,25 @@ std::vector<const TextLabel*> UiQuery::visibleLabels() {
     if (label && label->color().a > 0) labels.push_back(label);
   }
   return labels;
+}
+
+std::vector<VisibleGraphic> UiQuery::graphicsInFront(const SceneObject& apart) {
+  const Rect screen({}, Screen::size());
+  std::vector<VisibleGraphic> found;
+  for (const ShownComponent& shown : visible({.graphic = true}, true)) {
+    const auto& graphic = dynamic_cast<const Graphic&>(*shown.component);
+    if (graphic.owner().isWithin(apart) || graphic.color().a <= 0) continue;
+    const auto* label = dynamic_cast<const TextLabel*>(&graphic);
+    if (label && Markup::parse(label->text()).visibleText().empty()) continue;
+    const Rect rect = screenRectOf(graphic.owner());
+    if (rect.xMin() <= screen.xMin() && rect.yMin() <= screen.yMin() && rect.xMax() >= screen.xMax() &&
+        rect.yMax() >= screen.yMax()) {
+      found.clear();
+      continue;
+    }
+    found.push_back({&graphic, rect.intersection(windowOf(shown))});
+  }
+  return found;
 }
 
 std::vector<VisibleButton> UiQuery::visibleButtons() {

@@ -9,6 +9,7 @@
 
 namespace brisk {
 
+class Graphic;
 class SceneObject;
 class TextLabel;
 
@@ -18,6 +19,12 @@ struct VisibleButton {
   bool enabled = true;
   /// False when a tap on its centre would go to something else.
   bool reachable = true;
+};
+
+struct VisibleGraphic {
+  const Graphic* graphic;
+  /// What the screen and the masks above it leave of its rect.
+  Rect area;
 };
 
 /// What the UI shows, and where. Points are screen pixels from the bottom left.
@@ -35,6 +42,10 @@ class UiQuery {
   static std::vector<std::string> visibleTexts();
   static std::vector<const TextLabel*> visibleLabels();
   static std::vector<VisibleButton> visibleButtons();
+  /// The graphics that show something (an image that is not transparent, a text with a visible character), outside
+  /// `apart`, that stand in front of the ground: the pictures behind the scene, and the last graphic to cover the whole
+  /// screen, such as a window's backdrop, with all that is drawn before it, since what a backdrop dims is out of play.
+  static std::vector<VisibleGraphic> graphicsInFront(const SceneObject& apart);
 
   /// The middle of the object's UI rect.
   static Vector2 centerOf(const SceneObject& object);

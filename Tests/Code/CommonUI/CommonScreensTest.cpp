@@ -18,6 +18,7 @@
 #include "Tests/Code/CommonUI/ScreensFixture.h"
 #include "Tests/Support/AnalyticsFile.h"
 #include "Tests/Support/FullDisk.h"
+#include "Tests/Support/SaveButton.h"
 
 namespace brisk {
 namespace {
@@ -99,6 +100,38 @@ TEST_F(CommonScreens, DuringPlayTheNoticeIsAButtonThatTellsItsSentenceForAMoment
   PreferenceStore::openInMemory();
 }
 
+// Outside play the sentence that the button tells hides the screen for a moment, or until a tap on it, which the screen
+// under it never gets.
+TEST_F(CommonScreens, ATapOnTheVeilEndsTheSentenceAtOnceAndTheScreenUnderItGetsNone) {
+  const TemporaryFolder folder;
+  PreferenceStore::open(folder.path());
+  prepare(2, "_maybeDailyRewards: {_dayAndReward: {0: {_rewards: [_rewards: [SoftCurrencyReward: 75]]}}}");
+  showScreens();
+  const Vector2 size = Screen::size();
+  // The daily gifts' title leaves no room for the sentence on a small screen.
+  Screen::setSize(360, 640);
+  enter(State::DailyRewards{});
+  {
+    const FullDisk full;
+    held().softCurrency.set(7);
+    settle();
+    const Vector2 close = UiQuery::centerOf(*reachable("Close").at(0));
+    ASSERT_FALSE(shows("Your progress cannot be saved."));
+    tap("Ask");
+    EXPECT_TRUE(shows("Your progress cannot be saved."));
+    EXPECT_TRUE(reachable("Close").empty());
+    tapAt(close);
+    settle();
+    EXPECT_FALSE(shows("Your progress cannot be saved."));
+    EXPECT_EQ(state(), "DailyRewards");
+    tap("Close");
+    EXPECT_EQ(state(), "MainMenu");
+  }
+  Screen::setSize(static_cast<int>(size.x), static_cast<int>(size.y));
+  takeErrors();
+  PreferenceStore::openInMemory();
+}
+
 /// The texts of the screen that a shown sentence of the notice overlaps with its box, unless the notice hides them.
 std::vector<std::string> textsUnderTheNotice(const SceneObject& notice) {
   std::vector<std::string> covered;
@@ -117,12 +150,29 @@ std::vector<std::string> textsUnderTheNotice(const SceneObject& notice) {
   return covered;
 }
 
-// In English and in long languages, on the narrowest and the widest screens: a screen that keeps no room for the
-// sentence has the button stand for it, and the sentence that it tells hides what lies under it.
-TEST_F(CommonScreens, TheSavingNoticeCoversNoTextOfAnyScreen) {
+/// What of the common screens a game shows as its own do.
+struct GameLayout {
+  const char* name;
+  UiScreenType type;
+  bool levelInMenu = false;
+  bool walletInMenu = false;
+};
+
+void PrintTo(const GameLayout& game, std::ostream* out) { *out << game.name; }
+
+class SavingNoticeOfEachGame : public ScreensFixture, public testing::WithParamInterface<GameLayout> {};
+
+// In English, in long languages and from right to left, on the narrowest and the widest screens, in each game's layout:
+// a screen that keeps no room for the sentence has the button stand for it, and the sentence that it tells hides what
+// lies under it. Wherever the button stands it covers nothing of the screen, icons included: what a game shows in its
+// scene, such as a unit's badge, may take the sentence's room on any screen.
+TEST_P(SavingNoticeOfEachGame, CoversNoTextOfAnyScreenAndItsButtonNothingAtAll) {
   const TemporaryFolder folder;
   PreferenceStore::open(folder.path());
   prepare(2);
+  mode.uiType = GetParam().type;
+  mode.showLevelInMainMenu = GetParam().levelInMenu;
+  mode.showSoftCurrencyInGame = GetParam().walletInMenu;
   const auto ui = showScreens();
   const FullDisk full;
   held().softCurrency.set(7);
@@ -133,7 +183,7 @@ TEST_F(CommonScreens, TheSavingNoticeCoversNoTextOfAnyScreen) {
       Level, LevelFinishedRewardData{LevelFinishedRewardData::RegularRunner{won.paid(), won.continueButton()}});
   for (const auto& [language, sentence] :
        {std::pair{Language::English, "progress"}, std::pair{Language::German, "Fortschritt"},
-        std::pair{Language::Greek, "πρόοδός"}}) {
+        std::pair{Language::Greek, "πρόοδός"}, std::pair{Language::Arabic, "تقدمك"}}) {
     Translations::languagePrefVal().set(static_cast<int>(language));
     for (const Vector2Int shape :
          {Vector2Int{540, 960}, Vector2Int{360, 640}, Vector2Int{768, 1024}, Vector2Int{450, 1050}}) {
@@ -146,6 +196,7 @@ TEST_F(CommonScreens, TheSavingNoticeCoversNoTextOfAnyScreen) {
         enter(screen);
         settle();
         const std::string where = fmt::format("{} at {}x{}: {}", screen.toString(), shape.x, shape.y, sentence);
+        EXPECT_THAT(graphicsUnderTheSaveButton(), testing::IsEmpty()) << where;
         // The menu keeps room below the balances, the result screen below its buttons.
         const bool keepsRoom = screen.is<State::MainMenu, State::Finished>();
         EXPECT_TRUE(shows(sentence) || !keepsRoom) << where;
@@ -162,6 +213,13 @@ TEST_F(CommonScreens, TheSavingNoticeCoversNoTextOfAnyScreen) {
   takeErrors();
   PreferenceStore::openInMemory();
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SavingNoticeOfEachGame,
+                         testing::Values(GameLayout{"Runner", UiScreenType::Runner},
+                                         GameLayout{"Tank", UiScreenType::Tanks},
+                                         GameLayout{"Merge", UiScreenType::Merge, true, true},
+                                         GameLayout{"TopDown", UiScreenType::TopDown, true}),
+                         [](const testing::TestParamInfo<GameLayout>& game) { return std::string(game.param.name); });
 
 // A new scene's first screen takes the place of the last scene's screen in its first frame, with nothing between them.
 TEST_F(CommonScreens, TheFirstScreenOfASceneIsWholeInItsFirstFrameAndLaterOnesFade) {

@@ -212,5 +212,39 @@ TEST_F(ScreenChangeTest, ATapIsForTheScreenThatThePlayerSees) {
   EXPECT_EQ(stay->heard(), "enter down up click exit enter down up click exit");
 }
 
+// What a button may not cover: what shows something, in front of the backdrop that dims the screen under a window, as
+// far as the masks above it let it show.
+TEST_F(UiTest, TheGraphicsInFrontAreThoseThatShowSomethingOverTheLastBackdrop) {
+  show(R"(
+  Behind: {Canvas: {_behindScene: true}, children: {Sky: {UiRect: {_anchor: TopEdge, _size: [0, 300]}, Image: {}}}}
+  Dimmed: {UiRect: {_anchor: TopLeft, _size: 40}, Image: {}}
+  Backdrop: {UiRect: {_margin: -20}, Image: {_color: "#1b1840c4"}}
+  Icon: {UiRect: {_anchor: TopLeft, _size: 40}, Image: {}}
+  TouchArea: {UiRect: {_anchor: TopLeft, _size: 80}, Image: {_color: "#00000000"}}
+  Room: {UiRect: {_anchor: TopLeft, _size: 80}, TextLabel: {_text: "<color=#00000000>held"}}
+  Word: {UiRect: {_anchor: TopRight, _size: [60, 20]}, TextLabel: {_text: Coins}}
+  List:
+    UiRect: {_anchor: BottomLeft, _size: [80, 200]}
+    UiMask: {}
+    children:
+      Card: {UiRect: {_anchor: BottomLeft, _size: 100}, Image: {}}
+  Notice:
+    children:
+      Veil: {UiRect: {_margin: -20}, Image: {}}
+      Ask: {UiRect: {_anchor: TopLeft, _size: 40}, Image: {}})");
+  const auto names = [] {
+    std::vector<std::string> found;
+    for (const VisibleGraphic& shown : UiQuery::graphicsInFront(*Scene::find("Notice"))) {
+      found.push_back(shown.graphic->owner().name());
+    }
+    return found;
+  };
+  EXPECT_THAT(names(), ElementsAre("Icon", "Word", "Card"));
+  EXPECT_THAT(UiQuery::graphicsInFront(*Scene::find("Notice")).back().area, Covers(0, 0, 80, 100));
+  // Without the backdrop the sky is still behind everything.
+  Scene::find("Backdrop")->setActive(false);
+  EXPECT_THAT(names(), ElementsAre("Dimmed", "Icon", "Word", "Card"));
+}
+
 }  // namespace
 }  // namespace brisk
