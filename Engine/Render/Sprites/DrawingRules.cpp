@@ -60,8 +60,13 @@ constexpr std::size_t mostElementsDrawn = 20'000;
 /// Levels of elements, of the uses that they follow and of the clip paths that they are clipped by; librsvg may give
 /// each level a picture of its own. Ours go 6 deep.
 constexpr int deepestNesting = 24;
-/// Characters of all the texts of a drawing, each of which the text engine lays out: 13 at most in ours.
-constexpr std::size_t mostTextCharacters = 1'000;
+/// Characters of all the texts of a drawing, each of which the text engine lays out: 13 at most in ours. A letter of
+/// a font can be an outline of thousands of points several times as wide as its size; 100 of the costliest that we
+/// found, in one text at the size of the drawing, took 530 ms to draw, and 900 at the least size 22 s.
+constexpr std::size_t mostTextCharacters = 100;
+/// Stops of one gradient, which the rasteriser looks through for every pixel that it paints: 6 at most in ours. A
+/// radial one of 16 costs as one of 2, and one of 1500 took 1.6 s over the drawing twice.
+constexpr std::size_t mostGradientStops = 16;
 /// Numbers of a dash list; dashes shorter in all than this share of the drawing's longer side would be too many to
 /// draw along a long outline.
 constexpr std::size_t mostDashNumbers = 16;
@@ -702,6 +707,7 @@ class Reading {
     /// Around its outline, in its own units; none where that is not known, which counts as the whole drawing.
     std::optional<Box> box;
     std::size_t characters = 0;
+    std::size_t stops = 0;
     /// For a linear gradient: whether it runs along an axis of its units.
     bool isUpright = false;
     /// Its id and classes, which a style sheet's selectors may name.
@@ -798,7 +804,13 @@ class Reading {
     element.isUpright = name == "linearGradient" && runsAlongAnAxis(keys, values);
     element.names.emplace_back(name);
     for (; *keys && !_refusal; ++keys, ++values) readAttribute(element, name, *keys, *values, index);
-    if (!_open.empty()) _elements[static_cast<std::size_t>(_open.back())].children.push_back(index);
+    if (!_open.empty()) {
+      Element& parent = _elements[static_cast<std::size_t>(_open.back())];
+      parent.children.push_back(index);
+      if (name == "stop" && ++parent.stops > mostGradientStops) {
+        refuse(fmt::format("<{}> has more than the {} stops that a gradient may have", parent.name, mostGradientStops));
+      }
+    }
     _open.push_back(index);
   }
 
@@ -957,8 +969,11 @@ class Reading {
       Element& element = reading._elements[static_cast<std::size_t>(reading._open.back())];
       element.cost += characters;
       element.characters += characters;
-      // The outline of a letter is no longer than eight times the largest size of a font.
+      // The outline of a letter is no longer than eight times the largest size of a font, and its letters may lie
+      // anywhere.
       element.length += static_cast<double>(characters) * 8 * reading._side;
+      element.edges = element.length;
+      element.box.reset();
       reading._textCharacters += characters;
       if (reading._textCharacters > mostTextCharacters) {
         reading.refuse(fmt::format("its texts have more than the {} characters that a drawing may hold in all",
@@ -1114,9 +1129,15 @@ class Reading {
         painted += stroke * covered(reach) + alongEdges(strokeEdgePixels, reach);
       }
     }
-    // A letter is no larger than a square of its font's size, and is drawn whether it is within the drawing or not.
-    const double letter = (paint.fontSize + (stroke > 0 ? paint.strokeWidth : 0)) * stretch;
-    painted += static_cast<double>(element.characters) * std::fmin(letter * letter, area()) * (fill + stroke);
+    // A letter may be several times as wide as its font's size: it is held to cover a band as high as that across the
+    // drawing, whose edges are walked as an outline's are, and is drawn whether it is within the drawing or not.
+    if (element.characters > 0) {
+      const double letter = (paint.fontSize + (stroke > 0 ? paint.strokeWidth : 0)) * stretch;
+      const double band = std::fmin(letter * std::hypot(_size.x, _size.y), area());
+      painted += static_cast<double>(element.characters) * band * (fill + stroke);
+      if (fill > 0) painted += alongEdges(fillEdgePixels, 0);
+      if (stroke > 0) painted += alongEdges(strokeEdgePixels, 0);
+    }
     if (pictures > _deepestPictures) {
       painted += nestedLayerWeight * (pictures - _deepestPictures) * area();
       _deepestPictures = pictures;
