@@ -100,6 +100,9 @@ constexpr double fillEdgePixels = 200;
 constexpr double strokeEdgePixels = 800;
 /// A stroke reaches beyond its outline by half its width, and a mitred corner by up to 4 times that by default.
 constexpr double strokeReach = 2;
+/// How long the edges of a letter are, in times its size: some letters are several times as wide as their size, and
+/// intricate.
+constexpr double letterEdges = 16;
 
 /// The properties that bear on how much is painted, and the elements that paint an outline.
 constexpr std::string_view paintProperties = "fill stroke stroke-width opacity font-size";
@@ -969,11 +972,8 @@ class Reading {
       Element& element = reading._elements[static_cast<std::size_t>(reading._open.back())];
       element.cost += characters;
       element.characters += characters;
-      // The outline of a letter is no longer than eight times the largest size of a font, and its letters may lie
-      // anywhere.
+      // The outline of a letter is no longer than eight times the largest size of a font.
       element.length += static_cast<double>(characters) * 8 * reading._side;
-      element.edges = element.length;
-      element.box.reset();
       reading._textCharacters += characters;
       if (reading._textCharacters > mostTextCharacters) {
         reading.refuse(fmt::format("its texts have more than the {} characters that a drawing may hold in all",
@@ -1129,14 +1129,15 @@ class Reading {
         painted += stroke * covered(reach) + alongEdges(strokeEdgePixels, reach);
       }
     }
-    // A letter may be several times as wide as its font's size: it is held to cover a band as high as that across the
-    // drawing, whose edges are walked as an outline's are, and is drawn whether it is within the drawing or not.
+    // A letter may be several times as wide as its font's size, and of thousands of points: it is held to cover a band
+    // as high as that, with a stroke's reach, across the drawing, with edges as long as `letterEdges` times that
+    // height, which the rasteriser walks down its rows. It is drawn whether it is within the drawing or not.
     if (element.characters > 0) {
-      const double letter = (paint.fontSize + (stroke > 0 ? paint.strokeWidth : 0)) * stretch;
-      const double band = std::fmin(letter * std::hypot(_size.x, _size.y), area());
-      painted += static_cast<double>(element.characters) * band * (fill + stroke);
-      if (fill > 0) painted += alongEdges(fillEdgePixels, 0);
-      if (stroke > 0) painted += alongEdges(strokeEdgePixels, 0);
+      const double characters = static_cast<double>(element.characters);
+      const double letter = (paint.fontSize + (stroke > 0 ? strokeReach * paint.strokeWidth : 0)) * stretch;
+      const double edgePixels = (fill > 0 ? fillEdgePixels : 0) + (stroke > 0 ? strokeEdgePixels : 0);
+      painted += characters * (std::fmin(letter * std::hypot(_size.x, _size.y), area()) * (fill + stroke) +
+                               letterEdges * letter * edgePixels / _density);
     }
     if (pictures > _deepestPictures) {
       painted += nestedLayerWeight * (pictures - _deepestPictures) * area();

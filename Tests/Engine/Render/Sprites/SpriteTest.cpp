@@ -452,11 +452,13 @@ TEST_F(DrawingRulesTest, ADrawingThatWouldPaintTooMuchIsRefusedWithItsFigureBefo
        "would paint about 140 times"},
       // Edges that all cross each other, which the rasteriser walks down every row.
       {R"svg(<path d=")svg" + zigzag + R"svg(" fill="none" stroke="#000"/>)svg", "would paint about 971 times"},
-      // A letter may be several times as wide as its size, and of thousands of points.
-      {R"svg(<text font-size="40">)svg" + times(100, "\uFDFD") + "</text>", ""},
-      {R"svg(<text font-size="200">)svg" + times(100, "\uFDFD") + "</text>", "would paint about 130 times"},
-      {times(10, R"svg(<text font-size="200"><tspan>)svg" + times(10, "W") + "</tspan></text>"),
-       "would paint about 132 times"},
+      // A letter may be several times as wide as its size, and of thousands of points, drawn or outlined.
+      {R"svg(<text font-size="60">)svg" + times(100, "\uFDFD") + "</text>", ""},
+      {R"svg(<text font-size="100">)svg" + times(100, "\uFDFD") + "</text>", "would paint about 134 times"},
+      {times(10, R"svg(<text font-size="100"><tspan>)svg" + times(10, "W") + "</tspan></text>"),
+       "would paint about 134 times"},
+      {R"svg(<text font-size="10" stroke="#000" stroke-width="10">)svg" + times(100, "\uFDFD") + "</text>",
+       "would paint about 151 times"},
       // The rasteriser looks through a gradient's stops for every pixel that it paints.
       {R"svg(<radialGradient id="r">)svg" + times(16, R"svg(<stop offset=".5"/>)svg") + "</radialGradient>" +
            R"svg(<rect width="400" height="200" fill="url(#r)"/>)svg",
