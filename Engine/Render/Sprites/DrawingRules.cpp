@@ -80,7 +80,7 @@ constexpr double mostStretch = 16;
 
 /// How much a drawing may paint at its largest raster, in times its own area: every fill and stroke over the box around
 /// it within the drawing and along its edges, each time that a `<use>` repeats it, and every picture of its own that
-/// the rasteriser paints an element into and then onto the drawing. Ours paint up to 58 times their area by this
+/// the rasteriser paints an element into and then onto the drawing. Ours paint up to 87 times their area by this
 /// reckoning (and take 115 ms at most); just under it, the costliest that we could make took 240 ms of a processor at
 /// 2048 by 2048 pixels, and 313 ms on a busy machine, within the 400 ms that the content check allows.
 constexpr double mostOverdraw = 120;
