@@ -60,8 +60,13 @@ constexpr std::size_t mostElementsDrawn = 20'000;
 /// Levels of elements, of the uses that they follow and of the clip paths that they are clipped by; librsvg may give
 /// each level a picture of its own. Ours go 6 deep.
 constexpr int deepestNesting = 24;
-/// Characters of all the texts of a drawing, each of which the text engine lays out: 13 at most in ours.
-constexpr std::size_t mostTextCharacters = 1'000;
+/// Characters of all the texts of a drawing, each of which the text engine lays out: 13 at most in ours. A letter of
+/// a font can be an outline of thousands of points several times as wide as its size; 100 of the costliest that we
+/// found, in one text at the size of the drawing, took 530 ms to draw, and 900 at the least size 22 s.
+constexpr std::size_t mostTextCharacters = 100;
+/// Stops of one gradient, which the rasteriser looks through for every pixel that it paints: 6 at most in ours. A
+/// radial one of 16 costs as one of 2, and one of 1500 took 1.6 s over the drawing twice.
+constexpr std::size_t mostGradientStops = 16;
 /// Numbers of a dash list; dashes shorter in all than this share of the drawing's longer side would be too many to
 /// draw along a long outline.
 constexpr std::size_t mostDashNumbers = 16;
@@ -75,7 +80,7 @@ constexpr double mostStretch = 16;
 
 /// How much a drawing may paint at its largest raster, in times its own area: every fill and stroke over the box around
 /// it within the drawing and along its edges, each time that a `<use>` repeats it, and every picture of its own that
-/// the rasteriser paints an element into and then onto the drawing. Ours paint up to 58 times their area by this
+/// the rasteriser paints an element into and then onto the drawing. Ours paint up to 87 times their area by this
 /// reckoning (and take 115 ms at most); just under it, the costliest that we could make took 240 ms of a processor at
 /// 2048 by 2048 pixels, and 313 ms on a busy machine, within the 400 ms that the content check allows.
 constexpr double mostOverdraw = 120;
@@ -95,6 +100,9 @@ constexpr double fillEdgePixels = 200;
 constexpr double strokeEdgePixels = 800;
 /// A stroke reaches beyond its outline by half its width, and a mitred corner by up to 4 times that by default.
 constexpr double strokeReach = 2;
+/// How long the edges of a letter are, in times its size: some letters are several times as wide as their size, and
+/// intricate.
+constexpr double letterEdges = 16;
 
 /// The properties that bear on how much is painted, and the elements that paint an outline.
 constexpr std::string_view paintProperties = "fill stroke stroke-width opacity font-size";
@@ -702,6 +710,7 @@ class Reading {
     /// Around its outline, in its own units; none where that is not known, which counts as the whole drawing.
     std::optional<Box> box;
     std::size_t characters = 0;
+    std::size_t stops = 0;
     /// For a linear gradient: whether it runs along an axis of its units.
     bool isUpright = false;
     /// Its id and classes, which a style sheet's selectors may name.
@@ -798,7 +807,13 @@ class Reading {
     element.isUpright = name == "linearGradient" && runsAlongAnAxis(keys, values);
     element.names.emplace_back(name);
     for (; *keys && !_refusal; ++keys, ++values) readAttribute(element, name, *keys, *values, index);
-    if (!_open.empty()) _elements[static_cast<std::size_t>(_open.back())].children.push_back(index);
+    if (!_open.empty()) {
+      Element& parent = _elements[static_cast<std::size_t>(_open.back())];
+      parent.children.push_back(index);
+      if (name == "stop" && ++parent.stops > mostGradientStops) {
+        refuse(fmt::format("<{}> has more than the {} stops that a gradient may have", parent.name, mostGradientStops));
+      }
+    }
     _open.push_back(index);
   }
 
@@ -1114,9 +1129,16 @@ class Reading {
         painted += stroke * covered(reach) + alongEdges(strokeEdgePixels, reach);
       }
     }
-    // A letter is no larger than a square of its font's size, and is drawn whether it is within the drawing or not.
-    const double letter = (paint.fontSize + (stroke > 0 ? paint.strokeWidth : 0)) * stretch;
-    painted += static_cast<double>(element.characters) * std::fmin(letter * letter, area()) * (fill + stroke);
+    // A letter may be several times as wide as its font's size, and of thousands of points: it is held to cover a band
+    // as high as that, with a stroke's reach, across the drawing, with edges as long as `letterEdges` times that
+    // height, which the rasteriser walks down its rows. It is drawn whether it is within the drawing or not.
+    if (element.characters > 0) {
+      const double characters = static_cast<double>(element.characters);
+      const double letter = (paint.fontSize + (stroke > 0 ? strokeReach * paint.strokeWidth : 0)) * stretch;
+      const double edgePixels = (fill > 0 ? fillEdgePixels : 0) + (stroke > 0 ? strokeEdgePixels : 0);
+      painted += characters * (std::fmin(letter * std::hypot(_size.x, _size.y), area()) * (fill + stroke) +
+                               letterEdges * letter * edgePixels / _density);
+    }
     if (pictures > _deepestPictures) {
       painted += nestedLayerWeight * (pictures - _deepestPictures) * area();
       _deepestPictures = pictures;

@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -44,18 +45,32 @@ bool within(const Rect& inner, const Rect& outer) {
          inner.yMax() <= outer.yMax() + slack;
 }
 
-/// How high an em of the name's top line stands on the screen, in units of the canvas.
-float emOnScreen(const SceneObject& name) {
+/// The name as its gate sets it.
+TextBlock blockOf(const SceneObject& name) {
   const WorldText& text = *name.findComponent<WorldText>();
   TextBlock block;
   block.setText(text.text());
   block.setStyle(text.style());
   block.setBox(text.box());
-  const float top = block.fittedExtent().y / 2;
+  return block;
+}
+
+/// How high an em of the name's smallest part stands on the screen, in units of the canvas, where it stands smallest:
+/// at either end of its top line or of its bottom line, which the lean of the pane and the camera's perspective draw
+/// at different sizes.
+float emOnScreen(const SceneObject& name, const TextBlock& block) {
+  const Vector2 half = block.fittedExtent() / 2;
+  const float em = block.smallestShownSize();
   const Camera& camera = *Camera::main();
-  const Vector3 above = camera.worldToScreen(name.transformPoint({0, top, 0}));
-  const Vector3 below = camera.worldToScreen(name.transformPoint({0, top - block.smallestShownSize(), 0}));
-  return distance(above.xy(), below.xy()) / Canvas::scaleFactor();
+  float smallest = HUGE_VALF;
+  for (const float x : {-half.x, 0.0f, half.x}) {
+    for (const float top : {half.y, -half.y + em}) {
+      const Vector3 above = camera.worldToScreen(name.transformPoint({x, top, 0}));
+      const Vector3 below = camera.worldToScreen(name.transformPoint({x, top - em, 0}));
+      smallest = std::fmin(smallest, distance(above.xy(), below.xy()));
+    }
+  }
+  return smallest / Canvas::scaleFactor();
 }
 
 /// The game's own shape, the design's, and the narrowest and widest that a phone or a tablet gives it.
@@ -98,11 +113,13 @@ TEST_P(GateNamesTest, EveryNameReadsLegiblyOnItsOwnPaneTwoSecondsAhead) {
     for (const Gate& gate : gates) {
       const SceneObject& face = *gate.object->findChild("Face");
       const SceneObject& name = *face.findChild("Name");
-      const float em = emOnScreen(name);
+      const TextBlock block = blockOf(name);
+      const float em = emOnScreen(name, block);
       const Rect text = rectOf(face, "Name");
       std::vector<std::string> wrong;
       if (em < TextLabel::legibleSize) wrong.push_back(fmt::format("stands {:.2f} units high", em));
       if (!within(text, rectOf(face, "Pane"))) wrong.emplace_back("leaves its pane");
+      if (block.breaksAWord()) wrong.emplace_back("breaks a word where it has no soft hyphen");
       if (rectOf(face, "Icon").overlaps(text)) wrong.emplace_back("covers its icon");
       if (wrong.empty()) continue;
       misfits.push_back(fmt::format("{} ({}, {}): \"{}\" {}", enumName(gate.type), enumName(language),

@@ -365,8 +365,8 @@ TEST_F(DrawingRulesTest, WhatTheRasteriserSizesOrDividesByIsBoundedAtItsEdges) {
        "<rect width=\"40\" height=\"1e9\" clip-path=\"url(#c)\"/>",
        "clipPathUnits=\"objectBoundingBox\" must be \"userSpaceOnUse\""},
       // Small, so that a thousand letters paint less than the bound on what a drawing paints.
-      {"<text font-size=\"2\">" + std::string(1'000, 'W') + "</text>", ""},
-      {"<text>" + std::string(999, 'W') + "<tspan>WW</tspan></text>", "more than the 1000 characters"},
+      {"<text font-size=\"2\">" + std::string(100, 'W') + "</text>", ""},
+      {"<text>" + std::string(99, 'W') + "<tspan>WW</tspan></text>", "more than the 100 characters"},
   };
   for (const auto& [body, complaint] : cases) {
     const std::vector<std::string> mistakes = mistakesOfBody(body);
@@ -395,8 +395,8 @@ TEST_F(DrawingRulesTest, ADrawingThatWouldStallTheGameIsRefusedBeforeItIsDrawn) 
                            i, i - 1);
   }
   chained += R"svg(<rect width="9" height="9" clip-path="url(#c23)"/>)svg";
-  std::string texts = "<text id=\"t\">" + std::string(900, 'W') + "</text>";
-  for (int i = 0; i < 30; ++i) texts += R"(<use href="#t"/>)";
+  std::string texts = "<text id=\"t\">" + std::string(100, 'W') + "</text>";
+  for (int i = 0; i < 200; ++i) texts += R"(<use href="#t"/>)";
   const std::pair<std::string, std::string> cases[]{
       {large, ":1: the SVG has more than the 64 KB that a drawing may have"},
       {texts, "would go through more than 20000 elements and points"},
@@ -452,7 +452,19 @@ TEST_F(DrawingRulesTest, ADrawingThatWouldPaintTooMuchIsRefusedWithItsFigureBefo
        "would paint about 140 times"},
       // Edges that all cross each other, which the rasteriser walks down every row.
       {R"svg(<path d=")svg" + zigzag + R"svg(" fill="none" stroke="#000"/>)svg", "would paint about 971 times"},
-      {R"svg(<text font-size="200">)svg" + std::string(1'000, 'W') + "</text>", "would paint about 500 times"},
+      // A letter may be several times as wide as its size, and of thousands of points, drawn or outlined.
+      {R"svg(<text font-size="60">)svg" + times(100, "\uFDFD") + "</text>", ""},
+      {R"svg(<text font-size="100">)svg" + times(100, "\uFDFD") + "</text>", "would paint about 134 times"},
+      {times(10, R"svg(<text font-size="100"><tspan>)svg" + times(10, "W") + "</tspan></text>"),
+       "would paint about 134 times"},
+      {R"svg(<text font-size="10" stroke="#000" stroke-width="10">)svg" + times(100, "\uFDFD") + "</text>",
+       "would paint about 151 times"},
+      // The rasteriser looks through a gradient's stops for every pixel that it paints.
+      {R"svg(<radialGradient id="r">)svg" + times(16, R"svg(<stop offset=".5"/>)svg") + "</radialGradient>" +
+           R"svg(<rect width="400" height="200" fill="url(#r)"/>)svg",
+       ""},
+      {R"svg(<linearGradient id="l">)svg" + times(17, R"svg(<stop offset=".5"/>)svg") + "</linearGradient>",
+       "<linearGradient> has more than the 16 stops that a gradient may have"},
   };
   for (const auto& [body, complaint] : cases) {
     const std::vector<std::string> mistakes = mistakesOfBody(body, viewBox);
