@@ -15,6 +15,7 @@
 #include "Engine/Core/Vector2Int.h"
 #include "Tests/Support/FullDisk.h"
 #include "Tests/Support/SaveButton.h"
+#include "Tests/Support/ScreenShapes.h"
 
 namespace brisk {
 namespace {
@@ -59,13 +60,12 @@ TEST_P(SaveButton, CoversNothingOnAnyScreenOfAnyGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, SaveButton,
-                         testing::Combine(testing::Values(Vector2Int{540, 960}, Vector2Int{360, 640},
-                                                          Vector2Int{450, 1050}, Vector2Int{768, 1024}),
+                         testing::Combine(testing::ValuesIn(screenShapes),
                                           testing::Values(Speech{"en_US", "English"}, Speech{"de_DE", "Deutsch"},
                                                           Speech{"ar_EG", "العربية"})),
                          [](const testing::TestParamInfo<std::tuple<Vector2Int, Speech>>& param) {
-                           const Vector2Int shape = std::get<0>(param.param);
-                           return fmt::format("{}x{}_{}", shape.x, shape.y, std::get<1>(param.param).locale);
+                           return fmt::format("{}_{}", shapeName(std::get<0>(param.param)),
+                                              std::get<1>(param.param).locale);
                          });
 
 }  // namespace

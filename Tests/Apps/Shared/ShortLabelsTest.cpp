@@ -37,6 +37,7 @@
 #include "Engine/UI/UiQuery.h"
 #include "Engine/UI/UiRect.h"
 #include "Tests/Support/FullDisk.h"
+#include "Tests/Support/ScreenShapes.h"
 
 namespace brisk {
 namespace {
@@ -493,13 +494,8 @@ TEST_P(ShortLabels, EveryTextFitsItsBoxInEveryLanguageLegiblyAndWithoutABrokenWo
   EXPECT_TRUE(misfits.empty()) << misfits.size() << " misfits:\n" << fmt::format("{}", fmt::join(misfits, "\n"));
 }
 
-/// The game's own shape, the design's, and the narrowest and widest that a phone or a tablet gives it.
-INSTANTIATE_TEST_SUITE_P(Shapes, ShortLabels,
-                         testing::Values(Vector2Int{540, 960}, Vector2Int{360, 640}, Vector2Int{450, 1050},
-                                         Vector2Int{768, 1024}),
-                         [](const testing::TestParamInfo<Vector2Int>& shape) {
-                           return fmt::format("{}x{}", shape.param.x, shape.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, ShortLabels, testing::ValuesIn(screenShapes),
+                         [](const testing::TestParamInfo<Vector2Int>& shape) { return shapeName(shape.param); });
 
 }  // namespace
 }  // namespace brisk

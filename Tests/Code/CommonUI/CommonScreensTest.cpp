@@ -19,6 +19,7 @@
 #include "Tests/Support/AnalyticsFile.h"
 #include "Tests/Support/FullDisk.h"
 #include "Tests/Support/SaveButton.h"
+#include "Tests/Support/ScreenShapes.h"
 
 namespace brisk {
 namespace {
@@ -185,8 +186,7 @@ TEST_P(SavingNoticeOfEachGame, CoversNoTextOfAnyScreenAndItsButtonNothingAtAll) 
        {std::pair{Language::English, "progress"}, std::pair{Language::German, "Fortschritt"},
         std::pair{Language::Greek, "πρόοδός"}, std::pair{Language::Arabic, "تقدمك"}}) {
     Translations::languagePrefVal().set(static_cast<int>(language));
-    for (const Vector2Int shape :
-         {Vector2Int{540, 960}, Vector2Int{360, 640}, Vector2Int{768, 1024}, Vector2Int{450, 1050}}) {
+    for (const Vector2Int shape : screenShapes) {
       Screen::setSize(shape.x, shape.y);
       for (const State& screen :
            {State(State::MainMenu{}), State(State::Shop{}), State(State::DailyRewards{}), State(State::Settings{}),

@@ -19,6 +19,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/TextLabel.h"
 #include "Tests/Code/Tank/TankFixture.h"
+#include "Tests/Support/ScreenShapes.h"
 
 namespace brisk::tank {
 namespace {
@@ -73,7 +74,6 @@ float emOnScreen(const SceneObject& name, const TextBlock& block) {
   return smallest / Canvas::scaleFactor();
 }
 
-/// The game's own shape, the design's, and the narrowest and widest that a phone or a tablet gives it.
 class GateNamesTest : public TankTest, public testing::WithParamInterface<Vector2Int> {};
 
 /// Puts up every upgrade's gate where a player reads it, and sets each gate's name in every language: a name reads at
@@ -131,12 +131,8 @@ TEST_P(GateNamesTest, EveryNameReadsLegiblyOnItsOwnPaneTwoSecondsAhead) {
                                << fmt::format("{}", fmt::join(misfits, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GateNamesTest,
-                         testing::Values(Vector2Int{540, 960}, Vector2Int{360, 640}, Vector2Int{450, 1050},
-                                         Vector2Int{768, 1024}),
-                         [](const testing::TestParamInfo<Vector2Int>& shape) {
-                           return fmt::format("{}x{}", shape.param.x, shape.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, GateNamesTest, testing::ValuesIn(screenShapes),
+                         [](const testing::TestParamInfo<Vector2Int>& shape) { return shapeName(shape.param); });
 
 }  // namespace
 }  // namespace brisk::tank
